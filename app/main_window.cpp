@@ -1,0 +1,178 @@
+#include "main_window.h"
+
+#include "area_text.h"
+#include "cipher_commands.h"
+#include "fonts.h"
+#include "main_window_style.h"
+#include "run_command.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <limits>
+
+namespace quindle {
+
+namespace {
+
+QFrame* make_frame(const char* name, QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    return frame;
+}
+
+QPushButton* add_button(QBoxLayout* column, const char* name, const QString& label,
+                        const QIcon& icon)
+{
+    auto* button = new QPushButton(icon, label);
+    button->setObjectName(QLatin1String(name));
+    button->setIconSize(QSize(24, 24));
+    column->addWidget(button);
+    return button;
+}
+
+QPlainTextEdit* make_text_area(const char* name, const QFont& font)
+{
+    auto* area = new QPlainTextEdit;
+    area->setObjectName(QLatin1String(name));
+    area->setFont(font);
+    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    area->setWordWrapMode(QTextOption::WrapAnywhere);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return area;
+}
+
+void build_left_bar(ProgramState& state, const Icons& icons, QFrame* left_bar)
+{
+    left_bar->setFixedWidth(220);
+    auto* column = new QVBoxLayout(left_bar);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* btn3 = add_button(column, "btn3", QStringLiteral("Decode"), icons.unlockicon);
+    auto* btn2 = add_button(column, "btn2", QStringLiteral("Encode"), icons.lockicon);
+    auto* btn1 = add_button(column, "btn1", QStringLiteral("Upload a text file"), icons.loadicon);
+    auto* btn4 = add_button(column, "btn4", QStringLiteral("save"), icons.saveicon);
+    auto* btn = add_button(column, "btn", QStringLiteral("Generate a key"), icons.gicon);
+
+    auto* mode_single = new QRadioButton(QStringLiteral("Single digit key"));
+    mode_single->setObjectName(QStringLiteral("mode_single"));
+    auto* mode_multi = new QRadioButton(QStringLiteral("Multi digit key"));
+    mode_multi->setObjectName(QStringLiteral("mode_multi"));
+    (state.mode == cipher::KeyMode::Multi ? mode_multi : mode_single)->setChecked(true);
+    column->addWidget(mode_single, 0, Qt::AlignLeft);
+    column->addWidget(mode_multi, 0, Qt::AlignLeft);
+
+    auto* btn5 = add_button(column, "btn5", QStringLiteral("quit"), icons.endicon);
+    column->addStretch(1);
+
+    QObject::connect(btn3, &QPushButton::clicked, left_bar,
+                     [&state] { run_command("decode", [&] { decode(state); }); });
+    QObject::connect(btn2, &QPushButton::clicked, left_bar,
+                     [&state] { run_command("encode", [&] { encode(state); }); });
+    QObject::connect(mode_single, &QRadioButton::toggled, left_bar, [&state](bool on) {
+        if (on)
+            state.mode = cipher::KeyMode::Single;
+    });
+    QObject::connect(mode_multi, &QRadioButton::toggled, left_bar, [&state](bool on) {
+        if (on)
+            state.mode = cipher::KeyMode::Multi;
+    });
+    QObject::connect(btn5, &QPushButton::clicked, qApp, &QCoreApplication::quit);
+    // Wired by the commands that come with loading, saving and key generation.
+    Q_UNUSED(btn1);
+    Q_UNUSED(btn4);
+    Q_UNUSED(btn);
+}
+
+void build_top_bar(ProgramState& state, QFrame* top_bar)
+{
+    top_bar->setFixedHeight(40);
+    auto* row = new QHBoxLayout(top_bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto* prompt = new QLabel(QStringLiteral("Write your text here:"));
+    prompt->setObjectName(QStringLiteral("prompt_label"));
+    prompt->setFont(arial(14));
+    prompt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    row->addWidget(prompt, 1);
+
+    auto* key_frame = make_frame("key_frame", top_bar);
+    auto* key_row = new QHBoxLayout(key_frame);
+    key_row->setContentsMargins(0, 0, 0, 0);
+    key_row->setSpacing(0);
+    auto* key_label = new QLabel(QStringLiteral("Key:"));
+    key_label->setObjectName(QStringLiteral("key_label"));
+    key_label->setFont(segoe_ui(10));
+    key_row->addWidget(key_label);
+    key_row->addSpacing(5 + 10);
+
+    state.key_entry = new QLineEdit;
+    state.key_entry->setObjectName(QStringLiteral("key_entry"));
+    state.key_entry->setFont(segoe_ui(10));
+    state.key_entry->setMaxLength(std::numeric_limits<int>::max());
+    // Fifteen average characters wide, plus the frame QLineEdit draws.
+    const int char_width = state.key_entry->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    state.key_entry->setFixedWidth(15 * char_width + 8);
+    key_row->addWidget(state.key_entry);
+    key_row->addSpacing(10);
+
+    row->addSpacing(10);
+    row->addWidget(key_frame);
+    row->addSpacing(10);
+}
+
+} // namespace
+
+std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& icons)
+{
+    auto screen = std::make_unique<QWidget>();
+    state.screen = screen.get();
+    screen->setObjectName(QStringLiteral("screen"));
+    screen->setAttribute(Qt::WA_StyledBackground);
+    screen->setWindowTitle(QStringLiteral("Quindle's decoder"));
+    screen->resize(1000, 650);
+    screen->setStyleSheet(QLatin1String(main_window_style));
+
+    auto* row = new QHBoxLayout(screen.get());
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto* left_bar = make_frame("left_bar", screen.get());
+    build_left_bar(state, icons, left_bar);
+    row->addWidget(left_bar);
+
+    auto* main = make_frame("main", screen.get());
+    auto* work_column = new QVBoxLayout(main);
+    work_column->setContentsMargins(0, 0, 0, 0);
+    work_column->setSpacing(0);
+    row->addWidget(main, 1);
+
+    auto* top_bar = make_frame("top_bar", main);
+    build_top_bar(state, top_bar);
+    work_column->addWidget(top_bar);
+
+    state.t1 = make_text_area("t1", arial(14));
+    work_column->addWidget(state.t1, 1);
+
+    state.t2 = make_text_area("t2", arial_black(14));
+    state.t2->setReadOnly(true);
+    // Read-only, but the text can still be selected and copied by keyboard.
+    state.t2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    state.t2->setUndoRedoEnabled(false);
+    work_column->addWidget(state.t2, 1);
+    set_area_text(state.t2, QStringLiteral("output here"));
+
+    return screen;
+}
+
+} // namespace quindle

@@ -1,0 +1,23 @@
+#include "cipher.h"
+
+namespace cipher {
+
+char32_t shift_char(char32_t c, int shift)
+{
+    char32_t base;
+    if (c >= U'a' && c <= U'z')
+        base = U'a';
+    else if (c >= U'A' && c <= U'Z')
+        base = U'A';
+    else
+        return c;
+
+    // Reducing the shift first keeps the sum far from overflow; the second
+    // step turns C++'s truncating remainder into a floor modulo.
+    int q = (static_cast<int>(c - base) + shift % 26) % 26;
+    if (q < 0)
+        q += 26;
+    return base + static_cast<char32_t>(q);
+}
+
+} // namespace cipher

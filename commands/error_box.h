@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace quindle {
+
+// The modal box that refuses a command whose input is missing.
+void show_error_box(QWidget* parent, const QString& message);
+
+} // namespace quindle

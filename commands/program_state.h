@@ -1,0 +1,25 @@
+// The state every command reads and writes: the main window's widgets and the
+// two choices. Created once at start-up and alive until the program ends.
+#pragma once
+
+#include "key_generator.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace quindle {
+
+// Which area a save writes.
+enum class SaveType { Output, Input };
+
+struct ProgramState {
+    QWidget* screen = nullptr;
+    QLineEdit* key_entry = nullptr;
+    QPlainTextEdit* t1 = nullptr; // input area
+    QPlainTextEdit* t2 = nullptr; // output area, read-only
+    cipher::KeyMode mode = cipher::KeyMode::Single;
+    SaveType savetype = SaveType::Output;
+};
+
+} // namespace quindle

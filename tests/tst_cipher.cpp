@@ -1,0 +1,254 @@
+#include "cipher.h"
+#include "key_generator.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <climits>
+#include <stdexcept>
+
+using cipher::Direction;
+using Digits = std::vector<int>;
+
+Q_DECLARE_METATYPE(Direction)
+Q_DECLARE_METATYPE(Digits)
+
+namespace {
+
+QString from_ucs4(std::u32string_view code_points)
+{
+    // QString::fromUcs4 drops a leading U+FEFF; build the string by hand.
+    QString text;
+    for (char32_t c : code_points) {
+        if (QChar::requiresSurrogates(c)) {
+            text.append(QChar(QChar::highSurrogate(c)));
+            text.append(QChar(QChar::lowSurrogate(c)));
+        } else {
+            text.append(QChar(static_cast<char16_t>(c)));
+        }
+    }
+    return text;
+}
+
+// Code points that stress the walk: Latin letters of both cases, letters
+// that take a turn without moving (BMP and astral), digits of several
+// scripts, marks, separators, controls and unpaired surrogates.
+QString random_text(QRandomGenerator& rng, int length)
+{
+    static const char32_t pool[] = {
+        U'a', U'm', U'z', U'A', U'Q', U'Z', U'0', U'9', U' ', U'\n', U'\r', U'\t', U'\0',
+        U'.', U'é', U'ß', U'Ω', U'я', U'中', U'ا', U'\u00A0', U'\u2028', U'\u2029',
+        U'\uFEFF', U'\u0301', U'\U0001D400', U'\U0001D7D7', U'\U0001F600', U'\u0663',
+        0xD800, 0xDFFF,
+    };
+    std::u32string code_points;
+    for (int i = 0; i < length; ++i) {
+        const char32_t c = rng.bounded(4) == 0 ? pool[rng.bounded(int(std::size(pool)))]
+                                               : char32_t(U'a' + rng.bounded(26));
+        code_points.push_back(c);
+    }
+    return from_ucs4(code_points);
+}
+
+} // namespace
+
+class TestCipher : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shift_char_data();
+    void shift_char();
+    void parse_key_digits_data();
+    void parse_key_digits();
+    void parse_key_digits_refuses_data();
+    void parse_key_digits_refuses();
+    void shift_by_key_data();
+    void shift_by_key();
+    void shift_by_key_refuses_bad_keys();
+    void round_trip_restores_every_text();
+    void generated_keys_have_length_and_range();
+};
+
+void TestCipher::shift_char_data()
+{
+    QTest::addColumn<uint>("c");
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<uint>("expected");
+
+    QTest::newRow("a by 1") << uint('a') << 1 << uint('b');
+    QTest::newRow("z wraps to a") << uint('z') << 1 << uint('a');
+    QTest::newRow("z by 9") << uint('z') << 9 << uint('i');
+    QTest::newRow("a back wraps to z") << uint('a') << -1 << uint('z');
+    QTest::newRow("a back by 9") << uint('a') << -9 << uint('r');
+    QTest::newRow("Z wraps to A") << uint('Z') << 1 << uint('A');
+    QTest::newRow("A back wraps to Z") << uint('A') << -1 << uint('Z');
+    QTest::newRow("by 0") << uint('q') << 0 << uint('q');
+    QTest::newRow("full turns") << uint('m') << 26 * 1000 << uint('m');
+    QTest::newRow("full turns back") << uint('m') << -26 * 1000 << uint('m');
+    // INT_MAX = 26 * 82595524 + 23; INT_MIN = -(26 * 82595524 + 24).
+    QTest::newRow("INT_MAX") << uint('a') << INT_MAX << uint('x');
+    QTest::newRow("INT_MIN") << uint('a') << INT_MIN << uint('c');
+    QTest::newRow("INT_MAX from z") << uint('Z') << INT_MAX << uint('W');
+    QTest::newRow("accented letter stays") << uint(U'é') << 3 << uint(U'é');
+    QTest::newRow("digit stays") << uint('5') << 3 << uint('5');
+    QTest::newRow("before a stays") << uint('`') << 1 << uint('`');
+    QTest::newRow("after Z stays") << uint('[') << -1 << uint('[');
+    QTest::newRow("astral letter stays") << uint(0x1D400) << 1 << uint(0x1D400);
+}
+
+void TestCipher::shift_char()
+{
+    QFETCH(uint, c);
+    QFETCH(int, shift);
+    QFETCH(uint, expected);
+    QCOMPARE(uint(cipher::shift_char(char32_t(c), shift)), expected);
+}
+
+void TestCipher::parse_key_digits_data()
+{
+    QTest::addColumn<QString>("key_text");
+    QTest::addColumn<Digits>("expected");
+
+    QTest::newRow("ascii") << u"31415"_qs << Digits{3, 1, 4, 1, 5};
+    QTest::newRow("zero") << u"0"_qs << Digits{0};
+    QTest::newRow("others skipped") << u" a1-b2 ²c"_qs << Digits{1, 2};
+    QTest::newRow("arabic-indic") << u"\u0663\u0664"_qs << Digits{3, 4};
+    QTest::newRow("devanagari") << u"\u096D"_qs << Digits{7};
+    QTest::newRow("fullwidth") << u"\uFF13"_qs << Digits{3};
+    QTest::newRow("astral bold nine") << from_ucs4(U"x\U0001D7D7y") << Digits{9};
+}
+
+void TestCipher::parse_key_digits()
+{
+    QFETCH(QString, key_text);
+    QFETCH(Digits, expected);
+    QCOMPARE(cipher::parse_key_digits(key_text), expected);
+}
+
+void TestCipher::parse_key_digits_refuses_data()
+{
+    QTest::addColumn<QString>("key_text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("letters") << u"abc"_qs;
+    QTest::newRow("spaces") << u"   "_qs;
+    QTest::newRow("superscript is no decimal digit") << u"\u00B2"_qs;
+    QTest::newRow("roman numeral") << u"\u2167"_qs;
+    QTest::newRow("unpaired surrogate") << QString(QChar(0xD835));
+}
+
+void TestCipher::parse_key_digits_refuses()
+{
+    QFETCH(QString, key_text);
+    try {
+        cipher::parse_key_digits(key_text);
+        QFAIL("no error for a key without digits");
+    } catch (const std::invalid_argument& error) {
+        QCOMPARE(QString::fromUtf8(error.what()), u"Key must contain digits"_qs);
+    }
+}
+
+void TestCipher::shift_by_key_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Digits>("key");
+    QTest::addColumn<Direction>("direction");
+    QTest::addColumn<QString>("expected");
+
+    const auto F = Direction::Forward;
+    const auto B = Direction::Backward;
+    QTest::newRow("caesar") << u"Hello, World"_qs << Digits{3} << F << u"Khoor, Zruog"_qs;
+    QTest::newRow("caesar back") << u"Khoor, Zruog"_qs << Digits{3} << B << u"Hello, World"_qs;
+    QTest::newRow("digits cycle") << u"aaaaa"_qs << Digits{1, 2, 3} << F << u"bcdbc"_qs;
+    QTest::newRow("zero takes a turn") << u"abab"_qs << Digits{0, 1} << F << u"acac"_qs;
+    QTest::newRow("all zeros") << u"Plain text"_qs << Digits{0, 0} << F << u"Plain text"_qs;
+    QTest::newRow("wrap both cases") << u"zZ"_qs << Digits{2} << F << u"bB"_qs;
+    QTest::newRow("wrap back") << u"aA"_qs << Digits{2} << B << u"yY"_qs;
+    QTest::newRow("non-letters take no turn") << u"a1 b!\nc"_qs << Digits{1, 2, 3} << F
+                                              << u"b1 d!\nf"_qs;
+    QTest::newRow("accented letter takes a turn") << u"aéb"_qs << Digits{1, 2, 3} << F
+                                                  << u"bée"_qs;
+    QTest::newRow("greek, cyrillic, han take turns") << u"aβяb中c"_qs << Digits{1, 2, 3, 4, 5}
+                                                     << F << u"bβяf中d"_qs;
+    QTest::newRow("astral letter is one turn") << from_ucs4(U"a\U0001D400b") << Digits{1, 2, 3}
+                                               << F << from_ucs4(U"b\U0001D400e");
+    QTest::newRow("emoji takes no turn") << from_ucs4(U"a\U0001F600b") << Digits{1, 2} << F
+                                         << from_ucs4(U"b\U0001F600d");
+    const QChar high(0xD800), low(0xDFFF);
+    QTest::newRow("unpaired surrogates pass") << u'a' + QString(high) + u'b' + low << Digits{1, 2}
+                                              << F << u'b' + QString(high) + u'd' + low;
+    QTest::newRow("leading BOM stays") << from_ucs4(U"\uFEFFab") << Digits{1} << F
+                                       << from_ucs4(U"\uFEFFbc");
+    QTest::newRow("no letters") << u"123 !?\n"_qs << Digits{5} << F << u"123 !?\n"_qs;
+    QTest::newRow("empty") << QString() << Digits{5} << F << QString();
+    QTest::newRow("CR LF kept") << u"a\r\nb\rc"_qs << Digits{1} << F << u"b\r\nc\rd"_qs;
+}
+
+void TestCipher::shift_by_key()
+{
+    QFETCH(QString, text);
+    QFETCH(Digits, key);
+    QFETCH(Direction, direction);
+    QFETCH(QString, expected);
+    QCOMPARE(cipher::shift_by_key(text, key, direction), expected);
+}
+
+void TestCipher::shift_by_key_refuses_bad_keys()
+{
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             cipher::shift_by_key(u"abc", Digits{}, Direction::Forward));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             cipher::shift_by_key(u"abc", Digits{10}, Direction::Forward));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             cipher::shift_by_key(u"abc", Digits{-1}, Direction::Backward));
+}
+
+void TestCipher::round_trip_restores_every_text()
+{
+    QRandomGenerator rng(20261221);
+    for (int round = 0; round < 500; ++round) {
+        const QString text = random_text(rng, int(rng.bounded(200)));
+        Digits key(rng.bounded(1, 12));
+        for (int& d : key)
+            d = int(rng.bounded(10));
+
+        const QString enciphered = cipher::shift_by_key(text, key, Direction::Forward);
+        QCOMPARE(enciphered.size(), text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar plain = text[i];
+            const QChar cipher_char = enciphered[i];
+            const bool latin_lower = plain >= u'a' && plain <= u'z';
+            const bool latin_upper = plain >= u'A' && plain <= u'Z';
+            if (latin_lower)
+                QVERIFY(cipher_char >= u'a' && cipher_char <= u'z');
+            else if (latin_upper)
+                QVERIFY(cipher_char >= u'A' && cipher_char <= u'Z');
+            else
+                QCOMPARE(cipher_char, plain);
+        }
+        QCOMPARE(cipher::shift_by_key(enciphered, key, Direction::Backward), text);
+    }
+}
+
+void TestCipher::generated_keys_have_length_and_range()
+{
+    // A seeded generator makes the check exact: with 2000 draws every digit
+    // 1..9 is bound to turn up, and the counts below are fixed by the seed.
+    QRandomGenerator rng(7);
+    int seen[10] = {};
+    for (int i = 0; i < 400; ++i) {
+        const QString single = cipher::generate_key(cipher::KeyMode::Single, rng);
+        const QString multi = cipher::generate_key(cipher::KeyMode::Multi, rng);
+        QCOMPARE(single.size(), 1);
+        QCOMPARE(multi.size(), 5);
+        for (QChar c : single + multi) {
+            QVERIFY2(c >= u'1' && c <= u'9', qPrintable(single + multi));
+            ++seen[c.unicode() - u'0'];
+        }
+    }
+    QCOMPARE(seen[0], 0);
+    for (int d = 1; d <= 9; ++d)
+        QVERIFY2(seen[d] > 100, qPrintable(QString::number(d)));
+}
+
+QTEST_GUILESS_MAIN(TestCipher)
+#include "tst_cipher.moc"
