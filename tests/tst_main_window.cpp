@@ -1,0 +1,274 @@
+#include "gui_helpers.h"
+
+#include "area_text.h"
+#include "cipher.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringDecoder>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+
+using quindle::area_text;
+using quindle::set_area_text;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void state_at_start();
+    void encode_then_decode_restores_the_text();
+    void encode_reads_the_input_again_each_time();
+    void missing_input_is_refused_data();
+    void missing_input_is_refused();
+    void key_without_digits_is_reported_on_stderr();
+    void output_area_refuses_typing();
+    void every_code_point_survives_the_road();
+    void typed_text_is_read_back_exactly();
+    void resizing_keeps_the_column_and_the_strip();
+    void quit_and_closing_end_the_event_loop_data();
+    void quit_and_closing_end_the_event_loop();
+
+private:
+    std::unique_ptr<TestWindow> w;
+};
+
+void TestMainWindow::init()
+{
+    w = std::make_unique<TestWindow>();
+}
+
+void TestMainWindow::cleanup()
+{
+    w.reset();
+}
+
+void TestMainWindow::state_at_start()
+{
+    QCOMPARE(w->screen->windowTitle(), u"Quindle's decoder"_qs);
+    QCOMPARE(w->screen->size(), QSize(1000, 650));
+    QVERIFY(w->state.key_entry->text().isEmpty());
+    QVERIFY(area_text(w->state.t1).isEmpty());
+    QCOMPARE(area_text(w->state.t2), u"output here"_qs);
+    QVERIFY(w->state.t2->isReadOnly());
+    QVERIFY(w->screen->findChild<QRadioButton*>(u"mode_single"_qs)->isChecked());
+    QVERIFY(!w->screen->findChild<QRadioButton*>(u"mode_multi"_qs)->isChecked());
+    QCOMPARE(w->state.mode, cipher::KeyMode::Single);
+    QCOMPARE(w->state.savetype, quindle::SaveType::Output);
+
+    // The column's buttons, top to bottom.
+    const char* order[] = {"btn3", "btn2", "btn1", "btn4", "btn", "btn5"};
+    const QString labels[] = {u"Decode"_qs, u"Encode"_qs, u"Upload a text file"_qs,
+                              u"save"_qs, u"Generate a key"_qs, u"quit"_qs};
+    int previous_y = -1;
+    for (int i = 0; i < 6; ++i) {
+        QPushButton* button = w->button(order[i]);
+        QVERIFY2(button, order[i]);
+        QCOMPARE(button->text(), labels[i]);
+        QVERIFY(button->y() > previous_y);
+        previous_y = button->y();
+    }
+    QVERIFY(w->screen->findChild<QRadioButton*>(u"mode_multi"_qs)->y() < w->button("btn5")->y());
+    QCOMPARE(w->state.key_entry->maxLength(), std::numeric_limits<int>::max());
+}
+
+void TestMainWindow::encode_then_decode_restores_the_text()
+{
+    QTest::keyClicks(w->state.t1, u"Attack at dawn, 6 AM!"_qs);
+    QTest::keyClicks(w->state.key_entry, u"314"_qs);
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    QCOMPARE(area_text(w->state.t2), u"Duxddo du hdxr, 6 DN!"_qs);
+
+    w->state.t1->selectAll();
+    QTest::keyClicks(w->state.t1, area_text(w->state.t2));
+    QTest::mouseClick(w->button("btn3"), Qt::LeftButton);
+    QCOMPARE(area_text(w->state.t2), u"Attack at dawn, 6 AM!"_qs);
+    QCOMPARE(w->state.key_entry->text(), u"314"_qs);
+}
+
+void TestMainWindow::encode_reads_the_input_again_each_time()
+{
+    set_area_text(w->state.t1, u"abc"_qs);
+    w->state.key_entry->setText(u"1"_qs);
+    w->button("btn2")->click();
+    w->button("btn2")->click();
+    QCOMPARE(area_text(w->state.t2), u"bcd"_qs);
+    QCOMPARE(area_text(w->state.t1), u"abc"_qs);
+}
+
+void TestMainWindow::missing_input_is_refused_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    const QString generate = u"generate a key first"_qs;
+    const QString type = u"type a key first. don't mess it up"_qs;
+    const QString write = u"write something first"_qs;
+    QTest::newRow("encode, nothing") << QByteArray("btn2") << QString() << QString() << generate;
+    QTest::newRow("encode, no key") << QByteArray("btn2") << QString() << u"hi"_qs << generate;
+    QTest::newRow("encode, no text") << QByteArray("btn2") << u"12"_qs << QString() << write;
+    QTest::newRow("encode, no text, bad key") << QByteArray("btn2") << u"ab"_qs << QString()
+                                              << write;
+    QTest::newRow("decode, nothing") << QByteArray("btn3") << QString() << QString() << type;
+    QTest::newRow("decode, no key") << QByteArray("btn3") << QString() << u"hi"_qs << type;
+    QTest::newRow("decode, no text") << QByteArray("btn3") << u"12"_qs << QString() << write;
+}
+
+void TestMainWindow::missing_input_is_refused()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    w->state.key_entry->setText(key);
+    set_area_text(w->state.t1, text);
+    const auto box = close_next_message_box();
+    QTest::mouseClick(w->button(button.constData()), Qt::LeftButton);
+
+    QVERIFY(box->seen);
+    QCOMPARE(box->icon, QMessageBox::Critical);
+    QCOMPARE(box->title, u"error"_qs);
+    QCOMPARE(box->text, message);
+    QCOMPARE(area_text(w->state.t2), u"output here"_qs);
+    QCOMPARE(w->state.key_entry->text(), key);
+    QCOMPARE(area_text(w->state.t1), text);
+}
+
+void TestMainWindow::key_without_digits_is_reported_on_stderr()
+{
+    const QString secret_key = u"no digits here"_qs;
+    const QString secret_text = u"the secret plan"_qs;
+    w->state.key_entry->setText(secret_key);
+    set_area_text(w->state.t1, secret_text);
+
+    const auto box = on_next_modal([](QWidget* modal) { modal->close(); });
+    StderrCapture capture;
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    QTest::mouseClick(w->button("btn3"), Qt::LeftButton);
+    const QString printed = QString::fromUtf8(capture.finish());
+
+    QVERIFY(!*box);
+    QVERIFY2(printed.contains(u"encode failed: Key must contain digits"_qs), qPrintable(printed));
+    QVERIFY2(printed.contains(u"decode failed: Key must contain digits"_qs), qPrintable(printed));
+    QVERIFY(!printed.contains(secret_key));
+    QVERIFY(!printed.contains(secret_text));
+    QCOMPARE(area_text(w->state.t2), u"output here"_qs);
+
+    // The window is still usable.
+    w->state.key_entry->setText(u"1"_qs);
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    QCOMPARE(area_text(w->state.t2), u"uif tfdsfu qmbo"_qs);
+}
+
+void TestMainWindow::output_area_refuses_typing()
+{
+    QTest::keyClicks(w->state.t2, u"typed"_qs);
+    QCOMPARE(area_text(w->state.t2), u"output here"_qs);
+
+    set_area_text(w->state.t1, u"abc"_qs);
+    w->state.key_entry->setText(u"1"_qs);
+    w->button("btn2")->click();
+    w->state.t2->setFocus();
+    QTest::keyClicks(w->state.t2, u"typed"_qs);
+    QTest::keyClick(w->state.t2, Qt::Key_Backspace);
+    QTest::keyClick(w->state.t2, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(area_text(w->state.t2), u"bcd"_qs);
+    QVERIFY(w->state.t2->isReadOnly());
+}
+
+void TestMainWindow::every_code_point_survives_the_road()
+{
+    // No-break spaces, U+2028, U+2029, tabs, a byte-order mark, NUL, CR,
+    // U+FDD0, combining marks, emoji and right-to-left text.
+    QFile fixture(QStringLiteral(QUINDLE_FIXTURES "/every_kind_of_character.txt"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fixture.readAll();
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString plain = decoder.decode(bytes);
+    QVERIFY(!decoder.hasError());
+    QVERIFY(plain.startsWith(QChar(0xFEFF)));
+    QVERIFY(plain.contains(QChar(0)) && plain.contains(QChar(0x2029)) && plain.contains(u'\r'));
+
+    set_area_text(w->state.t1, plain);
+    w->state.key_entry->setText(u"90210"_qs);
+    w->button("btn2")->click();
+    const QString enciphered = area_text(w->state.t2);
+    QCOMPARE(enciphered, cipher::shift_by_key(plain, {9, 0, 2, 1, 0}, cipher::Direction::Forward));
+
+    set_area_text(w->state.t1, enciphered);
+    w->button("btn3")->click();
+    QCOMPARE(area_text(w->state.t2), plain);
+}
+
+void TestMainWindow::typed_text_is_read_back_exactly()
+{
+    QTest::keyClicks(w->state.t1, u"one"_qs);
+    QTest::keyClick(w->state.t1, Qt::Key_Return);
+    QTest::keyClicks(w->state.t1, u"two\ttab"_qs);
+    QTextCursor cursor = w->state.t1->textCursor();
+    cursor.insertText(u"\u00A0nbsp\u2028ls é"_qs);
+    QCOMPARE(area_text(w->state.t1), u"one\ntwo\ttab\u00A0nbsp\u2028ls é"_qs);
+
+    // An edit of a text the program put there is read from the document.
+    set_area_text(w->state.t1, u"ab\ncd"_qs);
+    w->state.t1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w->state.t1, u"e"_qs);
+    QCOMPARE(area_text(w->state.t1), u"ab\ncde"_qs);
+    QTest::keyClick(w->state.t1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(area_text(w->state.t1), u"ab\ncd"_qs);
+}
+
+void TestMainWindow::resizing_keeps_the_column_and_the_strip()
+{
+    auto* left_bar = w->screen->findChild<QFrame*>(u"left_bar"_qs);
+    auto* top_bar = w->screen->findChild<QFrame*>(u"top_bar"_qs);
+    for (const QSize size : {QSize(1000, 650), QSize(1600, 1000), QSize(600, 400)}) {
+        w->screen->resize(size);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(w->screen->size(), size);
+        QCOMPARE(left_bar->width(), 220);
+        QCOMPARE(left_bar->height(), size.height());
+        QCOMPARE(top_bar->height(), 40);
+        QCOMPARE(w->state.t1->width(), size.width() - 220);
+        QCOMPARE(w->state.t2->width(), size.width() - 220);
+        QVERIFY(w->state.t1->y() < w->state.t2->y());
+    }
+}
+
+void TestMainWindow::quit_and_closing_end_the_event_loop_data()
+{
+    QTest::addColumn<bool>("by_quit_button");
+    QTest::newRow("quit button") << true;
+    QTest::newRow("closing the window") << false;
+}
+
+void TestMainWindow::quit_and_closing_end_the_event_loop()
+{
+    QFETCH(bool, by_quit_button);
+    QTimer::singleShot(0, w->screen.get(), [&] {
+        if (by_quit_button)
+            QTest::mouseClick(w->button("btn5"), Qt::LeftButton);
+        else
+            w->screen->close();
+    });
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    safety.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
