@@ -2,9 +2,13 @@
 
 #include "area_text.h"
 #include "cipher_commands.h"
+#include "dark_radio_style.h"
 #include "fonts.h"
+#include "key_command.h"
 #include "main_window_style.h"
 #include "run_command.h"
+#include "save_dialog.h"
+#include "upload_command.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -78,6 +82,12 @@ void build_left_bar(ProgramState& state, const Icons& icons, QFrame* left_bar)
                      [&state] { run_command("decode", [&] { decode(state); }); });
     QObject::connect(btn2, &QPushButton::clicked, left_bar,
                      [&state] { run_command("encode", [&] { encode(state); }); });
+    QObject::connect(btn1, &QPushButton::clicked, left_bar,
+                     [&state] { run_command("upload", [&] { uploadfiles(state); }); });
+    QObject::connect(btn4, &QPushButton::clicked, left_bar,
+                     [&state] { run_command("save", [&] { savefile(state); }); });
+    QObject::connect(btn, &QPushButton::clicked, left_bar,
+                     [&state] { run_command("generate a key", [&] { generateakey(state); }); });
     QObject::connect(mode_single, &QRadioButton::toggled, left_bar, [&state](bool on) {
         if (on)
             state.mode = cipher::KeyMode::Single;
@@ -87,10 +97,6 @@ void build_left_bar(ProgramState& state, const Icons& icons, QFrame* left_bar)
             state.mode = cipher::KeyMode::Multi;
     });
     QObject::connect(btn5, &QPushButton::clicked, qApp, &QCoreApplication::quit);
-    // Wired by the commands that come with loading, saving and key generation.
-    Q_UNUSED(btn1);
-    Q_UNUSED(btn4);
-    Q_UNUSED(btn);
 }
 
 void build_top_bar(ProgramState& state, QFrame* top_bar)
@@ -141,7 +147,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     screen->setAttribute(Qt::WA_StyledBackground);
     screen->setWindowTitle(QStringLiteral("Quindle's decoder"));
     screen->resize(1000, 650);
-    screen->setStyleSheet(QLatin1String(main_window_style));
+    screen->setStyleSheet(QLatin1String(main_window_style) + QLatin1String(dark_radio_style));
 
     auto* row = new QHBoxLayout(screen.get());
     row->setContentsMargins(0, 0, 0, 0);

@@ -17,16 +17,6 @@ QFrame#left_bar QPushButton {
 QFrame#left_bar QPushButton:pressed { background: #4a4a4a; }
 QFrame#left_bar QPushButton:focus { outline: 1px dotted white; }
 
-QRadioButton { background: #1e1e1e; color: white; }
-QRadioButton:hover { background: #1e1e1e; }
-QRadioButton::indicator {
-    width: 11px; height: 11px; border-radius: 7px;
-    border: 2px solid #8a8a8a; background: #333333;
-}
-QRadioButton::indicator:checked {
-    background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
-                                stop: 0 white, stop: 0.5 white, stop: 0.6 #333333, stop: 1 #333333);
-}
 QRadioButton#mode_single { margin: 10px 0 5px 10px; }
 QRadioButton#mode_multi { margin: 0 0 0 10px; }
 

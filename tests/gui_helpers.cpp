@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -28,7 +30,8 @@ QPushButton* TestWindow::button(const char* name) const
     return screen->findChild<QPushButton*>(QLatin1String(name));
 }
 
-std::shared_ptr<bool> on_next_modal(std::function<void(QWidget*)> handler)
+std::shared_ptr<bool> on_next_modal(std::function<void(QWidget*)> handler,
+                                    std::function<bool(QWidget*)> wanted)
 {
     auto ran = std::make_shared<bool>(false);
     auto* timer = new QTimer(qApp);
@@ -36,7 +39,7 @@ std::shared_ptr<bool> on_next_modal(std::function<void(QWidget*)> handler)
     auto waited = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
+        if (!modal || (wanted && !wanted(modal))) {
             // Give up after ten seconds so a missing box fails, not hangs.
             if (++*waited > 1000) {
                 timer->stop();
@@ -58,16 +61,41 @@ std::shared_ptr<SeenBox> close_next_message_box()
     auto seen = std::make_shared<SeenBox>();
     on_next_modal([seen](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box) {
-            modal->close();
-            return;
-        }
         seen->seen = true;
         seen->icon = box->icon();
         seen->title = box->windowTitle();
         seen->text = box->text();
         QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
-    });
+    }, [](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; });
+    return seen;
+}
+
+std::shared_ptr<SeenFileDialog> answer_next_file_dialog(const QString& file_name,
+                                                        bool confirm_replace)
+{
+    auto seen = std::make_shared<SeenFileDialog>();
+    on_next_modal([=](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        seen->seen = true;
+        seen->title = dialog->windowTitle();
+        seen->name_filters = dialog->nameFilters();
+        seen->default_suffix = dialog->defaultSuffix();
+        seen->confirms_overwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        auto* name_field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (file_name.isEmpty() || !name_field) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        if (confirm_replace) {
+            on_next_modal([](QWidget* question) {
+                auto* box = qobject_cast<QMessageBox*>(question);
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            }, [](QWidget* candidate) { return qobject_cast<QMessageBox*>(candidate) != nullptr; });
+        }
+        name_field->clear();
+        QTest::keyClicks(name_field, file_name);
+        QTest::keyClick(name_field, Qt::Key_Return);
+    }, [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; });
     return seen;
 }
 

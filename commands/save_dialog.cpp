@@ -1,0 +1,135 @@
+#include "save_dialog.h"
+
+#include "area_text.h"
+#include "dark_radio_style.h"
+#include "fonts.h"
+#include "run_command.h"
+#include "text_file.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quindle {
+
+namespace {
+
+constexpr char save_dialog_name[] = "save_dialog";
+
+constexpr char save_dialog_style[] = R"(
+QDialog { background: #1e1e1e; }
+QLabel, QPushButton#bt1 { background: #1e1e1e; color: white; }
+QCheckBox { background: #1e1e1e; }
+QPushButton#bt1 { border: 1px solid #555555; padding: 4px 14px; }
+QPushButton#bt1:pressed { background: #333333; }
+QRadioButton#save_output { margin: 10px 0 5px 10px; }
+QRadioButton#save_input { margin: 0 0 0 10px; }
+)";
+
+// Shows the shared choice in every open save dialog.
+void show_savetype(const ProgramState& state)
+{
+    const bool input = state.savetype == SaveType::Input;
+    const auto dialogs = state.screen->findChildren<QDialog*>(QLatin1String(save_dialog_name),
+                                                              Qt::FindDirectChildrenOnly);
+    for (QDialog* dialog : dialogs) {
+        auto* radio = dialog->findChild<QRadioButton*>(
+            input ? QStringLiteral("save_input") : QStringLiteral("save_output"));
+        if (radio && !radio->isChecked())
+            radio->setChecked(true);
+    }
+}
+
+QString ask_save_path(QWidget* parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Save file"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // "*" rather than "*.*": on Linux the latter hides names without a dot.
+    dialog.setNameFilters({QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+void savefile(ProgramState& state)
+{
+    auto* top = new QDialog(state.screen);
+    top->setObjectName(QLatin1String(save_dialog_name));
+    top->setAttribute(Qt::WA_DeleteOnClose);
+    top->setWindowTitle(QStringLiteral("save ask?"));
+    top->resize(500, 500);
+    top->setStyleSheet(QLatin1String(save_dialog_style) + QLatin1String(dark_radio_style));
+
+    auto* column = new QVBoxLayout(top);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* question = new QLabel(QStringLiteral("What do you want to save?"));
+    question->setFont(arial(10));
+    column->addWidget(question, 0, Qt::AlignHCenter);
+
+    auto* save_output = new QRadioButton(QStringLiteral("Output"));
+    save_output->setObjectName(QStringLiteral("save_output"));
+    auto* save_input = new QRadioButton(QStringLiteral("text pole"));
+    save_input->setObjectName(QStringLiteral("save_input"));
+    (state.savetype == SaveType::Input ? save_input : save_output)->setChecked(true);
+    column->addWidget(save_output, 0, Qt::AlignLeft);
+    column->addWidget(save_input, 0, Qt::AlignLeft);
+
+    auto* chk = new QCheckBox(QStringLiteral("Add the key to the file?"));
+    chk->setObjectName(QStringLiteral("chk"));
+    chk->setFont(arial(10));
+    column->addWidget(chk, 0, Qt::AlignHCenter);
+
+    auto* bt1 = new QPushButton(QStringLiteral("save"));
+    bt1->setObjectName(QStringLiteral("bt1"));
+    bt1->setFont(arial(10));
+    column->addWidget(bt1, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+
+    auto choose = [&state](SaveType choice) {
+        return [&state, choice](bool on) {
+            if (!on || state.savetype == choice)
+                return;
+            state.savetype = choice;
+            show_savetype(state);
+        };
+    };
+    QObject::connect(save_output, &QRadioButton::toggled, top, choose(SaveType::Output));
+    QObject::connect(save_input, &QRadioButton::toggled, top, choose(SaveType::Input));
+    QObject::connect(bt1, &QPushButton::clicked, top,
+                     [&state, top, chk] { run_command("save", [&] { save(state, top, chk); }); });
+
+    top->show();
+}
+
+void save(ProgramState& state, QDialog* top, const QCheckBox* chk)
+{
+    const QPointer<QDialog> alive(top);
+    const QString path = ask_save_path(top);
+    if (path.isEmpty() || !alive)
+        return;
+
+    QString content = area_text(state.savetype == SaveType::Input ? state.t1 : state.t2);
+    if (chk->isChecked())
+        content += state.key_entry->text();
+    with_busy_cursor([&] { write_text_file(path, content, platform_line_ends); });
+
+    QMessageBox::information(top, QStringLiteral("Saved"), QStringLiteral("File saved successfully!"));
+    if (alive)
+        top->close();
+}
+
+} // namespace quindle

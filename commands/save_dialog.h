@@ -1,0 +1,21 @@
+// The command behind "save": a small non-modal dialog that asks which area to
+// save and whether to add the key, then writes the file.
+#pragma once
+
+#include "program_state.h"
+
+class QCheckBox;
+class QDialog;
+
+namespace quindle {
+
+// Opens a new save dialog and returns at once. Several may be open; they
+// share the save choice and close with the main window.
+void savefile(ProgramState& state);
+
+// The action of a dialog's own "save" button: asks for a file name, writes
+// the chosen area (and the key, when `chk` is ticked), confirms, and closes
+// `top`. A cancelled file dialog or a failed write keeps `top` open.
+void save(ProgramState& state, QDialog* top, const QCheckBox* chk);
+
+} // namespace quindle

@@ -1,0 +1,39 @@
+// Reading and writing the program's text files: UTF-8, strictly decoded, with
+// line ends translated in one pass. Qt Core only.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace quindle {
+
+enum class LineEnds { Lf, CrLf };
+
+// What a saved file's line breaks become on this platform.
+#ifdef Q_OS_WIN
+inline constexpr LineEnds platform_line_ends = LineEnds::CrLf;
+#else
+inline constexpr LineEnds platform_line_ends = LineEnds::Lf;
+#endif
+
+// Turns the bytes of a UTF-8 text file into its text: CR LF and a lone CR
+// each become one LF, and a byte-order mark stays as U+FEFF. Throws
+// std::runtime_error when the bytes are not valid UTF-8.
+QString decode_text_file(QByteArray bytes);
+
+// The bytes a text is saved as: UTF-8 without a byte-order mark, every LF
+// written as `line_ends`, nothing added.
+QByteArray encode_text_file(QStringView text, LineEnds line_ends);
+
+// Reads a whole regular file and decodes it. Throws std::runtime_error
+// naming the file and the cause.
+QString read_text_file(const QString& path);
+
+// Writes `text` to `path` as encode_text_file does. The new content goes into
+// a file beside the target, which replaces the target only once it is
+// complete: on any failure the old file is left as it was. Throws
+// std::runtime_error naming the file and the cause.
+void write_text_file(const QString& path, QStringView text, LineEnds line_ends);
+
+} // namespace quindle

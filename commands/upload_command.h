@@ -1,0 +1,13 @@
+// The command behind "Upload a text file".
+#pragma once
+
+#include "program_state.h"
+
+namespace quindle {
+
+// Asks for a text file and puts its text into the input area. The area is
+// replaced only once the file has been read and decoded, so a file that
+// cannot be read leaves the typed text in place.
+void uploadfiles(ProgramState& state);
+
+} // namespace quindle

@@ -1,0 +1,236 @@
+#include "text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using quindle::LineEnds;
+
+Q_DECLARE_METATYPE(LineEnds)
+
+namespace {
+
+const QString fixtures = QStringLiteral(QUINDLE_FIXTURES);
+
+QByteArray bytes_of(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void write_bytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString error_of(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::runtime_error& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+} // namespace
+
+class TestTextFile : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void decode_data();
+    void decode();
+    void decode_refuses_invalid_utf8_data();
+    void decode_refuses_invalid_utf8();
+    void encode_data();
+    void encode();
+    void line_end_fixtures_load_alike();
+    void read_refuses_what_is_no_regular_file_data();
+    void read_refuses_what_is_no_regular_file();
+    void read_follows_a_symbolic_link();
+    void write_gives_exact_bytes_and_replaces();
+    void failed_write_keeps_the_old_file();
+    void write_into_a_folder_fails();
+};
+
+void TestTextFile::decode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("LF") << QByteArray("a\nb\n") << u"a\nb\n"_qs;
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << u"a\nb\n"_qs;
+    QTest::newRow("lone CR") << QByteArray("a\rb\r") << u"a\nb\n"_qs;
+    QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << u"a\n\nb"_qs;
+    QTest::newRow("LF CR") << QByteArray("a\n\rb") << u"a\n\nb"_qs;
+    QTest::newRow("BOM stays") << QByteArray("\xEF\xBB\xBFhi") << QString(QChar(0xFEFF)) + u"hi"_qs;
+    QTest::newRow("BOM alone") << QByteArray("\xEF\xBB\xBF") << QString(QChar(0xFEFF));
+    QTest::newRow("NUL stays") << QByteArray("a\0b", 3) << QStringView(u"a\0b", 3).toString();
+    QTest::newRow("astral") << QByteArray("\xF0\x9F\x98\x80") << u"\U0001F600"_qs;
+    QTest::newRow("U+2029 stays") << QByteArray("a\xE2\x80\xA9" "b") << u"a\u2029b"_qs;
+}
+
+void TestTextFile::decode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(quindle::decode_text_file(bytes), text);
+}
+
+void TestTextFile::decode_refuses_invalid_utf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF");
+    QTest::newRow("overlong three bytes") << QByteArray("\xE0\x80\xAF");
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80");
+    QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
+    QTest::newRow("five-byte form") << QByteArray("\xF8\x88\x80\x80\x80");
+    QTest::newRow("truncated at end") << QByteArray("ok \xE2\x82");
+    QTest::newRow("stray continuation") << QByteArray("a\x80" "b");
+    QTest::newRow("0xFF") << QByteArray("\xFF");
+    QTest::newRow("latin-1") << bytes_of(fixtures + u"/latin1.txt"_qs);
+    QTest::newRow("truncated fixture") << bytes_of(fixtures + u"/truncated_utf8.txt"_qs);
+}
+
+void TestTextFile::decode_refuses_invalid_utf8()
+{
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(error_of([&] { quindle::decode_text_file(bytes); }), u"not valid UTF-8 text"_qs);
+}
+
+void TestTextFile::encode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<LineEnds>("line_ends");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("LF") << u"a\nb"_qs << LineEnds::Lf << QByteArray("a\nb");
+    QTest::newRow("CR LF") << u"a\n\nb\n"_qs << LineEnds::CrLf << QByteArray("a\r\n\r\nb\r\n");
+    QTest::newRow("no BOM added") << u"é"_qs << LineEnds::Lf << QByteArray("\xC3\xA9");
+    QTest::newRow("BOM char kept") << QString(QChar(0xFEFF)) + u'x' << LineEnds::CrLf
+                                   << QByteArray("\xEF\xBB\xBFx");
+    QTest::newRow("empty") << QString() << LineEnds::CrLf << QByteArray();
+}
+
+void TestTextFile::encode()
+{
+    QFETCH(QString, text);
+    QFETCH(LineEnds, line_ends);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(quindle::encode_text_file(text, line_ends), bytes);
+    QCOMPARE(quindle::decode_text_file(bytes), text);
+}
+
+void TestTextFile::line_end_fixtures_load_alike()
+{
+    const QString lf = quindle::read_text_file(fixtures + u"/lines_lf.txt"_qs);
+    QCOMPARE(lf, u"First line\nSecond line with é and 中\n\nLast line"_qs);
+    QCOMPARE(quindle::read_text_file(fixtures + u"/lines_crlf.txt"_qs), lf);
+    QCOMPARE(quindle::read_text_file(fixtures + u"/lines_cr.txt"_qs), lf);
+    QCOMPARE(quindle::read_text_file(fixtures + u"/with_bom.txt"_qs),
+             QString(QChar(0xFEFF)) + u"Hello\n"_qs);
+}
+
+void TestTextFile::read_refuses_what_is_no_regular_file_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("missing") << u"missing"_qs << u"no such file"_qs;
+    QTest::newRow("folder") << u"folder"_qs << u"not a regular file"_qs;
+    QTest::newRow("named pipe") << u"fifo"_qs << u"not a regular file"_qs;
+    QTest::newRow("device") << u"device"_qs << u"not a regular file"_qs;
+    QTest::newRow("broken link") << u"broken link"_qs << u"no such file"_qs;
+    QTest::newRow("invalid UTF-8") << u"invalid"_qs << u"not valid UTF-8 text"_qs;
+}
+
+void TestTextFile::read_refuses_what_is_no_regular_file()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, cause);
+
+    QTemporaryDir dir;
+    QString path = dir.filePath(u"target.txt"_qs);
+    if (kind == u"folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == u"fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"device")
+        path = u"/dev/zero"_qs;
+    else if (kind == u"broken link")
+        QVERIFY(QFile::link(dir.filePath(u"gone.txt"_qs), path));
+    else if (kind == u"invalid")
+        QVERIFY(QFile::copy(fixtures + u"/latin1.txt"_qs, path));
+
+    const QString error = error_of([&] { quindle::read_text_file(path); });
+    QCOMPARE(error, u'"' + path + u"\": "_qs + cause);
+}
+
+void TestTextFile::read_follows_a_symbolic_link()
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath(u"link.txt"_qs);
+    QVERIFY(QFile::link(fixtures + u"/lines_crlf.txt"_qs, link));
+    QCOMPARE(quindle::read_text_file(link), quindle::read_text_file(fixtures + u"/lines_lf.txt"_qs));
+}
+
+void TestTextFile::write_gives_exact_bytes_and_replaces()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"out.txt"_qs);
+    quindle::write_text_file(path, u"one\ntwo é"_qs, LineEnds::Lf);
+    QCOMPARE(bytes_of(path), QByteArray("one\ntwo \xC3\xA9"));
+    quindle::write_text_file(path, u"x\ny"_qs, LineEnds::CrLf);
+    QCOMPARE(bytes_of(path), QByteArray("x\r\ny"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.txt"_qs});
+}
+
+void TestTextFile::failed_write_keeps_the_old_file()
+{
+    // A file size limit makes the write fail half-way, as a full disk would,
+    // even for root.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"precious.txt"_qs);
+    const QByteArray old_bytes = "the old content\n";
+    write_bytes(path, old_bytes);
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString error = error_of(
+        [&] { quindle::write_text_file(path, QString(100000, u'x'), LineEnds::Lf); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+
+    QVERIFY2(error.startsWith(u'"' + path + u"\": "_qs), qPrintable(error));
+    QCOMPARE(bytes_of(path), old_bytes);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"precious.txt"_qs});
+}
+
+void TestTextFile::write_into_a_folder_fails()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"folder"_qs);
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(!error_of([&] { quindle::write_text_file(folder, u"x"_qs, LineEnds::Lf); }).isEmpty());
+    QVERIFY(QFileInfo(folder).isDir());
+    const QString no_dir = dir.filePath(u"no/such/dir/out.txt"_qs);
+    QVERIFY(!error_of([&] { quindle::write_text_file(no_dir, u"x"_qs, LineEnds::Lf); }).isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"folder"_qs});
+}
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "tst_text_file.moc"
