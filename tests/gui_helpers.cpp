@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -30,71 +31,86 @@ QPushButton* TestWindow::button(const char* name) const
     return screen->findChild<QPushButton*>(QLatin1String(name));
 }
 
-std::shared_ptr<bool> on_next_modal(std::function<void(QWidget*)> handler,
-                                    std::function<bool(QWidget*)> wanted)
+ModalWatch::~ModalWatch()
 {
-    auto ran = std::make_shared<bool>(false);
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    auto waited = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || (wanted && !wanted(modal))) {
-            // Give up after ten seconds so a missing box fails, not hangs.
-            if (++*waited > 1000) {
-                timer->stop();
-                timer->deleteLater();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        *ran = true;
-        handler(modal);
-    });
-    timer->start();
-    return ran;
+    delete timer;
 }
 
-std::shared_ptr<SeenBox> close_next_message_box()
+std::unique_ptr<ModalWatch> on_next_modal(std::function<void(QWidget*)> handler,
+                                          std::function<bool(QWidget*)> wanted)
 {
-    auto seen = std::make_shared<SeenBox>();
-    on_next_modal([seen](QWidget* modal) {
+    auto watch = std::make_unique<ModalWatch>();
+    ModalWatch* state = watch.get();
+    state->timer = new QTimer;
+    state->timer->setInterval(10);
+    QObject::connect(state->timer, &QTimer::timeout, state->timer, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || (wanted && !wanted(modal)))
+            return;
+        state->timer->stop();
+        state->ran = true;
+        handler(modal);
+    });
+    state->timer->start();
+    return watch;
+}
+
+namespace {
+
+bool is_file_dialog_question(QWidget* modal)
+{
+    return qobject_cast<QMessageBox*>(modal) && qobject_cast<QFileDialog*>(modal->parent());
+}
+
+} // namespace
+
+std::unique_ptr<SeenBox> close_next_message_box()
+{
+    auto seen = std::make_unique<SeenBox>();
+    SeenBox* state = seen.get();
+    seen->watch = on_next_modal([state](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
-        seen->seen = true;
-        seen->icon = box->icon();
-        seen->title = box->windowTitle();
-        seen->text = box->text();
+        state->seen = true;
+        state->icon = box->icon();
+        state->title = box->windowTitle();
+        state->text = box->text();
         QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
-    }, [](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; });
+    }, [](QWidget* modal) {
+        return qobject_cast<QMessageBox*>(modal) && !is_file_dialog_question(modal);
+    });
     return seen;
 }
 
-std::shared_ptr<SeenFileDialog> answer_next_file_dialog(const QString& file_name,
+std::unique_ptr<SeenFileDialog> answer_next_file_dialog(const QString& file_name,
                                                         bool confirm_replace)
 {
-    auto seen = std::make_shared<SeenFileDialog>();
-    on_next_modal([=](QWidget* modal) {
+    auto seen = std::make_unique<SeenFileDialog>();
+    SeenFileDialog* state = seen.get();
+    seen->watch = on_next_modal([=](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
-        seen->seen = true;
-        seen->title = dialog->windowTitle();
-        seen->name_filters = dialog->nameFilters();
-        seen->default_suffix = dialog->defaultSuffix();
-        seen->confirms_overwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        state->seen = true;
+        state->title = dialog->windowTitle();
+        state->name_filters = dialog->nameFilters();
+        state->default_suffix = dialog->defaultSuffix();
+        state->confirms_overwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
         auto* name_field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (file_name.isEmpty() || !name_field) {
             QTest::keyClick(dialog, Qt::Key_Escape);
             return;
         }
         if (confirm_replace) {
-            on_next_modal([](QWidget* question) {
+            state->replace_question = on_next_modal([](QWidget* question) {
                 auto* box = qobject_cast<QMessageBox*>(question);
                 QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-            }, [](QWidget* candidate) { return qobject_cast<QMessageBox*>(candidate) != nullptr; });
+            }, is_file_dialog_question);
         }
-        name_field->clear();
-        QTest::keyClicks(name_field, file_name);
-        QTest::keyClick(name_field, Qt::Key_Return);
+        // Typing would open the name completer, which takes the Enter key.
+        name_field->setText(file_name);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QAbstractButton* accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave
+                                                      ? QDialogButtonBox::Save
+                                                      : QDialogButtonBox::Open);
+        QTest::mouseClick(accept, Qt::LeftButton);
     }, [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; });
     return seen;
 }

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QString>
 #include <QStringList>
 
@@ -25,11 +27,18 @@ struct TestWindow {
     std::unique_ptr<QWidget> screen;
 };
 
+// Watches for one modal widget until it has come or the watch is destroyed,
+// so that a box that never came cannot be caught by a later test.
+struct ModalWatch {
+    ~ModalWatch();
+    bool ran = false;
+    QPointer<QTimer> timer;
+};
+
 // Runs `handler` once on the next active modal widget that `wanted` accepts
-// (any, by default), from inside its event loop. The flag turns true once
-// the handler has run; a modal widget that never comes leaves it false.
-std::shared_ptr<bool> on_next_modal(std::function<void(QWidget*)> handler,
-                                    std::function<bool(QWidget*)> wanted = {});
+// (any, by default), from inside its event loop.
+std::unique_ptr<ModalWatch> on_next_modal(std::function<void(QWidget*)> handler,
+                                          std::function<bool(QWidget*)> wanted = {});
 
 // What a message box showed before the helper closed it.
 struct SeenBox {
@@ -37,11 +46,12 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
     QString text;
+    std::unique_ptr<ModalWatch> watch;
 };
 
-// Reads the next message box and closes it with a click on its button, as a
-// user would.
-std::shared_ptr<SeenBox> close_next_message_box();
+// Reads the next message box (not one of a file dialog's own) and closes it
+// with a click on its button, as a user would.
+std::unique_ptr<SeenBox> close_next_message_box();
 
 // What a file dialog showed before the helper answered it.
 struct SeenFileDialog {
@@ -50,13 +60,15 @@ struct SeenFileDialog {
     QStringList name_filters;
     QString default_suffix;
     bool confirms_overwrite = false;
+    std::unique_ptr<ModalWatch> watch;
+    std::unique_ptr<ModalWatch> replace_question;
 };
 
-// Answers the next file dialog as a user would: types `file_name` into its
-// name field and presses Enter, or presses Escape when `file_name` is empty.
-// When `confirm_replace` is set, a question to replace an existing file that
-// follows is answered Yes.
-std::shared_ptr<SeenFileDialog> answer_next_file_dialog(const QString& file_name,
+// Answers the next file dialog as a user would: puts `file_name` into its
+// name field and clicks Open or Save, or presses Escape when `file_name` is
+// empty. When `confirm_replace` is set, the dialog's question whether to
+// replace an existing file is answered Yes.
+std::unique_ptr<SeenFileDialog> answer_next_file_dialog(const QString& file_name,
                                                         bool confirm_replace = false);
 
 // Collects what the program writes to the standard error stream meanwhile.

@@ -159,7 +159,7 @@ void TestMainWindow::key_without_digits_is_reported_on_stderr()
     QTest::mouseClick(w->button("btn3"), Qt::LeftButton);
     const QString printed = QString::fromUtf8(capture.finish());
 
-    QVERIFY(!*box);
+    QVERIFY(!box->ran);
     QVERIFY2(printed.contains(u"encode failed: Key must contain digits"_qs), qPrintable(printed));
     QVERIFY2(printed.contains(u"decode failed: Key must contain digits"_qs), qPrintable(printed));
     QVERIFY(!printed.contains(secret_key));

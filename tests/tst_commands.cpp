@@ -1,0 +1,416 @@
+// Generate a key, Upload a text file and save, driven through the real
+// buttons, dialogs and files.
+#include "gui_helpers.h"
+
+#include "area_text.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using quindle::area_text;
+using quindle::set_area_text;
+
+namespace {
+
+const QString fixtures = QStringLiteral(QUINDLE_FIXTURES);
+
+QByteArray bytes_of(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList entries_of(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+} // namespace
+
+class TestCommands : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void generate_a_key_data();
+    void generate_a_key();
+    void upload_loads_the_file_data();
+    void upload_loads_the_file();
+    void cancelled_upload_changes_nothing();
+    void failed_upload_keeps_the_typed_text_data();
+    void failed_upload_keeps_the_typed_text();
+    void save_writes_the_chosen_area_data();
+    void save_writes_the_chosen_area();
+    void save_choice_is_shared_by_every_dialog();
+    void cancelled_save_keeps_the_dialog();
+    void name_without_suffix_gets_txt_and_replacing_asks();
+    void failed_save_keeps_the_old_file_and_the_dialog();
+    void the_main_road();
+    void save_dialogs_go_with_the_main_window();
+
+private:
+    QDialog* open_save_dialog();
+    void click_save(QDialog* dialog, const QString& file_name, bool confirm_replace = false);
+
+    std::unique_ptr<TestWindow> w;
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestCommands::init()
+{
+    w = std::make_unique<TestWindow>();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void TestCommands::cleanup()
+{
+    w.reset();
+    dir.reset();
+}
+
+QDialog* TestCommands::open_save_dialog()
+{
+    const auto before = w->screen->findChildren<QDialog*>(u"save_dialog"_qs);
+    QTest::mouseClick(w->button("btn4"), Qt::LeftButton);
+    const auto after = w->screen->findChildren<QDialog*>(u"save_dialog"_qs);
+    for (QDialog* dialog : after) {
+        if (!before.contains(dialog))
+            return dialog;
+    }
+    return nullptr;
+}
+
+void TestCommands::click_save(QDialog* dialog, const QString& file_name, bool confirm_replace)
+{
+    const auto file_dialog = answer_next_file_dialog(file_name, confirm_replace);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(u"bt1"_qs), Qt::LeftButton);
+    QVERIFY(file_dialog->seen);
+    QCOMPARE(file_dialog->title, u"Save file"_qs);
+    QCOMPARE(file_dialog->name_filters, (QStringList{u"Text files (*.txt)"_qs, u"All files (*)"_qs}));
+    QCOMPARE(file_dialog->default_suffix, u"txt"_qs);
+    QVERIFY(file_dialog->confirms_overwrite);
+}
+
+void TestCommands::generate_a_key_data()
+{
+    QTest::addColumn<QString>("mode_button");
+    QTest::addColumn<int>("length");
+    QTest::newRow("single") << u"mode_single"_qs << 1;
+    QTest::newRow("multi") << u"mode_multi"_qs << 5;
+}
+
+void TestCommands::generate_a_key()
+{
+    QFETCH(QString, mode_button);
+    QFETCH(int, length);
+
+    QTest::keyClicks(w->state.key_entry, u"no digits, typed by hand"_qs);
+    QTest::mouseClick(w->screen->findChild<QRadioButton*>(mode_button), Qt::LeftButton);
+    for (int press = 0; press < 50; ++press) {
+        QTest::mouseClick(w->button("btn"), Qt::LeftButton);
+        const QString key = w->state.key_entry->text();
+        QCOMPARE(key.size(), length);
+        for (QChar digit : key)
+            QVERIFY2(digit >= u'1' && digit <= u'9', qPrintable(key));
+    }
+
+    // Switching the mode changes nothing until the next press.
+    const QString key = w->state.key_entry->text();
+    const QString other = length == 1 ? u"mode_multi"_qs : u"mode_single"_qs;
+    QTest::mouseClick(w->screen->findChild<QRadioButton*>(other), Qt::LeftButton);
+    QCOMPARE(w->state.key_entry->text(), key);
+    QTest::mouseClick(w->button("btn"), Qt::LeftButton);
+    QCOMPARE(w->state.key_entry->text().size(), length == 1 ? 5 : 1);
+}
+
+void TestCommands::upload_loads_the_file_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("text");
+    const QString lines = u"First line\nSecond line with é and 中\n\nLast line"_qs;
+    QTest::newRow("LF") << u"lines_lf.txt"_qs << lines;
+    QTest::newRow("CR LF") << u"lines_crlf.txt"_qs << lines;
+    QTest::newRow("lone CR") << u"lines_cr.txt"_qs << lines;
+    QTest::newRow("byte-order mark") << u"with_bom.txt"_qs << QString(QChar(0xFEFF)) + u"Hello\n"_qs;
+    QTest::newRow("empty") << u"empty.txt"_qs << QString();
+}
+
+void TestCommands::upload_loads_the_file()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, text);
+
+    const QString path = dir->filePath(fixture);
+    if (fixture == u"empty.txt")
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    else
+        QVERIFY(QFile::copy(fixtures + u'/' + fixture, path));
+    w->state.key_entry->setText(u"42"_qs);
+    QTest::keyClicks(w->state.t1, u"typed before"_qs);
+
+    const auto dialog = answer_next_file_dialog(path);
+    QTest::mouseClick(w->button("btn1"), Qt::LeftButton);
+    QVERIFY(dialog->seen);
+    QCOMPARE(dialog->title, u"Select file"_qs);
+    QCOMPARE(dialog->name_filters, QStringList{u"text files (*.txt)"_qs});
+
+    QCOMPARE(area_text(w->state.t1), text);
+    QCOMPARE(area_text(w->state.t2), u"output here"_qs);
+    QCOMPARE(w->state.key_entry->text(), u"42"_qs);
+}
+
+void TestCommands::cancelled_upload_changes_nothing()
+{
+    QTest::keyClicks(w->state.t1, u"keep me"_qs);
+    const auto dialog = answer_next_file_dialog(QString());
+    QTest::mouseClick(w->button("btn1"), Qt::LeftButton);
+    QVERIFY(dialog->seen);
+    QCOMPARE(area_text(w->state.t1), u"keep me"_qs);
+}
+
+void TestCommands::failed_upload_keeps_the_typed_text_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("invalid UTF-8") << u"latin1.txt"_qs;
+    QTest::newRow("truncated UTF-8") << u"truncated_utf8.txt"_qs;
+    QTest::newRow("named pipe") << u"fifo"_qs;
+}
+
+void TestCommands::failed_upload_keeps_the_typed_text()
+{
+    QFETCH(QString, kind);
+    const QString path = dir->filePath(u"chosen.txt"_qs);
+    if (kind == u"fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::copy(fixtures + u'/' + kind, path));
+    const QString typed = u"my unsaved words"_qs;
+    QTest::keyClicks(w->state.t1, typed);
+
+    StderrCapture capture;
+    const auto dialog = answer_next_file_dialog(path);
+    QTest::mouseClick(w->button("btn1"), Qt::LeftButton);
+    const QString printed = QString::fromUtf8(capture.finish());
+
+    QVERIFY(dialog->seen);
+    QCOMPARE(area_text(w->state.t1), typed);
+    QVERIFY2(printed.startsWith(u"quindles-decoder: upload failed: \""_qs + path + u"\": "_qs),
+             qPrintable(printed));
+    QCOMPARE(printed.count(u'\n'), 1);
+    QVERIFY(!printed.contains(typed));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void TestCommands::save_writes_the_chosen_area_data()
+{
+    QTest::addColumn<bool>("input_area");
+    QTest::addColumn<bool>("add_key");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("encode_first");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("output before any encode") << false << false << u"1"_qs << false
+                                              << QByteArray("output here");
+    QTest::newRow("output with key") << false << true << u"12 x"_qs << true
+                                     << QByteArray("Bdd\nf\xC3\xA9h12 x");
+    QTest::newRow("input alone") << true << false << u"12"_qs << true
+                                 << QByteArray("Abc\nd\xC3\xA9" "f");
+    QTest::newRow("input with empty key") << true << true << QString() << false
+                                          << QByteArray("Abc\nd\xC3\xA9" "f");
+}
+
+void TestCommands::save_writes_the_chosen_area()
+{
+    QFETCH(bool, input_area);
+    QFETCH(bool, add_key);
+    QFETCH(QString, key);
+    QFETCH(bool, encode_first);
+    QFETCH(QByteArray, bytes);
+
+    set_area_text(w->state.t1, u"Abc\ndéf"_qs);
+    w->state.key_entry->setText(key);
+    if (encode_first)
+        QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+
+    QDialog* dialog = open_save_dialog();
+    QVERIFY(dialog);
+    QPointer<QDialog> alive(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+    QCOMPARE(dialog->windowTitle(), u"save ask?"_qs);
+    QVERIFY(dialog->findChild<QRadioButton*>(u"save_output"_qs)->isChecked());
+    auto* chk = dialog->findChild<QCheckBox*>(u"chk"_qs);
+    QCOMPARE(chk->text(), u"Add the key to the file?"_qs);
+    QVERIFY(!chk->isChecked());
+    if (input_area)
+        QTest::mouseClick(dialog->findChild<QRadioButton*>(u"save_input"_qs), Qt::LeftButton);
+    if (add_key)
+        QTest::mouseClick(chk, Qt::LeftButton);
+
+    const QString path = dir->filePath(u"saved.txt"_qs);
+    const auto saved_box = close_next_message_box();
+    click_save(dialog, path);
+
+    QVERIFY(saved_box->seen);
+    QCOMPARE(saved_box->icon, QMessageBox::Information);
+    QCOMPARE(saved_box->title, u"Saved"_qs);
+    QCOMPARE(saved_box->text, u"File saved successfully!"_qs);
+    QTRY_VERIFY(alive.isNull());
+    QCOMPARE(bytes_of(path), bytes);
+    QCOMPARE(entries_of(dir->path()), QStringList{u"saved.txt"_qs});
+}
+
+void TestCommands::save_choice_is_shared_by_every_dialog()
+{
+    QDialog* first = open_save_dialog();
+    QDialog* second = open_save_dialog();
+    QVERIFY(first && second && first != second);
+
+    QTest::mouseClick(first->findChild<QRadioButton*>(u"save_input"_qs), Qt::LeftButton);
+    QCOMPARE(w->state.savetype, quindle::SaveType::Input);
+    QVERIFY(second->findChild<QRadioButton*>(u"save_input"_qs)->isChecked());
+    QDialog* third = open_save_dialog();
+    QVERIFY(third->findChild<QRadioButton*>(u"save_input"_qs)->isChecked());
+
+    QTest::mouseClick(third->findChild<QRadioButton*>(u"save_output"_qs), Qt::LeftButton);
+    QCOMPARE(w->state.savetype, quindle::SaveType::Output);
+    QVERIFY(first->findChild<QRadioButton*>(u"save_output"_qs)->isChecked());
+    QVERIFY(second->findChild<QRadioButton*>(u"save_output"_qs)->isChecked());
+
+    // Each dialog has a tick box of its own.
+    QTest::mouseClick(first->findChild<QCheckBox*>(u"chk"_qs), Qt::LeftButton);
+    QVERIFY(first->findChild<QCheckBox*>(u"chk"_qs)->isChecked());
+    QVERIFY(!second->findChild<QCheckBox*>(u"chk"_qs)->isChecked());
+}
+
+void TestCommands::cancelled_save_keeps_the_dialog()
+{
+    QDialog* dialog = open_save_dialog();
+    const auto saved_box = close_next_message_box();
+    click_save(dialog, QString());
+    QVERIFY(!saved_box->seen);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(entries_of(dir->path()).isEmpty());
+}
+
+void TestCommands::name_without_suffix_gets_txt_and_replacing_asks()
+{
+    const QString existing = dir->filePath(u"notes.txt"_qs);
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    QDialog* dialog = open_save_dialog();
+    const auto saved_box = close_next_message_box();
+    click_save(dialog, dir->filePath(u"notes"_qs), /*confirm_replace=*/true);
+    QVERIFY(saved_box->seen);
+    QCOMPARE(bytes_of(existing), QByteArray("output here"));
+    QCOMPARE(entries_of(dir->path()), QStringList{u"notes.txt"_qs});
+}
+
+void TestCommands::failed_save_keeps_the_old_file_and_the_dialog()
+{
+    const QString path = dir->filePath(u"precious.txt"_qs);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the old content\n");
+    }
+    set_area_text(w->state.t1, QString(200000, u'a'));
+    w->state.key_entry->setText(u"3"_qs);
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    QDialog* dialog = open_save_dialog();
+
+    // A file size limit makes the write fail half-way, as a full disk would.
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    StderrCapture capture;
+    const auto saved_box = close_next_message_box();
+    click_save(dialog, path, /*confirm_replace=*/true);
+    const QString printed = QString::fromUtf8(capture.finish());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+
+    QVERIFY(!saved_box->seen);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(bytes_of(path), QByteArray("the old content\n"));
+    QCOMPARE(entries_of(dir->path()), QStringList{u"precious.txt"_qs});
+    QVERIFY2(printed.startsWith(u"quindles-decoder: save failed: \""_qs + path), qPrintable(printed));
+    QCOMPARE(printed.count(u'\n'), 1);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void TestCommands::the_main_road()
+{
+    const QString plain = u"Meet me by the old mill,\nat nine.\n"_qs;
+    QTest::keyClicks(w->state.t1, u"Meet me by the old mill,"_qs);
+    QTest::keyClick(w->state.t1, Qt::Key_Return);
+    QTest::keyClicks(w->state.t1, u"at nine."_qs);
+    QTest::keyClick(w->state.t1, Qt::Key_Return);
+    QTest::mouseClick(w->screen->findChild<QRadioButton*>(u"mode_multi"_qs), Qt::LeftButton);
+    QTest::mouseClick(w->button("btn"), Qt::LeftButton);
+    const QString key = w->state.key_entry->text();
+    QCOMPARE(key.size(), 5);
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    QVERIFY(area_text(w->state.t2) != plain);
+
+    QDialog* dialog = open_save_dialog();
+    QTest::mouseClick(dialog->findChild<QCheckBox*>(u"chk"_qs), Qt::LeftButton);
+    const QString path = dir->filePath(u"secret.txt"_qs);
+    const auto saved_box = close_next_message_box();
+    click_save(dialog, path);
+    QVERIFY(saved_box->seen);
+
+    const auto open_dialog = answer_next_file_dialog(path);
+    QTest::mouseClick(w->button("btn1"), Qt::LeftButton);
+    QVERIFY(open_dialog->seen);
+    QTest::mouseClick(w->button("btn3"), Qt::LeftButton);
+    // Digits are never shifted: the key comes back at the end of the text.
+    QCOMPARE(area_text(w->state.t2), plain + key);
+}
+
+void TestCommands::save_dialogs_go_with_the_main_window()
+{
+    QPointer<QDialog> first = open_save_dialog();
+    QPointer<QDialog> second = open_save_dialog();
+    QVERIFY(first && second);
+    QVERIFY(first->isWindow());
+
+    // Closing the main window ends the program although dialogs are open.
+    QTimer::singleShot(0, w->screen.get(), [&] { w->screen->close(); });
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    safety.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+
+    w.reset();
+    QVERIFY(first.isNull());
+    QVERIFY(second.isNull());
+}
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"
