@@ -1,10 +1,12 @@
-// Renders the real main window, with a sample text enciphered, into a PNG
-// file for the README. Run from the repository root: it reads icons/.
+// Renders the real main window, with a sample text enciphered, and a save
+// dialog into PNG files for the README. Run from the repository root: it
+// reads icons/.
 #include "area_text.h"
 #include "icons.h"
 #include "main_window.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -16,8 +18,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: grab_window OUTPUT.png\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: grab_window WINDOW.png SAVE_DIALOG.png\n");
         return 2;
     }
     try {
@@ -31,9 +33,15 @@ int main(int argc, char** argv)
         state.key_entry->setText(QStringLiteral("73915"));
         screen->findChild<QPushButton*>(QStringLiteral("btn2"))->click();
         QApplication::processEvents();
-        if (!screen->grab().save(QString::fromLocal8Bit(argv[1]), "png")) {
-            std::fprintf(stderr, "grab_window: cannot write %s\n", argv[1]);
-            return 1;
+        screen->findChild<QPushButton*>(QStringLiteral("btn4"))->click();
+        auto* dialog = screen->findChild<QDialog*>(QStringLiteral("save_dialog"));
+        QApplication::processEvents();
+        const std::pair<QWidget*, const char*> shots[] = {{screen.get(), argv[1]}, {dialog, argv[2]}};
+        for (const auto& [widget, path] : shots) {
+            if (!widget->grab().save(QString::fromLocal8Bit(path), "png")) {
+                std::fprintf(stderr, "grab_window: cannot write %s\n", path);
+                return 1;
+            }
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "grab_window: %s\n", error.what());
