@@ -1,6 +1,5 @@
-#include "icons.h"
-#include "main_window.h"
 #include "program_state.h"
+#include "start_up.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -16,10 +15,7 @@ int main(int argc, char** argv)
     quindle::ProgramState state;
     std::unique_ptr<QWidget> screen;
     try {
-        const quindle::Icons icons = quindle::loadiamges();
-        // Every top-level window, the save dialogs included, carries the logo.
-        QApplication::setWindowIcon(icons.logo);
-        screen = quindle::build_main_window(state, icons);
+        screen = quindle::start_up(state);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quindles-decoder: cannot start: %s\n", error.what());
         return 1;

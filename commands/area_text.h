@@ -1,9 +1,11 @@
 // Reading and writing the full text of a text area.
 //
-// A QTextDocument does not hold a text to the letter: it turns CR, U+2029,
-// U+FDD0 and U+FDD1 into paragraph breaks. What the program put into an area
-// is therefore remembered beside it and handed back for as long as the user
-// has not edited it; that also spares a copy out of the document for big texts.
+// A QTextDocument holds a text to the letter but for four characters: CR,
+// U+2029, U+FDD0 and U+FDD1 all become paragraph breaks. A text the program
+// puts into an area that holds any of them is therefore remembered beside
+// it, and handed back for as long as the user has not edited it. Other texts
+// are read back from the document itself, which saves keeping a second copy
+// of a big text.
 #pragma once
 
 #include <QString>

@@ -122,14 +122,21 @@ void save(ProgramState& state, QDialog* top, const QCheckBox* chk)
     if (path.isEmpty() || !alive)
         return;
 
-    QString content = area_text(state.savetype == SaveType::Input ? state.t1 : state.t2);
-    if (chk->isChecked())
-        content += state.key_entry->text();
-    with_busy_cursor([&] { write_text_file(path, content, platform_line_ends); });
+    write_chosen_area(state, chk->isChecked(), path);
 
     QMessageBox::information(top, QStringLiteral("Saved"), QStringLiteral("File saved successfully!"));
     if (alive)
         top->close();
+}
+
+void write_chosen_area(const ProgramState& state, bool add_key, const QString& path)
+{
+    with_busy_cursor([&] {
+        QString content = area_text(state.savetype == SaveType::Input ? state.t1 : state.t2);
+        if (add_key)
+            content += state.key_entry->text();
+        write_text_file(path, content, platform_line_ends);
+    });
 }
 
 } // namespace quindle

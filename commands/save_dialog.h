@@ -4,6 +4,8 @@
 
 #include "program_state.h"
 
+#include <QString>
+
 class QCheckBox;
 class QDialog;
 
@@ -17,5 +19,9 @@ void savefile(ProgramState& state);
 // the chosen area (and the key, when `chk` is ticked), confirms, and closes
 // `top`. A cancelled file dialog or a failed write keeps `top` open.
 void save(ProgramState& state, QDialog* top, const QCheckBox* chk);
+
+// The part of save after the file dialog: writes the area that the save
+// choice names, followed by the key field's text when `add_key` is set.
+void write_chosen_area(const ProgramState& state, bool add_key, const QString& path);
 
 } // namespace quindle

@@ -13,8 +13,12 @@ void uploadfiles(ProgramState& state)
 {
     const QString path = QFileDialog::getOpenFileName(
         state.screen, QStringLiteral("Select file"), QString(), QStringLiteral("text files (*.txt)"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        load_into_input(state, path);
+}
+
+void load_into_input(ProgramState& state, const QString& path)
+{
     with_busy_cursor([&] { set_area_text(state.t1, read_text_file(path)); });
 }
 

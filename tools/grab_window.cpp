@@ -2,8 +2,7 @@
 // dialog into PNG files for the README. Run from the repository root: it
 // reads icons/.
 #include "area_text.h"
-#include "icons.h"
-#include "main_window.h"
+#include "start_up.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,9 +23,7 @@ int main(int argc, char** argv)
     }
     try {
         quindle::ProgramState state;
-        const quindle::Icons icons = quindle::loadiamges();
-        QApplication::setWindowIcon(icons.logo);
-        const auto screen = quindle::build_main_window(state, icons);
+        const auto screen = quindle::start_up(state);
         screen->show();
         quindle::set_area_text(state.t1, QStringLiteral(
             "Meet me at the old mill at nine.\nBring the map, and tell no one."));
