@@ -1,5 +1,6 @@
 #include "cipher.h"
 #include "key_generator.h"
+#include "walk_block.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -50,6 +51,29 @@ QString random_text(QRandomGenerator& rng, int length)
     return from_ucs4(code_points);
 }
 
+// The walk written the plain way, one code point at a time, to hold the
+// fast one against on long texts.
+QString reference_walk(const QString& text, const Digits& key, Direction direction)
+{
+    QString out;
+    std::size_t ki = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size()
+                          && text[i + 1].isLowSurrogate();
+        if (pair)
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+        if (QChar::isLetter(c)) {
+            const int d = key[ki++ % key.size()];
+            c = cipher::shift_char(c, direction == Direction::Forward ? d : -d);
+        }
+        out += pair ? text.mid(i, 2) : QString(QChar(char16_t(c)));
+        if (pair)
+            ++i;
+    }
+    return out;
+}
+
 } // namespace
 
 class TestCipher : public QObject {
@@ -66,6 +90,8 @@ private Q_SLOTS:
     void shift_by_key();
     void shift_by_key_refuses_bad_keys();
     void round_trip_restores_every_text();
+    void long_texts_match_the_plain_walk();
+    void vector_and_portable_blocks_agree();
     void generated_keys_have_length_and_range();
 };
 
@@ -226,6 +252,46 @@ void TestCipher::round_trip_restores_every_text()
                 QCOMPARE(cipher_char, plain);
         }
         QCOMPARE(cipher::shift_by_key(enciphered, key, Direction::Backward), text);
+    }
+}
+
+void TestCipher::long_texts_match_the_plain_walk()
+{
+    // Long enough to cross many blocks of the fast walk, with runs of ASCII
+    // of every length and surrogate pairs at every offset.
+    QRandomGenerator rng(42);
+    for (int round = 0; round < 20; ++round) {
+        QString text = random_text(rng, 20000);
+        if (round % 2)
+            text = u"x"_qs.repeated(1023) + u"\U0001D400"_qs + text; // pair across a block edge
+        Digits key(rng.bounded(1, 40));
+        for (int& d : key)
+            d = int(rng.bounded(10));
+        for (const auto direction : {Direction::Forward, Direction::Backward}) {
+            QCOMPARE(cipher::shift_by_key(text, key, direction),
+                     reference_walk(text, key, direction));
+        }
+    }
+}
+
+void TestCipher::vector_and_portable_blocks_agree()
+{
+    QRandomGenerator rng(99);
+    std::vector<unsigned char> turns(2000 + 16);
+    for (unsigned char& d : turns)
+        d = static_cast<unsigned char>(rng.bounded(10));
+    for (int round = 0; round < 200; ++round) {
+        const QString text = random_text(rng, int(rng.bounded(2000)));
+        const auto n = std::size_t(text.size());
+        for (const auto direction : {Direction::Forward, Direction::Backward}) {
+            std::u16string fast(n, u'\0'), portable(n, u'\0');
+            const std::size_t fast_turns = cipher::detail::walk_block(
+                QStringView(text).utf16(), fast.data(), n, turns.data(), direction);
+            const std::size_t portable_turns = cipher::detail::walk_block_portable(
+                QStringView(text).utf16(), portable.data(), n, turns.data(), direction);
+            QCOMPARE(fast_turns, portable_turns);
+            QVERIFY(fast == portable);
+        }
     }
 }
 

@@ -1,0 +1,199 @@
+#include "walk_block.h"
+
+#include <QChar>
+
+#include <array>
+#include <bitset>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define CIPHER_HAVE_SSSE3 1
+#include <tmmintrin.h>
+#endif
+
+namespace cipher::detail {
+
+namespace {
+
+// For each key digit, what every ASCII character becomes: letters shifted,
+// everything else itself.
+using AsciiShiftTable = std::array<std::array<char16_t, 128>, 10>;
+
+AsciiShiftTable make_shift_table(Direction direction)
+{
+    AsciiShiftTable table{};
+    for (int d = 0; d < 10; ++d) {
+        for (int c = 0; c < 128; ++c) {
+            const int shift = direction == Direction::Forward ? d : -d;
+            table[d][c] = static_cast<char16_t>(shift_char(static_cast<char32_t>(c), shift));
+        }
+    }
+    return table;
+}
+
+const AsciiShiftTable& ascii_shift_table(Direction direction)
+{
+    static const AsciiShiftTable forward = make_shift_table(Direction::Forward);
+    static const AsciiShiftTable backward = make_shift_table(Direction::Backward);
+    return direction == Direction::Forward ? forward : backward;
+}
+
+// Whether each code point of the Basic Multilingual Plane is a letter, looked
+// up once: 8 KiB that stay in cache, against a call into Qt's tables per
+// character.
+const std::bitset<0x10000>& bmp_letters()
+{
+    static const std::bitset<0x10000> letters = [] {
+        std::bitset<0x10000> bits;
+        for (char32_t c = 0; c < 0x10000; ++c)
+            bits[c] = QChar::isLetter(c);
+        return bits;
+    }();
+    return letters;
+}
+
+// Whether an ASCII character is a letter, without a branch or a load.
+inline std::size_t is_ascii_letter(char16_t c)
+{
+    return static_cast<unsigned>((c | 0x20) - u'a') < 26u;
+}
+
+// One character at `src[i]`, or a surrogate pair there: writes it, advances
+// `i` past it and returns whether it took a turn of the key.
+inline std::size_t walk_one(const char16_t* src, char16_t* dst, std::size_t& i, std::size_t count,
+                            const unsigned char* turns, std::size_t k,
+                            const AsciiShiftTable& table, const std::bitset<0x10000>& letters)
+{
+    const char16_t c = src[i];
+    if (c < 0x80) {
+        dst[i++] = table[turns[k]][c];
+        return is_ascii_letter(c);
+    }
+    dst[i] = c;
+    if (QChar::isHighSurrogate(c) && i + 1 < count && QChar::isLowSurrogate(src[i + 1])) {
+        dst[i + 1] = src[i + 1];
+        const char32_t code_point = QChar::surrogateToUcs4(c, src[i + 1]);
+        i += 2;
+        return QChar::isLetter(code_point);
+    }
+    ++i;
+    return letters[c];
+}
+
+} // namespace
+
+std::size_t walk_block_portable(const char16_t* src, char16_t* dst, std::size_t count,
+                                const unsigned char* turns, Direction direction)
+{
+    const AsciiShiftTable& table = ascii_shift_table(direction);
+    const std::bitset<0x10000>& letters = bmp_letters();
+    std::size_t k = 0;
+    std::size_t i = 0;
+    while (i < count)
+        k += walk_one(src, dst, i, count, turns, k, table, letters);
+    return k;
+}
+
+namespace {
+
+#ifdef CIPHER_HAVE_SSSE3
+
+// Eight characters at a time. Which of them take a turn comes from the
+// ASCII test in the vector, or from the letter table for a group that holds
+// other characters; their places among the block's letters come from a
+// prefix sum, and a byte shuffle fetches each one's key digit from the
+// window of the next eight turns. Only a group with a surrogate in it goes
+// one character at a time.
+template <bool forward>
+__attribute__((target("ssse3"))) std::size_t walk_block_ssse3(const char16_t* src, char16_t* dst,
+                                                              std::size_t count,
+                                                              const unsigned char* turns)
+{
+    const AsciiShiftTable& table =
+        ascii_shift_table(forward ? Direction::Forward : Direction::Backward);
+    const std::bitset<0x10000>& letters = bmp_letters();
+    const __m128i non_ascii_bits = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i surrogate_bits = _mm_set1_epi16(static_cast<short>(0xF800));
+    const __m128i surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
+    const __m128i case_bit = _mm_set1_epi16(0x20);
+    const __m128i a_lower = _mm_set1_epi16('a');
+    const __m128i a_upper = _mm_set1_epi16('A');
+    const __m128i minus_one = _mm_set1_epi16(-1);
+    const __m128i twenty_six = _mm_set1_epi16(26);
+    const __m128i zero_high_byte = _mm_set1_epi16(static_cast<short>(0x8000));
+    const __m128i zero = _mm_setzero_si128();
+
+    std::size_t k = 0;
+    std::size_t i = 0;
+    while (i < count) {
+        if (i + 8 > count) {
+            k += walk_one(src, dst, i, count, turns, k, table, letters);
+            continue;
+        }
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+
+        // Latin letters: the only characters that move.
+        const __m128i x = _mm_sub_epi16(_mm_or_si128(v, case_bit), a_lower);
+        const __m128i latin = _mm_and_si128(_mm_cmpgt_epi16(x, minus_one),
+                                            _mm_cmplt_epi16(x, twenty_six));
+        __m128i one; // 1 in each lane that takes a turn
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, non_ascii_bits), zero)) == 0xFFFF) {
+            one = _mm_srli_epi16(latin, 15);
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, surrogate_bits), surrogate))
+                   == 0) {
+            const char16_t* c = src + i;
+            one = _mm_setr_epi16(short(letters[c[0]]), short(letters[c[1]]), short(letters[c[2]]),
+                                 short(letters[c[3]]), short(letters[c[4]]), short(letters[c[5]]),
+                                 short(letters[c[6]]), short(letters[c[7]]));
+        } else {
+            k += walk_one(src, dst, i, count, turns, k, table, letters);
+            continue;
+        }
+
+        __m128i before = _mm_add_epi16(one, _mm_slli_si128(one, 2));
+        before = _mm_add_epi16(before, _mm_slli_si128(before, 4));
+        before = _mm_add_epi16(before, _mm_slli_si128(before, 8));
+        const auto turns_here = static_cast<std::size_t>(_mm_extract_epi16(before, 7));
+        before = _mm_sub_epi16(before, one);
+
+        const __m128i window = _mm_loadu_si128(reinterpret_cast<const __m128i*>(turns + k));
+        const __m128i d = _mm_shuffle_epi8(window, _mm_or_si128(before, zero_high_byte));
+        __m128i y;
+        if constexpr (forward) {
+            y = _mm_add_epi16(x, d);
+            y = _mm_sub_epi16(y, _mm_andnot_si128(_mm_cmplt_epi16(y, twenty_six), twenty_six));
+        } else {
+            y = _mm_sub_epi16(x, d);
+            y = _mm_add_epi16(y, _mm_and_si128(_mm_cmplt_epi16(y, zero), twenty_six));
+        }
+        const __m128i moved = _mm_add_epi16(y, _mm_add_epi16(_mm_and_si128(v, case_bit), a_upper));
+        const __m128i out = _mm_or_si128(_mm_and_si128(latin, moved), _mm_andnot_si128(latin, v));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+        k += turns_here;
+        i += 8;
+    }
+    return k;
+}
+
+bool have_ssse3()
+{
+    static const bool have = __builtin_cpu_supports("ssse3");
+    return have;
+}
+
+#endif
+
+} // namespace
+
+std::size_t walk_block(const char16_t* src, char16_t* dst, std::size_t count,
+                       const unsigned char* turns, Direction direction)
+{
+#ifdef CIPHER_HAVE_SSSE3
+    if (have_ssse3()) {
+        return direction == Direction::Forward ? walk_block_ssse3<true>(src, dst, count, turns)
+                                               : walk_block_ssse3<false>(src, dst, count, turns);
+    }
+#endif
+    return walk_block_portable(src, dst, count, turns, direction);
+}
+
+} // namespace cipher::detail
