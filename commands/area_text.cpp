@@ -33,14 +33,14 @@ bool document_would_alter(QStringView text)
 
 } // namespace
 
-void set_area_text(QPlainTextEdit* area, const QString& text)
+void set_area_text(QPlainTextEdit* area, const QString& text, KeepCopy keep_copy)
 {
     area->setPlainText(text);
     // The clean state of the undo stack marks "exactly what the program put
     // there"; an edit leaves it, and undoing the edit comes back to it.
     area->document()->setModified(false);
-    area->setProperty(held_text_property,
-                      document_would_alter(text) ? QVariant(text) : QVariant());
+    const bool keep = keep_copy == KeepCopy::Always || document_would_alter(text);
+    area->setProperty(held_text_property, keep ? QVariant(text) : QVariant());
 }
 
 QString area_text(const QPlainTextEdit* area)

@@ -1,0 +1,55 @@
+#include "bench_process.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace bench {
+
+double peak_rss_mib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+void report(const QMap<QString, double>& values)
+{
+    QString line = QStringLiteral("result");
+    for (auto it = values.begin(); it != values.end(); ++it)
+        line += QStringLiteral(" %1=%2").arg(it.key()).arg(it.value(), 0, 'g', 10);
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+QMap<QString, double> run_child(const QStringList& arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        std::fprintf(stderr, "benchmark child %s failed\n", qPrintable(arguments.join(u' ')));
+        std::exit(1);
+    }
+    QMap<QString, double> values;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        if (!line.startsWith("result "))
+            continue;
+        for (const QByteArray& pair : line.mid(7).split(' ')) {
+            const qsizetype eq = pair.indexOf('=');
+            if (eq > 0)
+                values.insert(QString::fromLatin1(pair.left(eq)), pair.mid(eq + 1).toDouble());
+        }
+    }
+    return values;
+}
+
+} // namespace bench
