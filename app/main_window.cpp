@@ -176,7 +176,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     state.t2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     state.t2->setUndoRedoEnabled(false);
     work_column->addWidget(state.t2, 1);
-    set_area_text(state.t2, QStringLiteral("output here"), KeepCopy::Always);
+    set_area_text(state.t2, QStringLiteral("output here"));
 
     return screen;
 }

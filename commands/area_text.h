@@ -2,11 +2,10 @@
 //
 // A QTextDocument holds a text to the letter but for four characters: CR,
 // U+2029, U+FDD0 and U+FDD1 all become paragraph breaks. A text the program
-// puts into an area that holds any of them is therefore remembered beside
-// it, and handed back for as long as the user has not edited it. Other texts
-// are read back from the document itself, which saves keeping a second copy
-// of a big text; `keep_copy` keeps one all the same, for an area that is
-// read often and never edited.
+// puts into an area is therefore kept beside it, and handed back for as long
+// as the user has not edited it. That also spares copying a big text out of
+// the document for every Encode or save, whose transient copies would cost
+// as much memory at the peak as the kept one does.
 #pragma once
 
 #include <QString>
@@ -15,10 +14,7 @@ class QPlainTextEdit;
 
 namespace quindle {
 
-enum class KeepCopy { WhenNeeded, Always };
-
-void set_area_text(QPlainTextEdit* area, const QString& text,
-                   KeepCopy keep_copy = KeepCopy::WhenNeeded);
+void set_area_text(QPlainTextEdit* area, const QString& text);
 QString area_text(const QPlainTextEdit* area);
 
 } // namespace quindle

@@ -27,11 +27,8 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
     }
     // Throws before anything changes when the key holds no digit.
     const std::vector<int> key_digits = cipher::parse_key_digits(key_text);
-    // The output area is read-only and read again by every save: its text
-    // is kept beside it rather than copied out of the document each time.
     with_busy_cursor([&] {
-        set_area_text(state.t2, cipher::shift_by_key(text, key_digits, direction),
-                      KeepCopy::Always);
+        set_area_text(state.t2, cipher::shift_by_key(text, key_digits, direction));
     });
 }
 
