@@ -2,6 +2,7 @@
 #include "start_up.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QWidget>
 
 #include <cstdio>
@@ -9,6 +10,12 @@
 
 int main(int argc, char** argv)
 {
+    // The program keeps nothing between runs, but Qt's own file dialog would
+    // record the folders it visited in a settings file of the user's. Point
+    // Qt's settings at a place that cannot be created, so nothing is written.
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/quindles-decoder"));
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quindles-decoder"));
 

@@ -105,6 +105,16 @@ QString read_text_file(const QString& path)
 
 void write_text_file(const QString& path, QStringView text, LineEnds line_ends)
 {
+    // Replacing a file through a new one beside it would also replace a
+    // read-only file, and even root should not do that unasked.
+    const QFileInfo info(path);
+    if (info.isDir())
+        fail(path, QStringLiteral("is a folder"));
+    constexpr auto any_write = QFileDevice::WriteOwner | QFileDevice::WriteGroup
+                               | QFileDevice::WriteOther;
+    if (info.exists() && (!info.isWritable() || !(info.permissions() & any_write)))
+        fail(path, QStringLiteral("the file is read-only"));
+
     const QByteArray bytes = encode_text_file(text, line_ends);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

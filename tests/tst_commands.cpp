@@ -3,6 +3,8 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
+#include "run_command.h"
+#include "upload_command.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +24,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using quindle::area_text;
 using quindle::set_area_text;
@@ -56,6 +60,8 @@ private Q_SLOTS:
     void cancelled_upload_changes_nothing();
     void failed_upload_keeps_the_typed_text_data();
     void failed_upload_keeps_the_typed_text();
+    void hostile_files_on_load_data();
+    void hostile_files_on_load();
     void save_writes_the_chosen_area_data();
     void save_writes_the_chosen_area();
     void save_choice_is_shared_by_every_dialog();
@@ -219,6 +225,85 @@ void TestCommands::failed_upload_keeps_the_typed_text()
     QVERIFY(QApplication::overrideCursor() == nullptr);
 }
 
+void TestCommands::hostile_files_on_load_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("loads");
+
+    const auto refused = [](const char* name, const QByteArray& bytes) {
+        QTest::newRow(name) << u"file"_qs << bytes << false;
+    };
+    refused("overlong form", "ok \xC0\xAF");
+    refused("encoded surrogate", "\xED\xB0\x80");
+    refused("above U+10FFFF", "\xF4\x90\x80\x80");
+    refused("truncated last sequence", "abc \xF0\x9F\x98");
+    refused("stray continuation byte", "a\xBF");
+    refused("0xFF", "\xFFhello");
+    QTest::newRow("NUL bytes") << u"file"_qs << QByteArray("a\0b\0", 4) << true;
+    QTest::newRow("byte-order mark alone") << u"file"_qs << QByteArray("\xEF\xBB\xBF") << true;
+    QTest::newRow("one line of 4 MiB") << u"file"_qs << QByteArray(4 << 20, 'w') << true;
+    QTest::newRow("many short lines") << u"file"_qs << QByteArray("ab\r\n").repeated(200000) << true;
+    QTest::newRow("folder") << u"folder"_qs << QByteArray() << false;
+    QTest::newRow("named pipe") << u"fifo"_qs << QByteArray() << false;
+    QTest::newRow("device") << u"device"_qs << QByteArray() << false;
+    QTest::newRow("no read permission") << u"unreadable"_qs << QByteArray("x") << false;
+    QTest::newRow("vanished") << u"vanished"_qs << QByteArray() << false;
+    QTest::newRow("link to a file") << u"link"_qs << QByteArray("linked\n") << true;
+    QTest::newRow("broken link") << u"broken link"_qs << QByteArray() << false;
+}
+
+void TestCommands::hostile_files_on_load()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, loads);
+    if (kind == u"unreadable" && geteuid() == 0)
+        QSKIP("root reads any file");
+
+    QString path = dir->filePath(u"chosen.txt"_qs);
+    const QString real = dir->filePath(u"real.txt"_qs);
+    const auto write = [](const QString& to, const QByteArray& content) {
+        QFile file(to);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    if (kind == u"file" || kind == u"unreadable")
+        write(path, bytes);
+    if (kind == u"unreadable")
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    if (kind == u"folder")
+        QVERIFY(QDir().mkdir(path));
+    if (kind == u"fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == u"device")
+        path = u"/dev/zero"_qs;
+    if (kind == u"link") {
+        write(real, bytes);
+        QVERIFY(QFile::link(real, path));
+    }
+    if (kind == u"broken link")
+        QVERIFY(QFile::link(real, path));
+
+    const QString typed = u"typed and unsaved"_qs;
+    QTest::keyClicks(w->state.t1, typed);
+    StderrCapture capture;
+    quindle::run_command("upload", [&] { quindle::load_into_input(w->state, path); });
+    const QString printed = QString::fromUtf8(capture.finish());
+
+    if (loads) {
+        QVERIFY2(printed.isEmpty(), qPrintable(printed));
+        // fromUtf8 would drop the byte-order mark that loading keeps.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        QCOMPARE(area_text(w->state.t1), QString(utf8.decode(bytes)).replace(u"\r\n"_qs, u"\n"_qs));
+    } else {
+        QCOMPARE(area_text(w->state.t1), typed);
+        QVERIFY2(printed.startsWith(u"quindles-decoder: upload failed: \""_qs + path + u"\": "_qs),
+                 qPrintable(printed));
+        QCOMPARE(printed.count(u'\n'), 1);
+    }
+}
+
 void TestCommands::save_writes_the_chosen_area_data()
 {
     QTest::addColumn<bool>("input_area");
@@ -336,9 +421,11 @@ void TestCommands::failed_save_keeps_the_old_file_and_the_dialog()
         file.write("the old content\n");
     }
     set_area_text(w->state.t1, QString(200000, u'a'));
-    w->state.key_entry->setText(u"3"_qs);
+    const QString key = u"31337"_qs;
+    w->state.key_entry->setText(key);
     QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
     QDialog* dialog = open_save_dialog();
+    QTest::mouseClick(dialog->findChild<QCheckBox*>(u"chk"_qs), Qt::LeftButton);
 
     // A file size limit makes the write fail half-way, as a full disk would.
     rlimit saved{};
@@ -359,6 +446,8 @@ void TestCommands::failed_save_keeps_the_old_file_and_the_dialog()
     QCOMPARE(bytes_of(path), QByteArray("the old content\n"));
     QCOMPARE(entries_of(dir->path()), QStringList{u"precious.txt"_qs});
     QVERIFY2(printed.startsWith(u"quindles-decoder: save failed: \""_qs + path), qPrintable(printed));
+    QVERIFY(!printed.contains(key));
+    QVERIFY(!printed.contains(u"aaaa"_qs) && !printed.contains(u"dddd"_qs));
     QCOMPARE(printed.count(u'\n'), 1);
     QVERIFY(QApplication::overrideCursor() == nullptr);
 }

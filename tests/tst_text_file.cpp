@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using quindle::LineEnds;
 
@@ -59,7 +60,9 @@ private Q_SLOTS:
     void read_follows_a_symbolic_link();
     void write_gives_exact_bytes_and_replaces();
     void failed_write_keeps_the_old_file();
-    void write_into_a_folder_fails();
+    void refused_writes_leave_everything_as_it_was_data();
+    void refused_writes_leave_everything_as_it_was();
+    void saved_files_get_the_usual_permissions();
 };
 
 void TestTextFile::decode_data()
@@ -219,17 +222,66 @@ void TestTextFile::failed_write_keeps_the_old_file()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"precious.txt"_qs});
 }
 
-void TestTextFile::write_into_a_folder_fails()
+void TestTextFile::refused_writes_leave_everything_as_it_was_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("target is a folder") << u"folder"_qs << u"is a folder"_qs;
+    QTest::newRow("read-only file") << u"read-only"_qs << u"the file is read-only"_qs;
+    QTest::newRow("no such folder") << u"no folder"_qs << QString();
+    QTest::newRow("folder without write permission") << u"locked folder"_qs << QString();
+}
+
+void TestTextFile::refused_writes_leave_everything_as_it_was()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, cause);
+    if (kind == u"locked folder" && geteuid() == 0)
+        QSKIP("root writes into any folder");
+
+    QTemporaryDir dir;
+    QString path = dir.filePath(u"target.txt"_qs);
+    const QByteArray old_bytes = "old\n";
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == u"read-only") {
+        write_bytes(path, old_bytes);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else if (kind == u"no folder") {
+        path = dir.filePath(u"no/such/folder/target.txt"_qs);
+    } else if (kind == u"locked folder") {
+        write_bytes(path, old_bytes);
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    const QString error = error_of([&] { quindle::write_text_file(path, u"new"_qs, LineEnds::Lf); });
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY2(error.startsWith(u'"' + path + u"\": "_qs), qPrintable(error));
+    if (!cause.isEmpty())
+        QCOMPARE(error, u'"' + path + u"\": "_qs + cause);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    if (QFileInfo(path).isFile())
+        QCOMPARE(bytes_of(path), old_bytes);
+}
+
+void TestTextFile::saved_files_get_the_usual_permissions()
 {
     QTemporaryDir dir;
-    const QString folder = dir.filePath(u"folder"_qs);
-    QVERIFY(QDir().mkdir(folder));
-    QVERIFY(!error_of([&] { quindle::write_text_file(folder, u"x"_qs, LineEnds::Lf); }).isEmpty());
-    QVERIFY(QFileInfo(folder).isDir());
-    const QString no_dir = dir.filePath(u"no/such/dir/out.txt"_qs);
-    QVERIFY(!error_of([&] { quindle::write_text_file(no_dir, u"x"_qs, LineEnds::Lf); }).isEmpty());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{u"folder"_qs});
+    const QString path = dir.filePath(u"notes.txt"_qs);
+    const mode_t old_umask = umask(027);
+    quindle::write_text_file(path, u"a"_qs, LineEnds::Lf);
+    umask(old_umask);
+    struct stat info {};
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0640)); // 0666 less the umask
+
+    QCOMPARE(chmod(QFile::encodeName(path).constData(), 0604), 0);
+    quindle::write_text_file(path, u"b"_qs, LineEnds::Lf);
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0604));
+    QCOMPARE(bytes_of(path), QByteArray("b"));
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

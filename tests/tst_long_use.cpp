@@ -1,0 +1,89 @@
+// Many presses, dialogs, loads and saves in one session: memory and the
+// number of live objects must stay flat.
+#include "gui_helpers.h"
+
+#include "area_text.h"
+#include "save_dialog.h"
+#include "upload_command.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+double resident_mib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestLongUse : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void memory_stays_flat();
+};
+
+void TestLongUse::memory_stays_flat()
+{
+    TestWindow w;
+    QTemporaryDir dir;
+    const QString plain = u"A line of plain text, with some accents: é, ü, and ß.\n"_qs.repeated(19000);
+    QVERIFY(plain.size() > 1000000);
+    quindle::set_area_text(w.state.t1, plain);
+    w.state.key_entry->setText(u"52917"_qs);
+    w.state.savetype = quindle::SaveType::Input;
+
+    const auto one_round = [&](int round) {
+        for (int press = 0; press < 3; ++press) {
+            w.button("btn2")->click();
+            w.button("btn3")->click();
+        }
+        for (int i = 0; i < 5; ++i)
+            w.button("btn4")->click();
+        const auto dialogs = w.screen->findChildren<QDialog*>(u"save_dialog"_qs);
+        for (QDialog* dialog : dialogs)
+            dialog->close();
+        const QString path = dir.filePath(QStringLiteral("round%1.txt").arg(round % 3));
+        quindle::write_chosen_area(w.state, true, path);
+        quindle::load_into_input(w.state, path);
+        // The input area was saved with the key: strip the key again.
+        QString loaded = quindle::area_text(w.state.t1);
+        loaded.chop(w.state.key_entry->text().size());
+        quindle::set_area_text(w.state.t1, loaded);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
+
+    for (int round = 0; round < 3; ++round)
+        one_round(round);
+    const double warm_mib = resident_mib();
+    const qsizetype warm_objects = w.screen->findChildren<QObject*>().size();
+
+    for (int round = 3; round < 25; ++round)
+        one_round(round);
+    const double last_mib = resident_mib();
+    const qsizetype last_objects = w.screen->findChildren<QObject*>().size();
+
+    QCOMPARE(quindle::area_text(w.state.t1), plain);
+    QCOMPARE(last_objects, warm_objects);
+    qInfo("resident memory after warm-up %.1f MiB, after 25 rounds %.1f MiB", warm_mib, last_mib);
+    // Each round handles about 16 MiB of text; a leak of any of it shows.
+    QVERIFY2(last_mib - warm_mib < 8.0, qPrintable(QStringLiteral("%1 -> %2 MiB").arg(warm_mib).arg(last_mib)));
+}
+
+QTEST_MAIN(TestLongUse)
+#include "tst_long_use.moc"
