@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,12 +33,18 @@ QFrame* make_frame(const char* name, QWidget* parent)
     return frame;
 }
 
+// A button of the left column. Its shortcut works anywhere in the window,
+// the text areas included, and is named in its tooltip; Enter presses it
+// when it has the focus.
 QPushButton* add_button(QBoxLayout* column, const char* name, const QString& label,
-                        const QIcon& icon)
+                        const QIcon& icon, QKeySequence shortcut)
 {
     auto* button = new QPushButton(icon, label);
     button->setObjectName(QLatin1String(name));
     button->setIconSize(QSize(24, 24));
+    button->setShortcut(shortcut);
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(label, shortcut.toString(QKeySequence::NativeText)));
+    button->setAutoDefault(true);
     column->addWidget(button);
     return button;
 }
@@ -61,11 +68,16 @@ void build_left_bar(ProgramState& state, const Icons& icons, QFrame* left_bar)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* btn3 = add_button(column, "btn3", QStringLiteral("Decode"), icons.unlockicon);
-    auto* btn2 = add_button(column, "btn2", QStringLiteral("Encode"), icons.lockicon);
-    auto* btn1 = add_button(column, "btn1", QStringLiteral("Upload a text file"), icons.loadicon);
-    auto* btn4 = add_button(column, "btn4", QStringLiteral("save"), icons.saveicon);
-    auto* btn = add_button(column, "btn", QStringLiteral("Generate a key"), icons.gicon);
+    auto* btn3 = add_button(column, "btn3", QStringLiteral("Decode"), icons.unlockicon,
+                            Qt::CTRL | Qt::Key_D);
+    auto* btn2 = add_button(column, "btn2", QStringLiteral("Encode"), icons.lockicon,
+                            Qt::CTRL | Qt::Key_E);
+    auto* btn1 = add_button(column, "btn1", QStringLiteral("Upload a text file"), icons.loadicon,
+                            Qt::CTRL | Qt::Key_O);
+    auto* btn4 = add_button(column, "btn4", QStringLiteral("save"), icons.saveicon,
+                            Qt::CTRL | Qt::Key_S);
+    auto* btn = add_button(column, "btn", QStringLiteral("Generate a key"), icons.gicon,
+                           Qt::CTRL | Qt::Key_G);
 
     auto* mode_single = new QRadioButton(QStringLiteral("Single digit key"));
     mode_single->setObjectName(QStringLiteral("mode_single"));
@@ -75,7 +87,8 @@ void build_left_bar(ProgramState& state, const Icons& icons, QFrame* left_bar)
     column->addWidget(mode_single, 0, Qt::AlignLeft);
     column->addWidget(mode_multi, 0, Qt::AlignLeft);
 
-    auto* btn5 = add_button(column, "btn5", QStringLiteral("quit"), icons.endicon);
+    auto* btn5 = add_button(column, "btn5", QStringLiteral("quit"), icons.endicon,
+                            Qt::CTRL | Qt::Key_Q);
     column->addStretch(1);
 
     QObject::connect(btn3, &QPushButton::clicked, left_bar,
@@ -124,6 +137,7 @@ void build_top_bar(ProgramState& state, QFrame* top_bar)
 
     state.key_entry = new QLineEdit;
     state.key_entry->setObjectName(QStringLiteral("key_entry"));
+    state.key_entry->setAccessibleName(QStringLiteral("key"));
     state.key_entry->setFont(segoe_ui(10));
     state.key_entry->setMaxLength(std::numeric_limits<int>::max());
     // Fifteen average characters wide, plus the frame QLineEdit draws.
@@ -168,6 +182,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     work_column->addWidget(top_bar);
 
     state.t1 = make_text_area("t1", arial(14));
+    state.t1->setAccessibleName(QStringLiteral("input text"));
     work_column->addWidget(state.t1, 1);
 
     state.t2 = make_text_area("t2", arial_black(14));
@@ -175,6 +190,9 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     // Read-only, but the text can still be selected and copied by keyboard.
     state.t2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     state.t2->setUndoRedoEnabled(false);
+    // Nothing can be typed there, so Tab moves on instead.
+    state.t2->setTabChangesFocus(true);
+    state.t2->setAccessibleName(QStringLiteral("output text"));
     work_column->addWidget(state.t2, 1);
     set_area_text(state.t2, QStringLiteral("output here"));
 

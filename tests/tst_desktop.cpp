@@ -1,0 +1,234 @@
+// What a desktop user expects beyond the mouse: shortcuts, the Tab order,
+// the Escape and Enter keys, names for screen readers, and sharp icons at a
+// scale factor of 2.
+#include "gui_helpers.h"
+
+#include "area_text.h"
+#include "start_up.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextCursor>
+
+using quindle::area_text;
+using quindle::set_area_text;
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void shortcuts_work_from_the_text_areas_data();
+    void shortcuts_work_from_the_text_areas();
+    void tab_runs_top_left_to_bottom_right();
+    void enter_presses_the_focused_button();
+    void save_dialog_keys();
+    void output_can_be_selected_by_keyboard();
+    void screen_readers_get_names_and_states();
+    void icons_are_sharp_at_twice_the_scale();
+
+private:
+    std::unique_ptr<TestWindow> w;
+};
+
+void TestDesktop::init()
+{
+    w = std::make_unique<TestWindow>();
+    QApplication::setActiveWindow(w->screen.get());
+    QVERIFY(QTest::qWaitForWindowActive(w->screen.get()));
+}
+
+void TestDesktop::cleanup()
+{
+    w.reset();
+}
+
+void TestDesktop::shortcuts_work_from_the_text_areas_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("Encode") << QByteArray("btn2") << int(Qt::Key_E) << u"Encode (Ctrl+E)"_qs;
+    QTest::newRow("Decode") << QByteArray("btn3") << int(Qt::Key_D) << u"Decode (Ctrl+D)"_qs;
+    QTest::newRow("Upload") << QByteArray("btn1") << int(Qt::Key_O) << u"Upload a text file (Ctrl+O)"_qs;
+    QTest::newRow("save") << QByteArray("btn4") << int(Qt::Key_S) << u"save (Ctrl+S)"_qs;
+    QTest::newRow("Generate") << QByteArray("btn") << int(Qt::Key_G) << u"Generate a key (Ctrl+G)"_qs;
+    QTest::newRow("quit") << QByteArray("btn5") << int(Qt::Key_Q) << u"quit (Ctrl+Q)"_qs;
+}
+
+void TestDesktop::shortcuts_work_from_the_text_areas()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(int, key);
+    QFETCH(QString, tooltip);
+
+    QPushButton* target = w->button(button.constData());
+    QCOMPARE(target->toolTip(), tooltip);
+    int clicks = 0;
+    connect(target, &QPushButton::clicked, target, [&] { ++clicks; });
+    set_area_text(w->state.t1, u"abc"_qs);
+    w->state.key_entry->setText(u"1"_qs);
+    for (QWidget* from : {static_cast<QWidget*>(w->state.t1), static_cast<QWidget*>(w->state.t2),
+                          static_cast<QWidget*>(w->state.key_entry)}) {
+        const int before = clicks;
+        // The file dialog that Upload opens is closed again.
+        const auto modal = on_next_modal([](QWidget* widget) { QTest::keyClick(widget, Qt::Key_Escape); });
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key(key), Qt::ControlModifier);
+        QTRY_COMPARE(clicks, before + 1);
+        for (QDialog* dialog : w->screen->findChildren<QDialog*>(u"save_dialog"_qs))
+            dialog->close();
+        QApplication::setActiveWindow(w->screen.get());
+        QTRY_VERIFY(w->screen->isActiveWindow());
+    }
+    // The keys reached no text area as text.
+    QCOMPARE(area_text(w->state.t1), u"abc"_qs);
+}
+
+void TestDesktop::tab_runs_top_left_to_bottom_right()
+{
+    const QList<QWidget*> expected = {
+        w->button("btn3"),
+        w->button("btn2"),
+        w->button("btn1"),
+        w->button("btn4"),
+        w->button("btn"),
+        w->screen->findChild<QRadioButton*>(u"mode_single"_qs),
+        w->button("btn5"),
+        w->state.key_entry,
+        w->state.t1,
+        w->state.t2,
+    };
+    expected.first()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), expected.first());
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        QWidget* from = QApplication::focusWidget();
+        if (from == w->state.t1) {
+            // Tab types a tab into the input area; the focus chain goes on.
+            QWidget* next = from->nextInFocusChain();
+            while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible())
+                next = next->nextInFocusChain();
+            QCOMPARE(next, expected[i]);
+            next->setFocus();
+            continue;
+        }
+        QTest::keyClick(from, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), expected[i]);
+    }
+    // And Tab leaves the output area, where nothing can be typed.
+    QTest::keyClick(w->state.t2, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), expected.first());
+}
+
+void TestDesktop::enter_presses_the_focused_button()
+{
+    set_area_text(w->state.t1, u"abc"_qs);
+    w->state.key_entry->setText(u"2"_qs);
+    w->button("btn2")->setFocus();
+    QTest::keyClick(w->button("btn2"), Qt::Key_Return);
+    QTRY_COMPARE(area_text(w->state.t2), u"cde"_qs);
+}
+
+void TestDesktop::save_dialog_keys()
+{
+    QTest::mouseClick(w->button("btn4"), Qt::LeftButton);
+    QPointer<QDialog> dialog = w->screen->findChild<QDialog*>(u"save_dialog"_qs);
+    QVERIFY(dialog);
+    QApplication::setActiveWindow(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+
+    const QList<QWidget*> expected = {
+        dialog->findChild<QRadioButton*>(u"save_output"_qs),
+        dialog->findChild<QCheckBox*>(u"chk"_qs),
+        dialog->findChild<QPushButton*>(u"bt1"_qs),
+    };
+    expected.first()->setFocus();
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), expected[i]);
+    }
+    // Within the pair of radio buttons, the arrow keys move.
+    expected.first()->setFocus();
+    QTest::keyClick(expected.first(), Qt::Key_Down);
+    QTRY_VERIFY(dialog->findChild<QRadioButton*>(u"save_input"_qs)->isChecked());
+
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(dialog.isNull());
+}
+
+void TestDesktop::output_can_be_selected_by_keyboard()
+{
+    w->state.t2->setFocus();
+    QTRY_VERIFY(w->state.t2->hasFocus());
+    QTest::keyClick(w->state.t2, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(w->state.t2->textCursor().selectedText(), u"output here"_qs);
+    QTest::keyClick(w->state.t2, Qt::Key_Delete);
+    QCOMPARE(area_text(w->state.t2), u"output here"_qs);
+}
+
+void TestDesktop::screen_readers_get_names_and_states()
+{
+    const auto name_of = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    QCOMPARE(name_of(w->state.t1), u"input text"_qs);
+    QCOMPARE(name_of(w->state.t2), u"output text"_qs);
+    QCOMPARE(name_of(w->state.key_entry), u"key"_qs);
+    QCOMPARE(name_of(w->button("btn2")), u"Encode"_qs);
+    QCOMPARE(name_of(w->screen->findChild<QRadioButton*>(u"mode_multi"_qs)), u"Multi digit key"_qs);
+    QVERIFY(QAccessible::queryAccessibleInterface(w->state.t2)->state().readOnly);
+    QVERIFY(!QAccessible::queryAccessibleInterface(w->state.t1)->state().readOnly);
+
+    // A screen reader presses Encode through its action interface.
+    set_area_text(w->state.t1, u"abc"_qs);
+    w->state.key_entry->setText(u"1"_qs);
+    QAccessibleInterface* encode = QAccessible::queryAccessibleInterface(w->button("btn2"));
+    QVERIFY(encode->actionInterface());
+    encode->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(area_text(w->state.t2), u"bcd"_qs);
+}
+
+void TestDesktop::icons_are_sharp_at_twice_the_scale()
+{
+    // The real icon files, read the way start-up reads them.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(QUINDLE_ICONS "/..")));
+    quindle::ProgramState state;
+    const auto screen = quindle::start_up(state);
+    QDir::setCurrent(previous);
+
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    QCOMPARE(screen->devicePixelRatio(), qreal(2));
+    QCOMPARE(screen->findChild<QFrame*>(u"left_bar"_qs)->width(), 220);
+    QCOMPARE(screen->findChild<QFrame*>(u"top_bar"_qs)->height(), 40);
+    for (QPushButton* button : screen->findChildren<QPushButton*>()) {
+        const QPixmap pixmap = button->icon().pixmap(button->iconSize(), qreal(2));
+        QCOMPARE(pixmap.width(), button->iconSize().width() * 2);
+        // Drawn at that size, not scaled up: the PNG holds at least as many pixels.
+        QVERIFY(button->icon().availableSizes().value(0).width() >= pixmap.width());
+    }
+}
+
+int main(int argc, char** argv)
+{
+    // Twice the scale, as on a high-density screen.
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    TestDesktop test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_desktop.moc"
