@@ -24,12 +24,13 @@ void padlock(QPainter& p, bool open)
 {
     p.setPen(stroke(ink, 4));
     p.setBrush(Qt::NoBrush);
+    // Open, the shackle is lifted and its right leg is out of the body.
+    const qreal lift = open ? 6 : 0;
     QPainterPath shackle;
-    const qreal lift = open ? 7 : 0;
-    shackle.moveTo(15, 22 - lift * (open ? 0 : 1));
-    shackle.lineTo(15, 15 - lift);
+    shackle.moveTo(15, 22);
+    shackle.lineTo(15, 14 - lift);
     shackle.arcTo(15, 5 - lift, 18, 18, 180, -180);
-    shackle.lineTo(33, open ? 12 - lift : 22);
+    shackle.lineTo(33, open ? 12 : 22);
     p.drawPath(shackle);
     p.setPen(Qt::NoPen);
     p.setBrush(accent);
