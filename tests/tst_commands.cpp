@@ -1,5 +1,6 @@
 // Generate a key, Upload a text file and save, driven through the real
 // buttons, dialogs and files.
+#include "file_size_limit.h"
 #include "gui_helpers.h"
 
 #include "area_text.h"
@@ -21,8 +22,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -427,19 +426,16 @@ void TestCommands::failed_save_keeps_the_old_file_and_the_dialog()
     QDialog* dialog = open_save_dialog();
     QTest::mouseClick(dialog->findChild<QCheckBox*>(u"chk"_qs), Qt::LeftButton);
 
-    // A file size limit makes the write fail half-way, as a full disk would.
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    StderrCapture capture;
-    const auto saved_box = close_next_message_box();
-    click_save(dialog, path, /*confirm_replace=*/true);
-    const QString printed = QString::fromUtf8(capture.finish());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, old_handler);
+    QString printed;
+    std::unique_ptr<SeenBox> saved_box;
+    {
+        const FileSizeLimit limit(4096);
+        QVERIFY(limit.active());
+        StderrCapture capture;
+        saved_box = close_next_message_box();
+        click_save(dialog, path, /*confirm_replace=*/true);
+        printed = QString::fromUtf8(capture.finish());
+    }
 
     QVERIFY(!saved_box->seen);
     QVERIFY(dialog->isVisible());

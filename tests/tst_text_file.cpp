@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "text_file.h"
 
 #include <QDir>
@@ -5,9 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <stdexcept>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -199,23 +198,17 @@ void TestTextFile::write_gives_exact_bytes_and_replaces()
 
 void TestTextFile::failed_write_keeps_the_old_file()
 {
-    // A file size limit makes the write fail half-way, as a full disk would,
-    // even for root.
     QTemporaryDir dir;
     const QString path = dir.filePath(u"precious.txt"_qs);
     const QByteArray old_bytes = "the old content\n";
     write_bytes(path, old_bytes);
 
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString error = error_of(
-        [&] { quindle::write_text_file(path, QString(100000, u'x'), LineEnds::Lf); });
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, old_handler);
+    QString error;
+    {
+        const FileSizeLimit limit(4096);
+        QVERIFY(limit.active());
+        error = error_of([&] { quindle::write_text_file(path, QString(100000, u'x'), LineEnds::Lf); });
+    }
 
     QVERIFY2(error.startsWith(u'"' + path + u"\": "_qs), qPrintable(error));
     QCOMPARE(bytes_of(path), old_bytes);
