@@ -161,7 +161,6 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     screen->setAttribute(Qt::WA_StyledBackground);
     screen->setWindowTitle(QStringLiteral("Quindle's decoder"));
     screen->resize(1000, 650);
-    screen->setStyleSheet(QLatin1String(main_window_style) + QLatin1String(dark_radio_style));
 
     auto* row = new QHBoxLayout(screen.get());
     row->setContentsMargins(0, 0, 0, 0);
@@ -195,6 +194,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     state.t2->setAccessibleName(QStringLiteral("output text"));
     work_column->addWidget(state.t2, 1);
     set_area_text(state.t2, QStringLiteral("output here"));
+    screen->setStyleSheet(QLatin1String(main_window_style) + QLatin1String(dark_radio_style));
 
     return screen;
 }
