@@ -193,7 +193,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     state.t2->setTabChangesFocus(true);
     state.t2->setAccessibleName(QStringLiteral("output text"));
     work_column->addWidget(state.t2, 1);
-    set_area_text(state.t2, QStringLiteral("output here"));
+    set_area_text(state.t2, QStringLiteral("output here"), KeepCopy::Always);
     screen->setStyleSheet(QLatin1String(main_window_style) + QLatin1String(dark_radio_style));
 
     return screen;

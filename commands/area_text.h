@@ -2,10 +2,12 @@
 //
 // A QTextDocument holds a text to the letter but for four characters: CR,
 // U+2029, U+FDD0 and U+FDD1 all become paragraph breaks. A text the program
-// puts into an area is therefore kept beside it, and handed back for as long
-// as the user has not edited it. That also spares copying a big text out of
-// the document for every Encode or save, whose transient copies would cost
-// as much memory at the peak as the kept one does.
+// puts into an area that holds any of them is therefore kept beside it, and
+// handed back for as long as the user has not edited it. Other texts are
+// read back from the document itself: a second copy of a big text kept for
+// the whole session would cost a fifth more memory than the widgets do.
+// The output area keeps its copy all the same: nobody edits it, every save
+// reads it, and at the moment it is filled the copy exists anyway.
 #pragma once
 
 #include <QString>
@@ -14,7 +16,10 @@ class QPlainTextEdit;
 
 namespace quindle {
 
-void set_area_text(QPlainTextEdit* area, const QString& text);
+enum class KeepCopy { WhenNeeded, Always };
+
+void set_area_text(QPlainTextEdit* area, const QString& text,
+                   KeepCopy keep_copy = KeepCopy::WhenNeeded);
 QString area_text(const QPlainTextEdit* area);
 
 } // namespace quindle

@@ -20,7 +20,7 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
         show_error_box(state.screen, missing_key_message);
         return;
     }
-    const QString text = area_text(state.t1);
+    QString text = area_text(state.t1);
     if (text.isEmpty()) {
         show_error_box(state.screen, QStringLiteral("write something first"));
         return;
@@ -28,7 +28,11 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
     // Throws before anything changes when the key holds no digit.
     const std::vector<int> key_digits = cipher::parse_key_digits(key_text);
     with_busy_cursor([&] {
-        set_area_text(state.t2, cipher::shift_by_key(text, key_digits, direction));
+        const QString result = cipher::shift_by_key(text, key_digits, direction);
+        // The input's copy is not needed while the output area fills; for a
+        // big text that is the memory of a whole second copy.
+        text = QString();
+        set_area_text(state.t2, result, KeepCopy::Always);
     });
 }
 
