@@ -97,12 +97,12 @@ namespace {
 
 #ifdef CIPHER_HAVE_SSSE3
 
-// Eight characters at a time. Which of them take a turn comes from the
+// Eight UTF-16 units at a time. Which of them take a turn comes from the
 // ASCII test in the vector, or from the letter table for a group that holds
 // other characters; their places among the block's letters come from a
 // prefix sum, and a byte shuffle fetches each one's key digit from the
-// window of the next eight turns. Only a group with a surrogate in it goes
-// one character at a time.
+// window of the next eight turns. Only non-ASCII units never move, so the
+// vector keeps them as they are.
 template <bool forward>
 __attribute__((target("ssse3"))) std::size_t walk_block_ssse3(const char16_t* src, char16_t* dst,
                                                               std::size_t count,
@@ -112,8 +112,6 @@ __attribute__((target("ssse3"))) std::size_t walk_block_ssse3(const char16_t* sr
         ascii_shift_table(forward ? Direction::Forward : Direction::Backward);
     const std::bitset<0x10000>& letters = bmp_letters();
     const __m128i non_ascii_bits = _mm_set1_epi16(static_cast<short>(0xFF80));
-    const __m128i surrogate_bits = _mm_set1_epi16(static_cast<short>(0xF800));
-    const __m128i surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
     const __m128i case_bit = _mm_set1_epi16(0x20);
     const __m128i a_lower = _mm_set1_epi16('a');
     const __m128i a_upper = _mm_set1_epi16('A');
@@ -138,15 +136,22 @@ __attribute__((target("ssse3"))) std::size_t walk_block_ssse3(const char16_t* sr
         __m128i one; // 1 in each lane that takes a turn
         if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, non_ascii_bits), zero)) == 0xFFFF) {
             one = _mm_srli_epi16(latin, 15);
-        } else if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, surrogate_bits), surrogate))
-                   == 0) {
-            const char16_t* c = src + i;
-            one = _mm_setr_epi16(short(letters[c[0]]), short(letters[c[1]]), short(letters[c[2]]),
-                                 short(letters[c[3]]), short(letters[c[4]]), short(letters[c[5]]),
-                                 short(letters[c[6]]), short(letters[c[7]]));
         } else {
-            k += walk_one(src, dst, i, count, turns, k, table, letters);
-            continue;
+            // A surrogate pair takes its turn at its high half, whose partner
+            // may be the first unit after the group; a low half, paired or
+            // not, is no letter.
+            alignas(16) short takes_turn[8];
+            for (std::size_t j = 0; j < 8; ++j) {
+                const char16_t c = src[i + j];
+                if (QChar::isHighSurrogate(c)) {
+                    const char16_t next = i + j + 1 < count ? src[i + j + 1] : u'\0';
+                    takes_turn[j] = QChar::isLowSurrogate(next)
+                                    && QChar::isLetter(QChar::surrogateToUcs4(c, next));
+                } else {
+                    takes_turn[j] = letters[c];
+                }
+            }
+            one = _mm_load_si128(reinterpret_cast<const __m128i*>(takes_turn));
         }
 
         __m128i before = _mm_add_epi16(one, _mm_slli_si128(one, 2));
