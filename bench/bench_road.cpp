@@ -94,7 +94,7 @@ int run_program(qsizetype size_mib, bool one_line)
     const QString output_path = dir.filePath(QStringLiteral("output.txt"));
     quindle::write_text_file(input_path, text_for(size_mib, one_line), quindle::LineEnds::Lf);
 
-    // Single runs of a second or less vary a lot on a shared machine: the
+    // Single runs vary a lot on a shared machine: the
     // smaller texts take the best of three roads, the largest of two.
     const int rounds = size_mib <= 10 ? 3 : 2;
     QMap<QString, double> best;
