@@ -65,11 +65,17 @@ bool run_road(qsizetype size_mib, bool one_line, const QString& input_path,
 {
     {
         const QString text = text_for(size_mib, one_line);
-        // The references, in widgets that are gone again before the road.
-        result[QStringLiteral("bare_input")] = seconds_of([&] { bare_widget()->setPlainText(text); });
+        // The references, in widgets that are gone again before the road;
+        // only setPlainText and the paint that follows are timed.
+        {
+            const auto input = bare_widget();
+            result[QStringLiteral("bare_input")] = seconds_of([&] { input->setPlainText(text); });
+        }
         const QString enciphered = cipher::shift_by_key(text, {3, 1, 4, 1, 5}, cipher::Direction::Forward);
-        result[QStringLiteral("bare_output")] = seconds_of(
-            [&] { bare_widget(quindle::arial_black(14))->setPlainText(enciphered); });
+        {
+            const auto output = bare_widget(quindle::arial_black(14));
+            result[QStringLiteral("bare_output")] = seconds_of([&] { output->setPlainText(enciphered); });
+        }
     }
 
     quindle::ProgramState state;
