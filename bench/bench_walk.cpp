@@ -1,5 +1,7 @@
 // The keyed walk against memcpy of the same buffer, in one run: best of
-// several rounds each, reported as bandwidth and as a ratio.
+// several rounds each, reported as bandwidth and as a ratio. A second ratio
+// sets it against the floor of any function that returns a new string of
+// that size: allocating it and writing it once, page faults included.
 #include "bench_texts.h"
 #include "cipher.h"
 
@@ -34,6 +36,10 @@ void compare(const char* name, const QString& text)
     const auto bytes = size_t(text.size()) * sizeof(char16_t);
     std::vector<char16_t> copy(size_t(text.size()));
     const double memcpy_s = best_seconds([&] { std::memcpy(copy.data(), text.utf16(), bytes); });
+    const double floor_s = best_seconds([&] {
+        QString fresh(text.size(), Qt::Uninitialized);
+        std::memset(fresh.data(), 0, bytes);
+    });
 
     for (const auto direction : {cipher::Direction::Forward, cipher::Direction::Backward}) {
         QString result;
@@ -42,9 +48,10 @@ void compare(const char* name, const QString& text)
             result = cipher::shift_by_key(text, key, direction);
         });
         const double mib = double(bytes) / (1024 * 1024);
-        std::printf("| walk, %-11s | %-8s | %8.0f MiB/s | %8.0f MiB/s | %5.3f |\n", name,
-                    direction == cipher::Direction::Forward ? "forward" : "backward",
-                    mib / walk_s, mib / memcpy_s, memcpy_s / walk_s);
+        std::printf("| walk, %-11s | %-8s | %8.0f MiB/s | %8.0f MiB/s | %5.3f | %8.0f MiB/s | %5.2f |\n",
+                    name, direction == cipher::Direction::Forward ? "forward" : "backward",
+                    mib / walk_s, mib / memcpy_s, memcpy_s / walk_s, mib / floor_s,
+                    floor_s / walk_s);
     }
 }
 
@@ -52,8 +59,8 @@ void compare(const char* name, const QString& text)
 
 int main()
 {
-    std::printf("| benchmark         | way      | walk           | memcpy         | ratio |\n");
-    std::printf("|-------------------|----------|----------------|----------------|-------|\n");
+    std::printf("| benchmark         | way      | walk           | memcpy         | ratio | new string     | ratio |\n");
+    std::printf("|-------------------|----------|----------------|----------------|-------|----------------|-------|\n");
     compare("ASCII prose", bench::ascii_prose(text_units));
     compare("mixed text", bench::mixed_text(text_units));
     return 0;

@@ -5,12 +5,8 @@
 #include <QChar>
 
 #include <algorithm>
-#include <cstdint>
 #include <stdexcept>
 
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
 
 namespace cipher {
 
@@ -20,22 +16,6 @@ namespace {
 // by the block's length, so it is reduced modulo the key's length once a
 // block rather than once a letter.
 constexpr qsizetype block_size = 1024;
-
-// A big result is written once from start to end: with 2 MiB pages instead
-// of 4 KiB ones the kernel takes hundreds of times fewer page faults to
-// provide it, and those would otherwise cost more than the walk itself.
-void advise_huge_pages([[maybe_unused]] void* start, [[maybe_unused]] std::size_t bytes)
-{
-#ifdef Q_OS_LINUX
-    constexpr std::uintptr_t huge_page = 2u << 20;
-    if (bytes < 2 * huge_page)
-        return;
-    const auto first = (reinterpret_cast<std::uintptr_t>(start) + huge_page - 1) & ~(huge_page - 1);
-    const auto last = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(huge_page - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#endif
-}
 
 } // namespace
 
@@ -62,7 +42,6 @@ QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direc
     QString result(n, Qt::Uninitialized);
     const char16_t* src = text.utf16();
     char16_t* dst = reinterpret_cast<char16_t*>(result.data());
-    advise_huge_pages(dst, std::size_t(n) * sizeof(char16_t));
 
     std::size_t ki = 0;
     for (qsizetype i = 0; i < n;) {

@@ -101,7 +101,7 @@ namespace {
 // ASCII test in the vector, or from the letter table for a group that holds
 // other characters; their places among the block's letters come from a
 // prefix sum, and a byte shuffle fetches each one's key digit from the
-// window of the next eight turns. Only non-ASCII units never move, so the
+// window of the next eight turns. Non-ASCII units never move, so the
 // vector keeps them as they are.
 template <bool forward>
 __attribute__((target("ssse3"))) std::size_t walk_block_ssse3(const char16_t* src, char16_t* dst,
