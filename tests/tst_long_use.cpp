@@ -16,6 +16,20 @@
 
 namespace {
 
+// AddressSanitizer holds freed memory in quarantine, so resident memory
+// grows for that reason alone; LeakSanitizer checks for leaks there instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool resident_memory_is_meaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool resident_memory_is_meaningful = false;
+#else
+constexpr bool resident_memory_is_meaningful = true;
+#endif
+#else
+constexpr bool resident_memory_is_meaningful = true;
+#endif
+
 double resident_mib()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -82,7 +96,9 @@ void TestLongUse::memory_stays_flat()
     QCOMPARE(last_objects, warm_objects);
     qInfo("resident memory after warm-up %.1f MiB, after 25 rounds %.1f MiB", warm_mib, last_mib);
     // Each round handles about 16 MiB of text; a leak of any of it shows.
-    QVERIFY2(last_mib - warm_mib < 8.0, qPrintable(QStringLiteral("%1 -> %2 MiB").arg(warm_mib).arg(last_mib)));
+    if (resident_memory_is_meaningful)
+        QVERIFY2(last_mib - warm_mib < 8.0,
+                 qPrintable(QStringLiteral("%1 -> %2 MiB").arg(warm_mib).arg(last_mib)));
 }
 
 QTEST_MAIN(TestLongUse)
