@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace quindle {
 
@@ -20,14 +21,15 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
         show_error_box(state.screen, missing_key_message);
         return;
     }
-    QString text = area_text(state.t1);
-    if (text.isEmpty()) {
+    // Only line breaks or spaces are text too; the document knows without a copy.
+    if (state.t1->document()->isEmpty()) {
         show_error_box(state.screen, QStringLiteral("write something first"));
         return;
     }
     // Throws before anything changes when the key holds no digit.
     const std::vector<int> key_digits = cipher::parse_key_digits(key_text);
     with_busy_cursor([&] {
+        QString text = area_text(state.t1);
         const QString result = cipher::shift_by_key(text, key_digits, direction);
         // The input's copy is not needed while the output area fills; for a
         // big text that is the memory of a whole second copy.

@@ -103,6 +103,14 @@ void TestMainWindow::encode_reads_the_input_again_each_time()
     w->button("btn2")->click();
     QCOMPARE(area_text(w->state.t2), u"bcd"_qs);
     QCOMPARE(area_text(w->state.t1), u"abc"_qs);
+
+    // Line breaks and spaces alone are a text, and come out as they went in.
+    w->state.t1->clear();
+    QTest::keyClick(w->state.t1, Qt::Key_Return);
+    QTest::keyClicks(w->state.t1, u" "_qs);
+    QTest::keyClick(w->state.t1, Qt::Key_Return);
+    w->button("btn2")->click();
+    QCOMPARE(area_text(w->state.t2), u"\n \n"_qs);
 }
 
 void TestMainWindow::missing_input_is_refused_data()
