@@ -31,7 +31,9 @@ void quit_after_first_paint(QWidget* window)
             return false;
         }
     };
-    window->installEventFilter(new PaintWatch);
+    auto* watch = new PaintWatch;
+    watch->setParent(window);
+    window->installEventFilter(watch);
 }
 
 int run_program()
