@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "key_command.h"
 #include "main_window_style.h"
+#include "notice_bar.h"
 #include "run_command.h"
 #include "save_dialog.h"
 #include "upload_command.h"
@@ -92,15 +93,15 @@ void build_left_bar(ProgramState& state, const Icons& icons, QFrame* left_bar)
     column->addStretch(1);
 
     QObject::connect(btn3, &QPushButton::clicked, left_bar,
-                     [&state] { run_command("decode", [&] { decode(state); }); });
+                     [&state] { run_command(state.screen, "decode", [&] { decode(state); }); });
     QObject::connect(btn2, &QPushButton::clicked, left_bar,
-                     [&state] { run_command("encode", [&] { encode(state); }); });
+                     [&state] { run_command(state.screen, "encode", [&] { encode(state); }); });
     QObject::connect(btn1, &QPushButton::clicked, left_bar,
-                     [&state] { run_command("upload", [&] { uploadfiles(state); }); });
+                     [&state] { run_command(state.screen, "upload", [&] { uploadfiles(state); }); });
     QObject::connect(btn4, &QPushButton::clicked, left_bar,
-                     [&state] { run_command("save", [&] { savefile(state); }); });
+                     [&state] { run_command(state.screen, "save", [&] { savefile(state); }); });
     QObject::connect(btn, &QPushButton::clicked, left_bar,
-                     [&state] { run_command("generate a key", [&] { generateakey(state); }); });
+                     [&state] { run_command(state.screen, "generate a key", [&] { generateakey(state); }); });
     QObject::connect(mode_single, &QRadioButton::toggled, left_bar, [&state](bool on) {
         if (on)
             state.mode = cipher::KeyMode::Single;
@@ -179,6 +180,8 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     auto* top_bar = make_frame("top_bar", main);
     build_top_bar(state, top_bar);
     work_column->addWidget(top_bar);
+    // Between the strip and the input area, pushing the areas down.
+    add_notice_bar(work_column);
 
     state.t1 = make_text_area("t1", arial(14));
     state.t1->setAccessibleName(QStringLiteral("input text"));

@@ -1,25 +1,89 @@
 #include "run_command.h"
 
+#include "failure.h"
+#include "notice_bar.h"
+
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScopeGuard>
+#include <QWidget>
 
 #include <cstdio>
-#include <exception>
+#include <cstring>
+#include <new>
+#include <utility>
+#include <stdexcept>
 
 namespace quindle {
 
-void run_command(const char* name, const std::function<void()>& command)
+namespace {
+
+// Set by nothing_done() while a command runs; commands run one at a time,
+// but a command may run another (a dialog's event loop), hence the saving.
+bool did_nothing = false;
+
+// What the cipher throws for a key without a digit.
+constexpr char key_without_digits[] = "Key must contain digits";
+
+QString command_title(const char* name)
 {
+    QString title = QString::fromUtf8(name);
+    if (!title.isEmpty())
+        title[0] = title[0].toUpper();
+    return title;
+}
+
+} // namespace
+
+QString notice_for(const char* name, const std::exception& error)
+{
+    if (const auto* failure = dynamic_cast<const Failure*>(&error)) {
+        if (!failure->notice().isEmpty())
+            return failure->notice();
+    }
+    if (dynamic_cast<const std::invalid_argument*>(&error)
+        && std::strcmp(error.what(), key_without_digits) == 0)
+        return QStringLiteral("The key holds no digit. Type digits, for example 31415.");
+    if (dynamic_cast<const std::bad_alloc*>(&error)) {
+        return QStringLiteral("%1 failed: there was not enough memory. Close other programs or "
+                              "use a smaller text, and try again.")
+            .arg(command_title(name));
+    }
+    // Nothing of the message itself: it may come from anywhere.
+    return QStringLiteral("%1 failed for a reason the program did not foresee. Try again; if it "
+                          "fails again, start the program from a terminal to read the cause.")
+        .arg(command_title(name));
+}
+
+void run_command(QWidget* window, const char* name, const std::function<void()>& command)
+{
+    // The command may close the window (quit, a save dialog that is done).
+    const QPointer<QWidget> alive(window);
+    const bool outer_did_nothing = std::exchange(did_nothing, false);
+    const auto restore = qScopeGuard([&] { did_nothing = outer_did_nothing; });
+    QString notice;
     // A throw out of a slot would end the event loop: stop it here.
     try {
         command();
+        if (alive && !did_nothing)
+            clear_notice(alive);
+        return;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quindles-decoder: %s failed: %s\n", name, error.what());
+        notice = notice_for(name, error);
     } catch (...) {
         std::fprintf(stderr, "quindles-decoder: %s failed: unknown error\n", name);
+        notice = notice_for(name, std::exception());
     }
     std::fflush(stderr);
+    if (alive)
+        show_notice(alive, NoticeKind::Error, notice);
+}
+
+void nothing_done()
+{
+    did_nothing = true;
 }
 
 void with_busy_cursor(const std::function<void()>& work)

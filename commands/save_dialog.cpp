@@ -3,6 +3,7 @@
 #include "area_text.h"
 #include "dark_radio_style.h"
 #include "fonts.h"
+#include "notice_bar.h"
 #include "run_command.h"
 #include "text_file.h"
 
@@ -97,6 +98,7 @@ void savefile(ProgramState& state)
     bt1->setObjectName(QStringLiteral("bt1"));
     bt1->setFont(arial(10));
     column->addWidget(bt1, 0, Qt::AlignHCenter);
+    add_notice_bar(column);
     column->addStretch(1);
 
     auto choose = [&state](SaveType choice) {
@@ -110,7 +112,7 @@ void savefile(ProgramState& state)
     QObject::connect(save_output, &QRadioButton::toggled, top, choose(SaveType::Output));
     QObject::connect(save_input, &QRadioButton::toggled, top, choose(SaveType::Input));
     QObject::connect(bt1, &QPushButton::clicked, top,
-                     [&state, top, chk] { run_command("save", [&] { save(state, top, chk); }); });
+                     [&state, top, chk] { run_command(top, "save", [&] { save(state, top, chk); }); });
 
     top->show();
 }
@@ -119,8 +121,10 @@ void save(ProgramState& state, QDialog* top, const QCheckBox* chk)
 {
     const QPointer<QDialog> alive(top);
     const QString path = ask_save_path(top);
-    if (path.isEmpty() || !alive)
+    if (path.isEmpty() || !alive) {
+        nothing_done();
         return;
+    }
 
     write_chosen_area(state, chk->isChecked(), path);
 

@@ -13,7 +13,9 @@ void uploadfiles(ProgramState& state)
 {
     const QString path = QFileDialog::getOpenFileName(
         state.screen, QStringLiteral("Select file"), QString(), QStringLiteral("text files (*.txt)"));
-    if (!path.isEmpty())
+    if (path.isEmpty())
+        nothing_done();
+    else
         load_into_input(state, path);
 }
 

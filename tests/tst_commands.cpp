@@ -287,7 +287,7 @@ void TestCommands::hostile_files_on_load()
     const QString typed = u"typed and unsaved"_qs;
     QTest::keyClicks(w->state.t1, typed);
     StderrCapture capture;
-    quindle::run_command("upload", [&] { quindle::load_into_input(w->state, path); });
+    quindle::run_command(w->screen.get(), "upload", [&] { quindle::load_into_input(w->state, path); });
     const QString printed = QString::fromUtf8(capture.finish());
 
     if (loads) {

@@ -215,6 +215,8 @@ void TestDesktop::icons_are_sharp_at_twice_the_scale()
     QCOMPARE(screen->findChild<QFrame*>(u"left_bar"_qs)->width(), 220);
     QCOMPARE(screen->findChild<QFrame*>(u"top_bar"_qs)->height(), 40);
     for (QPushButton* button : screen->findChildren<QPushButton*>()) {
+        if (button->icon().isNull())
+            continue; // a notice's action button, with words only
         const QPixmap pixmap = button->icon().pixmap(button->iconSize(), qreal(2));
         QCOMPARE(pixmap.width(), button->iconSize().width() * 2);
         // Drawn at that size, not scaled up: the PNG holds at least as many pixels.

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Drives the running program through the desktop accessibility bus (AT-SPI),
 as a screen reader would: lists its tree, fills in the input text and the key,
-presses Encode and reads the output text back."""
+presses Encode and reads the output text back; then presses Encode with a key
+without digits and waits for the window's notice to be announced."""
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
+
+NO_DIGIT = "The key holds no digit. Type digits, for example 31415."
 
 
 def find_app(name, timeout=30):
@@ -70,6 +74,34 @@ def main():
     if text_of(output) != "Khoor, Zruog":
         sys.exit(f"Encode through the bus gave {text_of(output)!r}")
     print("pressed Encode through AT-SPI: the output text reads 'Khoor, Zruog'")
+
+    # A screen reader speaks an alert when it starts showing.
+    heard = []
+    loop = GLib.MainLoop()
+
+    def on_showing(event):
+        if event.detail1 and event.source.getRoleName() == "alert":
+            heard.append(event.source.name)
+            loop.quit()
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    key.queryEditableText().setTextContents("no digits")
+    GLib.idle_add(lambda: encode.doAction(0) and False)
+    GLib.timeout_add_seconds(10, loop.quit)
+    loop.run()
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    if heard != [NO_DIGIT]:
+        sys.exit(f"no alert was announced for a key without digits (heard {heard!r})")
+    alert = named(walk(app), "alert", NO_DIGIT)
+    if not alert.getState().contains(pyatspi.STATE_SHOWING):
+        sys.exit("the notice does not show")
+    named(walk(alert), "push button", "Close notice").queryAction().doAction(0)
+    end = time.time() + 10
+    while time.time() < end and alert.getState().contains(pyatspi.STATE_SHOWING):
+        time.sleep(0.2)
+    if alert.getState().contains(pyatspi.STATE_SHOWING):
+        sys.exit("the notice's close button did not close it")
+    print(f"a key without digits was announced as an alert: {NO_DIGIT!r}; closed through AT-SPI")
 
 
 if __name__ == "__main__":
