@@ -10,6 +10,7 @@
 #include "run_command.h"
 #include "save_dialog.h"
 #include "upload_command.h"
+#include "window_shortcuts.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -198,6 +199,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     work_column->addWidget(state.t2, 1);
     set_area_text(state.t2, QStringLiteral("output here"), KeepCopy::Always);
     screen->setStyleSheet(QLatin1String(main_window_style) + QLatin1String(dark_radio_style));
+    give_button_shortcuts_precedence(screen.get());
 
     return screen;
 }

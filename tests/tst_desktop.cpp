@@ -30,8 +30,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void shortcuts_work_from_the_text_areas_data();
-    void shortcuts_work_from_the_text_areas();
+    void shortcuts_work_from_every_widget_data();
+    void shortcuts_work_from_every_widget();
     void tab_runs_top_left_to_bottom_right();
     void enter_presses_the_focused_button();
     void save_dialog_keys();
@@ -46,7 +46,9 @@ private:
 void TestDesktop::init()
 {
     w = std::make_unique<TestWindow>();
-    QApplication::setActiveWindow(w->screen.get());
+    // Asked of the window system, as a click on the window would; on X11
+    // without a window manager, Qt sets the input focus itself.
+    w->screen->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w->screen.get()));
 }
 
@@ -55,24 +57,46 @@ void TestDesktop::cleanup()
     w.reset();
 }
 
-void TestDesktop::shortcuts_work_from_the_text_areas_data()
+void TestDesktop::shortcuts_work_from_every_widget_data()
 {
+    struct Shortcut {
+        const char* button;
+        Qt::Key key;
+        QString tooltip;
+    };
+    const Shortcut shortcuts[] = {
+        {"btn2", Qt::Key_E, u"Encode (Ctrl+E)"_qs},
+        {"btn3", Qt::Key_D, u"Decode (Ctrl+D)"_qs},
+        {"btn1", Qt::Key_O, u"Upload a text file (Ctrl+O)"_qs},
+        {"btn4", Qt::Key_S, u"save (Ctrl+S)"_qs},
+        {"btn", Qt::Key_G, u"Generate a key (Ctrl+G)"_qs},
+        {"btn5", Qt::Key_Q, u"quit (Ctrl+Q)"_qs},
+    };
+    // Every widget of the window that can take the focus. The editors are
+    // the ones that matter: on X11 they claim Ctrl+E, Ctrl+D and Ctrl+K for
+    // themselves.
+    const char* focused[] = {"key_entry", "t1", "t2", "btn3", "btn2", "btn1", "btn4", "btn",
+                             "mode_single", "mode_multi", "btn5"};
+
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("Encode") << QByteArray("btn2") << int(Qt::Key_E) << u"Encode (Ctrl+E)"_qs;
-    QTest::newRow("Decode") << QByteArray("btn3") << int(Qt::Key_D) << u"Decode (Ctrl+D)"_qs;
-    QTest::newRow("Upload") << QByteArray("btn1") << int(Qt::Key_O) << u"Upload a text file (Ctrl+O)"_qs;
-    QTest::newRow("save") << QByteArray("btn4") << int(Qt::Key_S) << u"save (Ctrl+S)"_qs;
-    QTest::newRow("Generate") << QByteArray("btn") << int(Qt::Key_G) << u"Generate a key (Ctrl+G)"_qs;
-    QTest::newRow("quit") << QByteArray("btn5") << int(Qt::Key_Q) << u"quit (Ctrl+Q)"_qs;
+    QTest::addColumn<QByteArray>("focused");
+    for (const Shortcut& shortcut : shortcuts) {
+        for (const char* widget : focused) {
+            QTest::addRow("Ctrl+%c from %s", char(shortcut.key), widget)
+                << QByteArray(shortcut.button) << int(shortcut.key) << shortcut.tooltip
+                << QByteArray(widget);
+        }
+    }
 }
 
-void TestDesktop::shortcuts_work_from_the_text_areas()
+void TestDesktop::shortcuts_work_from_every_widget()
 {
     QFETCH(QByteArray, button);
     QFETCH(int, key);
     QFETCH(QString, tooltip);
+    QFETCH(QByteArray, focused);
 
     QPushButton* target = w->button(button.constData());
     QCOMPARE(target->toolTip(), tooltip);
@@ -80,21 +104,26 @@ void TestDesktop::shortcuts_work_from_the_text_areas()
     connect(target, &QPushButton::clicked, target, [&] { ++clicks; });
     set_area_text(w->state.t1, u"abc"_qs);
     w->state.key_entry->setText(u"1"_qs);
-    for (QWidget* from : {static_cast<QWidget*>(w->state.t1), static_cast<QWidget*>(w->state.t2),
-                          static_cast<QWidget*>(w->state.key_entry)}) {
-        const int before = clicks;
-        // The file dialog that Upload opens is closed again.
-        const auto modal = on_next_modal([](QWidget* widget) { QTest::keyClick(widget, Qt::Key_Escape); });
-        from->setFocus();
-        QTest::keyClick(from, Qt::Key(key), Qt::ControlModifier);
-        QTRY_COMPARE(clicks, before + 1);
-        for (QDialog* dialog : w->screen->findChildren<QDialog*>(u"save_dialog"_qs))
-            dialog->close();
-        QApplication::setActiveWindow(w->screen.get());
-        QTRY_VERIFY(w->screen->isActiveWindow());
-    }
-    // The keys reached no text area as text.
+    // At the start of the field and the area, where the line-editing keys
+    // (end of line, delete a character, delete to the end) would show.
+    w->state.key_entry->setCursorPosition(0);
+    w->state.t1->moveCursor(QTextCursor::Start);
+
+    QWidget* from = w->screen->findChild<QWidget*>(QString::fromLatin1(focused));
+    QVERIFY(from);
+    from->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), from);
+    // The file dialog that Upload opens is closed again.
+    const auto modal = on_next_modal([](QWidget* widget) { QTest::keyClick(widget, Qt::Key_Escape); });
+    QTest::keyClick(from, Qt::Key(key), Qt::ControlModifier);
+    QTRY_COMPARE(clicks, 1);
+    for (QDialog* dialog : w->screen->findChildren<QDialog*>(u"save_dialog"_qs))
+        dialog->close();
+
+    // The key reached neither the field nor the area.
     QCOMPARE(area_text(w->state.t1), u"abc"_qs);
+    if (key != Qt::Key_G)
+        QCOMPARE(w->state.key_entry->text(), u"1"_qs);
 }
 
 void TestDesktop::tab_runs_top_left_to_bottom_right()
@@ -146,8 +175,8 @@ void TestDesktop::save_dialog_keys()
     QTest::mouseClick(w->button("btn4"), Qt::LeftButton);
     QPointer<QDialog> dialog = w->screen->findChild<QDialog*>(u"save_dialog"_qs);
     QVERIFY(dialog);
-    QApplication::setActiveWindow(dialog);
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    dialog->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
 
     const QList<QWidget*> expected = {
         dialog->findChild<QRadioButton*>(u"save_output"_qs),

@@ -1,0 +1,64 @@
+#include "window_shortcuts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPointer>
+#include <QWidget>
+
+namespace quindle {
+
+namespace {
+
+// Before a key press, Qt asks the focused widget with a ShortcutOverride
+// event whether it wants the key itself; accepting it blocks the shortcut.
+// This filter answers "no" for the window's button shortcuts before the
+// widget sees the question.
+class ButtonShortcutsFirst : public QObject {
+public:
+    explicit ButtonShortcutsFirst(QWidget* window)
+        : QObject(window), window_(window)
+    {
+    }
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !receiver->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(receiver);
+        if (widget->window() != window_)
+            return false;
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        if (!is_button_shortcut(pressed))
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    bool is_button_shortcut(const QKeySequence& pressed) const
+    {
+        const auto buttons = window_->findChildren<QAbstractButton*>();
+        for (const QAbstractButton* button : buttons) {
+            if (!button->shortcut().isEmpty() && button->shortcut() == pressed
+                && button->isEnabled() && button->isVisible())
+                return true;
+        }
+        return false;
+    }
+
+    QPointer<QWidget> window_;
+};
+
+} // namespace
+
+void give_button_shortcuts_precedence(QWidget* window)
+{
+    // On the application: the question goes to whichever widget has the
+    // focus, and widgets may be added to the window later. The filter goes
+    // with the window.
+    qApp->installEventFilter(new ButtonShortcutsFirst(window));
+}
+
+} // namespace quindle
