@@ -1,22 +1,165 @@
 #include "text_file.h"
 
+#include "failure.h"
+#include "safe_write.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cerrno>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace quindle {
 
 namespace {
 
-[[noreturn]] void fail(const QString& path, const QString& cause)
+// The standard-error line names the whole path; the notice, in plain words,
+// names the file by its name.
+[[noreturn]] void fail(const QString& path, const QString& cause, const QString& notice)
 {
-    throw std::runtime_error(QStringLiteral("\"%1\": %2").arg(path, cause).toStdString());
+    throw Failure(QStringLiteral("\"%1\": %2").arg(printable_path(path), cause), notice);
+}
+
+QString file_name(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return printable_path(name.isEmpty() ? path : name);
+}
+
+QString folder_of(const QString& path)
+{
+    return printable_path(QFileInfo(path).absolutePath());
+}
+
+// The system's words for an error, to go inside a sentence.
+QString in_sentence(QString cause)
+{
+    if (cause.size() > 1 && cause[0].isUpper() && cause[1].isLower())
+        cause[0] = cause[0].toLower();
+    return cause;
+}
+
+// What a path that is no regular file is, in a few words.
+QString kind_of(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("a folder");
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+        if (S_ISFIFO(info.st_mode))
+            return QStringLiteral("a named pipe");
+        if (S_ISSOCK(info.st_mode))
+            return QStringLiteral("a socket");
+        if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+            return QStringLiteral("a device");
+    }
+#endif
+    return QStringLiteral("a special file");
+}
+
+bool is_control(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F
+           || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// LF -> CR LF where the platform wants it.
+QByteArray with_line_ends(QByteArray bytes, LineEnds line_ends)
+{
+    if (line_ends == LineEnds::Lf)
+        return bytes;
+    const qsizetype breaks = bytes.count('\n');
+    if (breaks == 0)
+        return bytes;
+    QByteArray crlf(bytes.size() + breaks, Qt::Uninitialized);
+    char* out = crlf.data();
+    for (const char c : std::as_const(bytes)) {
+        if (c == '\n')
+            *out++ = '\r';
+        *out++ = c;
+    }
+    return crlf;
+}
+
+// Where the first lone surrogate of `text` is, as a 1-based line and a
+// column counted in characters, a surrogate pair being one.
+std::optional<std::pair<qsizetype, qsizetype>> broken_character(QStringView text)
+{
+    qsizetype line = 1;
+    qsizetype column = 1;
+    for (qsizetype i = 0; i < text.size(); ++i, ++column) {
+        const QChar c = text[i];
+        if (c == u'\n') {
+            ++line;
+            column = 0;
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            return std::pair{line, column};
+        }
+    }
+    return std::nullopt;
+}
+
+[[noreturn]] void fail_save(const QString& path, const QString& cause, const WriteFailure& failure,
+                            bool existed)
+{
+    const QString name = file_name(path);
+    QString notice;
+    switch (failure.error) {
+    case EACCES:
+    case EPERM:
+        notice = failure.making_new_file
+                     ? QStringLiteral("Could not save %1: you may not write in %2. Choose another folder.")
+                           .arg(name, folder_of(path))
+                     : QStringLiteral("Could not save %1: you may not write to it. Choose another name.")
+                           .arg(name);
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        notice = QStringLiteral("Could not save %1: there is no folder %2. Choose another folder.")
+                     .arg(name, folder_of(path));
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        notice = QStringLiteral("Could not save %1: the disk is full. Free some space, or choose "
+                                "another folder.")
+                     .arg(name);
+        break;
+    case EFBIG:
+        notice = QStringLiteral("Could not save %1: the file would be too large for this disk. "
+                                "Choose another folder.")
+                     .arg(name);
+        break;
+    case EROFS:
+        notice = QStringLiteral("Could not save %1: the disk is read-only. Choose another folder.")
+                     .arg(name);
+        break;
+    case ENAMETOOLONG:
+        notice = QStringLiteral("Could not save %1: the name is too long. Choose a shorter name.")
+                     .arg(name);
+        break;
+    default:
+        notice = QStringLiteral("Could not save %1: %2.").arg(name, in_sentence(cause));
+        break;
+    }
+    if (failure.old_file_damaged)
+        notice += QStringLiteral(" The file was being written in place and may now be damaged: "
+                                 "save it again.");
+    else if (existed)
+        notice += QStringLiteral(" The old file is unchanged.");
+    fail(path, cause, notice);
 }
 
 // CR LF -> LF and lone CR -> LF, in place. CR and LF never occur inside a
@@ -59,47 +202,47 @@ QString decode_text_file(QByteArray bytes)
 
 QByteArray encode_text_file(QStringView text, LineEnds line_ends)
 {
-    QStringEncoder encoder(QStringEncoder::Utf8);
-    QByteArray bytes = encoder.encode(text);
-    if (line_ends == LineEnds::Lf)
-        return bytes;
-
-    const qsizetype breaks = bytes.count('\n');
-    if (breaks == 0)
-        return bytes;
-    QByteArray crlf(bytes.size() + breaks, Qt::Uninitialized);
-    char* out = crlf.data();
-    for (const char c : std::as_const(bytes)) {
-        if (c == '\n')
-            *out++ = '\r';
-        *out++ = c;
-    }
-    return crlf;
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    return with_line_ends(encoder.encode(text), line_ends);
 }
 
 QString read_text_file(const QString& path)
 {
     // A folder, a pipe or a device would fail, hang or never end.
     const QFileInfo info(path);
+    const QString name = file_name(path);
     if (!info.exists())
-        fail(path, QStringLiteral("no such file"));
+        fail(path, QStringLiteral("no such file"),
+             QStringLiteral("Could not load %1: there is no such file. Choose another file.").arg(name));
     if (!info.isFile())
-        fail(path, QStringLiteral("not a regular file"));
+        fail(path, QStringLiteral("not a regular file"),
+             QStringLiteral("Could not load %1: it is %2, not a text file. Choose a text file.")
+                 .arg(name, kind_of(path)));
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(path, file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString cause = file.errorString();
+        fail(path, cause,
+             info.isReadable()
+                 ? QStringLiteral("Could not load %1: %2. Choose another file.").arg(name, in_sentence(cause))
+                 : QStringLiteral("Could not load %1: you may not read it. Ask its owner for access, "
+                                  "or choose another file.")
+                       .arg(name));
+    }
     QByteArray bytes = file.readAll();
     const bool read_failed = file.error() != QFileDevice::NoError;
     const QString read_error = file.errorString();
     file.close();
     if (read_failed)
-        fail(path, read_error);
+        fail(path, read_error,
+             QStringLiteral("Could not load %1: %2. Choose another file.")
+                 .arg(name, in_sentence(read_error)));
 
     try {
         return decode_text_file(std::move(bytes));
     } catch (const std::runtime_error& error) {
-        fail(path, QString::fromUtf8(error.what()));
+        fail(path, QString::fromUtf8(error.what()),
+             QStringLiteral("%1 is not UTF-8 text. Save it as UTF-8 and load it again.").arg(name));
     }
 }
 
@@ -108,24 +251,85 @@ void write_text_file(const QString& path, QStringView text, LineEnds line_ends)
     // Replacing a file through a new one beside it would also replace a
     // read-only file, and even root should not do that unasked.
     const QFileInfo info(path);
+    const QString name = file_name(path);
     if (info.isDir())
-        fail(path, QStringLiteral("is a folder"));
+        fail(path, QStringLiteral("is a folder"),
+             QStringLiteral("Could not save over %1: it is a folder. Choose another name.").arg(name));
+    const bool existed = info.exists();
+    if (existed && !info.isFile())
+        fail(path, QStringLiteral("not a regular file"),
+             QStringLiteral("Could not save over %1: it is %2, not a regular file. Choose another name.")
+                 .arg(name, kind_of(path)));
     constexpr auto any_write = QFileDevice::WriteOwner | QFileDevice::WriteGroup
                                | QFileDevice::WriteOther;
-    if (info.exists() && (!info.isWritable() || !(info.permissions() & any_write)))
-        fail(path, QStringLiteral("the file is read-only"));
+    if (existed && !(info.permissions() & any_write))
+        fail(path, QStringLiteral("the file is read-only"),
+             QStringLiteral("Could not save %1: the file is read-only. Choose another name, or make "
+                            "the file writable first.")
+                 .arg(name));
+    if (existed && !info.isWritable())
+        fail(path, qt_error_string(EACCES),
+             QStringLiteral("Could not save %1: you may not write to it. Choose another name.").arg(name));
 
-    const QByteArray bytes = encode_text_file(text, line_ends);
+    // Stateless, so that a lone high surrogate at the very end is an error
+    // too rather than silently held back.
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const QByteArray utf8 = encoder.encode(text);
+    if (encoder.hasError()) {
+        const auto [line, column] = broken_character(text).value_or(std::pair{qsizetype(0), qsizetype(0)});
+        fail(path,
+             QStringLiteral("a broken character (a lone UTF-16 surrogate) at line %1, column %2")
+                 .arg(line)
+                 .arg(column),
+             QStringLiteral("Could not save %1: the text has a broken character at line %2, column %3. "
+                            "Delete it and save again.")
+                 .arg(name, QString::number(line), QString::number(column)));
+    }
+    const QByteArray bytes = with_line_ends(utf8, line_ends);
+
+#ifdef Q_OS_LINUX
+    if (const auto failure = safe_write(path, bytes)) {
+        if (failure->not_regular)
+            fail(path, QStringLiteral("not a regular file"),
+                 QStringLiteral("Could not save over %1: it is %2, not a regular file. Choose another "
+                                "name.")
+                     .arg(name, kind_of(path)));
+        fail_save(path, qt_error_string(failure->error), *failure, existed);
+    }
+#else
+    // Unbuffered, so that a failing write shows at once: QSaveFile::commit()
+    // does not check the flush of its buffer.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(path, file.errorString());
+    const WriteFailure unknown;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail_save(path, file.errorString(), unknown, existed);
     if (file.write(bytes) != bytes.size()) {
         const QString cause = file.errorString();
         file.cancelWriting();
-        fail(path, cause);
+        fail_save(path, cause, unknown, existed);
     }
     if (!file.commit())
-        fail(path, file.errorString());
+        fail_save(path, file.errorString(), unknown, existed);
+#endif
+}
+
+QString printable_path(QStringView path)
+{
+    QString shown;
+    shown.reserve(path.size());
+    for (const QChar c : path) {
+        if (c == u'\n')
+            shown += u"\\n";
+        else if (c == u'\r')
+            shown += u"\\r";
+        else if (c == u'\t')
+            shown += u"\\t";
+        else if (is_control(c.unicode()))
+            shown += QStringLiteral("\\u{%1}").arg(uint(c.unicode()), 0, 16);
+        else
+            shown += c;
+    }
+    return shown;
 }
 
 } // namespace quindle

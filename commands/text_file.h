@@ -26,14 +26,23 @@ QString decode_text_file(QByteArray bytes);
 // written as `line_ends`, nothing added.
 QByteArray encode_text_file(QStringView text, LineEnds line_ends);
 
-// Reads a whole regular file and decodes it. Throws std::runtime_error
-// naming the file and the cause.
+// Reads a whole regular file and decodes it. Throws quindle::Failure naming
+// the file and the cause.
 QString read_text_file(const QString& path);
 
-// Writes `text` to `path` as encode_text_file does. The new content goes into
-// a file beside the target, which replaces the target only once it is
-// complete: on any failure the old file is left as it was. Throws
-// std::runtime_error naming the file and the cause.
+// Writes `text` to `path` as encode_text_file does, over a regular file or
+// to a new name; anything else is refused, and so is a text holding a lone
+// UTF-16 surrogate, which UTF-8 cannot hold. The new content goes into a file
+// beside the target, which takes over the old file's owner, group, mode,
+// ACLs and extended attributes and replaces it once complete; where it could
+// not keep them, the old file is written in place (space claimed first).
+// Throws quindle::Failure naming the file and the cause, and saying whether
+// the old file is unchanged.
 void write_text_file(const QString& path, QStringView text, LineEnds line_ends);
+
+// `path` as messages show it: control characters and line or paragraph
+// separators written as escapes (\n, \r, \t, \u{1b}), so that a file name
+// can never break or forge a line.
+QString printable_path(QStringView path);
 
 } // namespace quindle

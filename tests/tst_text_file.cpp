@@ -1,13 +1,22 @@
+#include "child_process.h"
+#include "failure.h"
 #include "file_size_limit.h"
+#include "full_disk.h"
 #include "text_file.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <stdexcept>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using quindle::LineEnds;
@@ -41,6 +50,99 @@ QString error_of(const std::function<void()>& action)
     return {};
 }
 
+// The standard-error line and the notice of a failure, one line each, or
+// an empty text when `action` succeeds.
+QString failure_of(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const quindle::Failure& failure) {
+        return QString::fromUtf8(failure.what()) + u'\n' + failure.notice();
+    } catch (const std::exception& error) {
+        return u"not a quindle::Failure: "_qs + QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+QStringList entries_of(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+struct stat stat_of(const QString& path)
+{
+    struct stat info {};
+    if (lstat(QFile::encodeName(path).constData(), &info) != 0)
+        info.st_mode = 0;
+    return info;
+}
+
+// Every extended attribute of a file, ACLs included, by name.
+QMap<QByteArray, QByteArray> attributes_of(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    QMap<QByteArray, QByteArray> attributes;
+    QByteArray names(65536, Qt::Uninitialized);
+    const ssize_t size = listxattr(name.constData(), names.data(), size_t(names.size()));
+    for (const QByteArray& key : names.left(std::max<ssize_t>(size, 0)).split('\0')) {
+        if (key.isEmpty())
+            continue;
+        QByteArray value(65536, Qt::Uninitialized);
+        const ssize_t length
+            = getxattr(name.constData(), key.constData(), value.data(), size_t(value.size()));
+        attributes.insert(key, value.left(std::max<ssize_t>(length, 0)));
+    }
+    return attributes;
+}
+
+// A POSIX access ACL as the kernel keeps it in system.posix_acl_access:
+// a version word, then (tag, permissions, id) entries in tag order.
+QByteArray access_acl(std::initializer_list<std::array<quint32, 3>> entries)
+{
+    QByteArray acl;
+    const auto append = [&acl](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            acl += char((value >> (8 * i)) & 0xFF);
+    };
+    append(2, 4);
+    for (const auto& [tag, permissions, id] : entries) {
+        append(tag, 2);
+        append(permissions, 2);
+        append(id, 4);
+    }
+    return acl;
+}
+
+constexpr quint32 acl_user_obj = 0x01, acl_user = 0x02, acl_group_obj = 0x04, acl_mask = 0x10,
+                  acl_other = 0x20, acl_no_id = 0xFFFFFFFF;
+
+// Someone who is neither the test nor the user it drops to.
+constexpr uid_t stranger = 4242;
+
+bool make_socket(const QString& path)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return bound;
+}
+
+// Why a real full disk cannot be made here, or an empty text.
+QString why_no_full_disk()
+{
+    static const QString why = [] {
+        QTemporaryDir probe;
+        return in_child([&] { return mount_small_tmpfs(probe.path(), 64); });
+    }();
+    return why;
+}
+
 } // namespace
 
 class TestTextFile : public QObject {
@@ -62,6 +164,16 @@ private Q_SLOTS:
     void refused_writes_leave_everything_as_it_was_data();
     void refused_writes_leave_everything_as_it_was();
     void saved_files_get_the_usual_permissions();
+    void save_on_a_full_disk_fails_and_keeps_the_old_file_data();
+    void save_on_a_full_disk_fails_and_keeps_the_old_file();
+    void save_refuses_a_broken_character_data();
+    void save_refuses_a_broken_character();
+    void messages_show_control_characters_escaped_data();
+    void messages_show_control_characters_escaped();
+    void failures_are_told_in_plain_words_data();
+    void failures_are_told_in_plain_words();
+    void save_keeps_what_the_file_was_data();
+    void save_keeps_what_the_file_was();
 };
 
 void TestTextFile::decode_data()
@@ -222,7 +334,11 @@ void TestTextFile::refused_writes_leave_everything_as_it_was_data()
     QTest::newRow("target is a folder") << u"folder"_qs << u"is a folder"_qs;
     QTest::newRow("read-only file") << u"read-only"_qs << u"the file is read-only"_qs;
     QTest::newRow("no such folder") << u"no folder"_qs << QString();
-    QTest::newRow("folder without write permission") << u"locked folder"_qs << QString();
+    QTest::newRow("new file in a folder without write permission") << u"locked folder"_qs << QString();
+    QTest::newRow("named pipe") << u"fifo"_qs << u"not a regular file"_qs;
+    QTest::newRow("socket") << u"socket"_qs << u"not a regular file"_qs;
+    QTest::newRow("device") << u"device"_qs << u"not a regular file"_qs;
+    QTest::newRow("link to a named pipe") << u"link to fifo"_qs << u"not a regular file"_qs;
 }
 
 void TestTextFile::refused_writes_leave_everything_as_it_was()
@@ -231,6 +347,8 @@ void TestTextFile::refused_writes_leave_everything_as_it_was()
     QFETCH(QString, cause);
     if (kind == u"locked folder" && geteuid() == 0)
         QSKIP("root writes into any folder");
+    if (kind == u"device" && geteuid() != 0)
+        QSKIP("only root makes device nodes");
 
     QTemporaryDir dir;
     QString path = dir.filePath(u"target.txt"_qs);
@@ -243,10 +361,22 @@ void TestTextFile::refused_writes_leave_everything_as_it_was()
     } else if (kind == u"no folder") {
         path = dir.filePath(u"no/such/folder/target.txt"_qs);
     } else if (kind == u"locked folder") {
-        write_bytes(path, old_bytes);
+        write_bytes(dir.filePath(u"old.txt"_qs), old_bytes);
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    } else if (kind == u"fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+    } else if (kind == u"socket") {
+        QVERIFY(make_socket(path));
+    } else if (kind == u"device") {
+        // A copy of /dev/null: replacing it must not happen either.
+        QCOMPARE(mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    } else if (kind == u"link to fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(u"pipe"_qs)).constData(), 0666), 0);
+        QVERIFY(QFile::link(dir.filePath(u"pipe"_qs), path));
     }
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const struct stat node_before = stat_of(path);
+    const struct stat pipe_before = stat_of(dir.filePath(u"pipe"_qs));
 
     const QString error = error_of([&] { quindle::write_text_file(path, u"new"_qs, LineEnds::Lf); });
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -257,6 +387,9 @@ void TestTextFile::refused_writes_leave_everything_as_it_was()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     if (QFileInfo(path).isFile())
         QCOMPARE(bytes_of(path), old_bytes);
+    QCOMPARE(stat_of(path).st_mode, node_before.st_mode);
+    QCOMPARE(stat_of(path).st_ino, node_before.st_ino);
+    QCOMPARE(stat_of(dir.filePath(u"pipe"_qs)).st_mode, pipe_before.st_mode);
 }
 
 void TestTextFile::saved_files_get_the_usual_permissions()
@@ -275,6 +408,348 @@ void TestTextFile::saved_files_get_the_usual_permissions()
     QCOMPARE(stat(QFile::encodeName(path).constData(), &info), 0);
     QCOMPARE(info.st_mode & 07777, mode_t(0604));
     QCOMPARE(bytes_of(path), QByteArray("b"));
+}
+
+void TestTextFile::save_on_a_full_disk_fails_and_keeps_the_old_file_data()
+{
+    QTest::addColumn<int>("free_kib");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("links");
+    QTest::addColumn<bool>("fits");
+
+    // Qt's file buffer holds 16 KiB: sizes below, at and above it.
+    QTest::newRow("full, 1 byte") << 0 << 1 << 1 << false;
+    QTest::newRow("full, 4 KiB") << 0 << 4096 << 1 << false;
+    QTest::newRow("full, 16 KiB - 1") << 0 << 16383 << 1 << false;
+    QTest::newRow("full, 16 KiB") << 0 << 16384 << 1 << false;
+    QTest::newRow("full, 16 KiB + 1") << 0 << 16385 << 1 << false;
+    QTest::newRow("8 KiB free, 10,000 bytes") << 8 << 10000 << 1 << false;
+    QTest::newRow("16 KiB free, 16 KiB + 1") << 16 << 16385 << 1 << false;
+    QTest::newRow("16 KiB free, 100,000 bytes") << 16 << 100000 << 1 << false;
+    QTest::newRow("8 KiB free, 4,000 bytes fit") << 8 << 4000 << 1 << true;
+    QTest::newRow("16 KiB free, 16 KiB fit") << 16 << 16384 << 1 << true;
+    // A hard-linked file is written in place: the space is claimed first.
+    QTest::newRow("in place, full, 10,000 bytes") << 0 << 10000 << 2 << false;
+    QTest::newRow("in place, 8 KiB free, 16 KiB + 1") << 8 << 16385 << 2 << false;
+    QTest::newRow("in place, full, fits the old file's page") << 0 << 100 << 2 << true;
+}
+
+void TestTextFile::save_on_a_full_disk_fails_and_keeps_the_old_file()
+{
+    QFETCH(int, free_kib);
+    QFETCH(int, size);
+    QFETCH(int, links);
+    QFETCH(bool, fits);
+    const QString why_not = why_no_full_disk();
+    if (!why_not.isEmpty()) {
+        if (links > 1)
+            QSKIP("a file size limit stands in for the full disk here, and it fails writes in "
+                  "place unlike a full disk");
+        qInfo("No tmpfs of our own (%s): a file size limit stands in for the full disk", qPrintable(why_not));
+    }
+
+    QTemporaryDir dir;
+    const QString disk = dir.path();
+    const QString answer = in_child([&]() -> QString {
+        // Without a tmpfs of our own, a file size limit fails writes the same way.
+        const bool tmpfs = why_not.isEmpty() && mount_small_tmpfs(disk, 256).isEmpty();
+        const QString path = disk + u"/precious.txt"_qs;
+        const QString other_name = disk + u"/other name.txt"_qs;
+        const QByteArray old_bytes = "the old content\n";
+        {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(old_bytes) != old_bytes.size())
+                return u"could not write the old file"_qs;
+        }
+        if (links > 1
+            && link(QFile::encodeName(path).constData(), QFile::encodeName(other_name).constData()) != 0)
+            return u"no hard link"_qs;
+        QStringList entries = entries_of(disk);
+        std::unique_ptr<FileSizeLimit> limit;
+        if (tmpfs) {
+            if (const QString why = fill_leaving(disk + u"/filler"_qs, free_kib * 1024); !why.isEmpty())
+                return why;
+            entries = entries_of(disk);
+        } else {
+            limit = std::make_unique<FileSizeLimit>(rlim_t(free_kib) * 1024);
+        }
+
+        const QString text(size, u'n');
+        const QString failure = failure_of([&] { quindle::write_text_file(path, text, LineEnds::Lf); });
+        limit.reset();
+        const QByteArray now = bytes_of(path);
+        if (entries_of(disk) != entries)
+            return u"the folder now holds "_qs + entries_of(disk).join(u", "_qs);
+        if (links > 1 && bytes_of(other_name) != now)
+            return u"the two names of the file differ"_qs;
+        if (fits)
+            return !failure.isEmpty() ? failure : now != text.toUtf8() ? u"wrong content"_qs : QString();
+        if (failure.isEmpty())
+            return QStringLiteral("reported saved; the file holds %1 bytes").arg(now.size());
+        if (now != old_bytes)
+            return QStringLiteral("the old file now holds %1 bytes").arg(now.size());
+        const QString cause = tmpfs ? u"No space left on device"_qs : u"File too large"_qs;
+        const QString notice
+            = tmpfs ? u"Could not save precious.txt: the disk is full. Free some space, or choose "
+                      u"another folder. The old file is unchanged."_qs
+                    : u"Could not save precious.txt: the file would be too large for this disk. "
+                      u"Choose another folder. The old file is unchanged."_qs;
+        if (failure != u'"' + path + u"\": "_qs + cause + u'\n' + notice)
+            return failure;
+        return {};
+    });
+    QVERIFY2(answer.isEmpty(), qPrintable(answer));
+}
+
+void TestTextFile::save_refuses_a_broken_character_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+
+    const QChar high(0xD800);
+    const QChar low(0xDC00);
+    QTest::newRow("lone high surrogate") << u"ab"_qs + high + u"cd"_qs << 1 << 3;
+    QTest::newRow("lone low surrogate after a pair") << u"\U0001F600"_qs + low << 1 << 2;
+    QTest::newRow("lone high surrogate at the very end") << u"one\ntwo\nxy"_qs + high << 3 << 3;
+    QTest::newRow("two high surrogates, then a pair") << QString(high) + u"\U0001F600"_qs << 1 << 1;
+    QTest::newRow("on a later line, after a pair") << u"first\n\U0001D400\U0001D401x"_qs + low << 2 << 4;
+}
+
+void TestTextFile::save_refuses_a_broken_character()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(int, column);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"letter.txt"_qs);
+    const QByteArray old_bytes = "old\n";
+    write_bytes(path, old_bytes);
+    const QString fresh = dir.filePath(u"fresh.txt"_qs);
+
+    const QString where = QStringLiteral("line %1, column %2").arg(line).arg(column);
+    QCOMPARE(failure_of([&] { quindle::write_text_file(path, text, LineEnds::CrLf); }),
+             u'"' + path + u"\": a broken character (a lone UTF-16 surrogate) at "_qs + where
+                 + u"\nCould not save letter.txt: the text has a broken character at "_qs + where
+                 + u". Delete it and save again."_qs);
+    QCOMPARE(bytes_of(path), old_bytes);
+    QVERIFY(!failure_of([&] { quindle::write_text_file(fresh, text, LineEnds::Lf); }).isEmpty());
+    QCOMPARE(entries_of(dir.path()), QStringList{u"letter.txt"_qs});
+}
+
+void TestTextFile::messages_show_control_characters_escaped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("line feed") << u"a\nquindles-decoder: b.txt"_qs << u"a\\nquindles-decoder: b.txt"_qs;
+    QTest::newRow("carriage return and tab") << u"a\r\tb.txt"_qs << u"a\\r\\tb.txt"_qs;
+    QTest::newRow("terminal escape") << u"\x1b[2Kred.txt"_qs << u"\\u{1b}[2Kred.txt"_qs;
+    QTest::newRow("line separator") << u"a\u2028b.txt"_qs << u"a\\u{2028}b.txt"_qs;
+    QTest::newRow("right-to-left override") << u"a\u202Etxt.exe"_qs << u"a\\u{202e}txt.exe"_qs;
+    QTest::newRow("plain name") << u"lettre é 中.txt"_qs << u"lettre é 中.txt"_qs;
+}
+
+void TestTextFile::messages_show_control_characters_escaped()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(name);
+    QCOMPARE(failure_of([&] { quindle::read_text_file(missing); }),
+             u'"' + dir.path() + u'/' + shown + u"\": no such file\nCould not load "_qs + shown
+                 + u": there is no such file. Choose another file."_qs);
+
+    const QString in_missing_folder = dir.filePath(name + u"/x.txt"_qs);
+    QCOMPARE(failure_of([&] { quindle::write_text_file(in_missing_folder, u"x"_qs, LineEnds::Lf); }),
+             u'"' + dir.path() + u'/' + shown + u"/x.txt\": No such file or directory\n"_qs
+                 + u"Could not save x.txt: there is no folder "_qs + dir.path() + u'/' + shown
+                 + u". Choose another folder."_qs);
+
+    // Such a name is still a good name to save under and load from.
+    quindle::write_text_file(missing, u"kept"_qs, LineEnds::Lf);
+    QCOMPARE(quindle::read_text_file(missing), u"kept"_qs);
+}
+
+void TestTextFile::failures_are_told_in_plain_words_data()
+{
+    QTest::addColumn<bool>("as_nobody");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("notice");
+    // The row's name says what is tried; FOLDER stands for the file's folder.
+    const auto row = [](const char* kind, bool as_nobody, const QString& cause, const QString& notice) {
+        QTest::newRow(kind) << as_nobody << cause << notice;
+    };
+
+    row("load missing", false, u"no such file"_qs,
+        u"Could not load target.txt: there is no such file. Choose another file."_qs);
+    row("load folder", false, u"not a regular file"_qs,
+        u"Could not load target.txt: it is a folder, not a text file. Choose a text file."_qs);
+    row("load fifo", false, u"not a regular file"_qs,
+        u"Could not load target.txt: it is a named pipe, not a text file. Choose a text file."_qs);
+    row("load latin1", false, u"not valid UTF-8 text"_qs,
+        u"target.txt is not UTF-8 text. Save it as UTF-8 and load it again."_qs);
+    row("load unreadable", true, u"Permission denied"_qs,
+        u"Could not load target.txt: you may not read it. Ask its owner for access, or choose "
+        u"another file."_qs);
+    row("save folder", false, u"is a folder"_qs,
+        u"Could not save over target.txt: it is a folder. Choose another name."_qs);
+    row("save socket", false, u"not a regular file"_qs,
+        u"Could not save over target.txt: it is a socket, not a regular file. Choose another name."_qs);
+    row("save read-only", false, u"the file is read-only"_qs,
+        u"Could not save target.txt: the file is read-only. Choose another name, or make the file "
+        u"writable first."_qs);
+    row("save foreign", true, u"Permission denied"_qs,
+        u"Could not save target.txt: you may not write to it. Choose another name."_qs);
+    row("save locked folder", true, u"Permission denied"_qs,
+        u"Could not save target.txt: you may not write in FOLDER. Choose another folder."_qs);
+    row("save no folder", false, u"No such file or directory"_qs,
+        u"Could not save target.txt: there is no folder FOLDER. Choose another folder."_qs);
+}
+
+void TestTextFile::failures_are_told_in_plain_words()
+{
+    const QString kind = QString::fromLatin1(QTest::currentDataTag());
+    QFETCH(bool, as_nobody);
+    QFETCH(QString, cause);
+    QFETCH(QString, notice);
+    const bool root = geteuid() == 0;
+    if (as_nobody && !root)
+        QSKIP("needs root, to make a file that the user it drops to may not touch");
+
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                  | QFile::ReadOther | QFile::ExeOther));
+    const QString folder = dir.filePath(u"folder"_qs);
+    QVERIFY(QDir().mkdir(folder));
+    QString path = folder + u"/target.txt"_qs;
+    const QByteArray encoded = QFile::encodeName(path);
+    if (kind == u"load folder" || kind == u"save folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == u"load fifo")
+        QCOMPARE(mkfifo(encoded.constData(), 0600), 0);
+    else if (kind == u"save socket")
+        QVERIFY(make_socket(path));
+    else if (kind == u"load latin1")
+        QVERIFY(QFile::copy(fixtures + u"/latin1.txt"_qs, path));
+    else if (kind == u"save no folder")
+        path = folder + u"/gone/target.txt"_qs;
+    else if (kind != u"load missing" && kind != u"save locked folder")
+        write_bytes(path, "old\n");
+    if (kind == u"save read-only")
+        QCOMPARE(chmod(encoded.constData(), 0444), 0);
+    if (kind == u"load unreadable")
+        QCOMPARE(chmod(encoded.constData(), 0600), 0);
+    // Only root may write the folder; the file is root's too, but writable
+    // by its group, which the user it drops to is not in.
+    if (kind == u"save foreign")
+        QCOMPARE(chmod(encoded.constData(), 0664), 0);
+
+    const uid_t uid = as_nobody ? nobody_uid : geteuid();
+    const QString failure = as_user(uid, as_nobody ? nobody_gid : getegid(), [&] {
+        if (kind.startsWith(u"load"))
+            return failure_of([&] { quindle::read_text_file(path); });
+        return failure_of([&] { quindle::write_text_file(path, u"new"_qs, LineEnds::Lf); });
+    });
+
+    QString expected_notice = notice;
+    expected_notice.replace(u"FOLDER"_qs, QFileInfo(path).absolutePath());
+    QCOMPARE(failure, u'"' + path + u"\": "_qs + cause + u'\n' + expected_notice);
+    QVERIFY(!QFileInfo(path).isFile() || bytes_of(path) == "old\n" || kind == u"load latin1");
+}
+
+void TestTextFile::save_keeps_what_the_file_was_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("as_root");
+
+    for (const bool as_root : {true, false}) {
+        const char* who = as_root ? "root" : "user";
+        QTest::addRow("hard link, %s", who) << u"hard link"_qs << as_root;
+        QTest::addRow("ACL, %s", who) << u"acl"_qs << as_root;
+        QTest::addRow("extended attribute, %s", who) << u"xattr"_qs << as_root;
+        QTest::addRow("someone else's writable file, %s", who) << u"owner"_qs << as_root;
+        QTest::addRow("a group the user is not in, %s", who) << u"group"_qs << as_root;
+        QTest::addRow("folder without write permission, %s", who) << u"locked folder"_qs << as_root;
+        QTest::addRow("set-group-id and odd mode, %s", who) << u"mode"_qs << as_root;
+    }
+}
+
+void TestTextFile::save_keeps_what_the_file_was()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, as_root);
+    const bool root = geteuid() == 0;
+    if (as_root && !root)
+        QSKIP("needs root");
+    if (!root && (kind == u"owner" || kind == u"group"))
+        QSKIP("needs root, to give a file to someone else");
+    // As root, the user's side is played by nobody.
+    const uid_t uid = as_root || !root ? geteuid() : nobody_uid;
+    const gid_t gid = as_root || !root ? getegid() : nobody_gid;
+
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                  | QFile::ReadOther | QFile::ExeOther));
+    const QString folder = dir.filePath(u"work"_qs);
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(chown(QFile::encodeName(folder).constData(), uid, gid), 0);
+    const QString path = folder + u"/kept.txt"_qs;
+    const QByteArray name = QFile::encodeName(path);
+    const QString second_name = folder + u"/second name.txt"_qs;
+    write_bytes(path, "the old words\n");
+    QCOMPARE(chown(name.constData(), uid, gid), 0);
+    QCOMPARE(chmod(name.constData(), 0644), 0);
+
+    if (kind == u"hard link") {
+        QCOMPARE(link(name.constData(), QFile::encodeName(second_name).constData()), 0);
+    } else if (kind == u"acl") {
+        // A named user may write; the owning group may only read, but the
+        // mask, which st_mode shows as the group's bits, allows writing.
+        const QByteArray acl = access_acl({{acl_user_obj, 6, acl_no_id}, {acl_user, 6, stranger},
+                                           {acl_group_obj, 4, acl_no_id}, {acl_mask, 6, acl_no_id},
+                                           {acl_other, 4, acl_no_id}});
+        if (setxattr(name.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0)
+            != 0)
+            QSKIP("this file system keeps no ACLs");
+        QCOMPARE(stat_of(path).st_mode & 0777, mode_t(0664));
+    } else if (kind == u"xattr") {
+        if (setxattr(name.constData(), "user.origin", "kept", 4, 0) != 0)
+            QSKIP("this file system keeps no user extended attributes");
+    } else if (kind == u"owner") {
+        QCOMPARE(chown(name.constData(), stranger, stranger), 0);
+        QCOMPARE(chmod(name.constData(), 0666), 0);
+    } else if (kind == u"group") {
+        QCOMPARE(chown(name.constData(), uid, stranger), 0);
+        QCOMPARE(chmod(name.constData(), 0640), 0);
+    } else if (kind == u"locked folder") {
+        QCOMPARE(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    } else if (kind == u"mode") {
+        QCOMPARE(chmod(name.constData(), 02604), 0);
+    }
+    const struct stat before = stat_of(path);
+    const auto attributes = attributes_of(path);
+    const QStringList entries = entries_of(folder);
+
+    const QString failure = as_user(uid, gid, [&] {
+        return failure_of([&] { quindle::write_text_file(path, u"the new words\n"_qs, LineEnds::Lf); });
+    });
+    chmod(QFile::encodeName(folder).constData(), 0755);
+
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(bytes_of(path), QByteArray("the new words\n"));
+    const struct stat after = stat_of(path);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(attributes_of(path), attributes);
+    QCOMPARE(entries_of(folder), entries);
+    if (kind == u"hard link") {
+        QCOMPARE(bytes_of(second_name), QByteArray("the new words\n"));
+        QCOMPARE(after.st_ino, before.st_ino);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

@@ -1,0 +1,29 @@
+// Puts new bytes into a file on Linux without losing what the old file was.
+// A new file beside the old one takes over its owner, group, mode, ACLs and
+// extended attributes and then replaces it; where such a file could not keep
+// them all (several hard links, an owner or group the user cannot give, a
+// folder the user cannot write in) the old file is overwritten in place.
+// Every write, sync and close is checked. Qt Core only.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+namespace quindle {
+
+struct WriteFailure {
+    int error = 0;                // the errno of the step that failed
+    bool making_new_file = false; // no new file could be made in the folder
+    bool not_regular = false;     // the target turned out to be no regular file
+    bool old_file_damaged = false; // written in place, and it failed half-way
+};
+
+// Makes `bytes` the whole content of the regular file `path` (through
+// symbolic links), or of a new file of that name. Nothing is changed when it
+// fails, unless the old file was being written in place and the failure
+// came after its first byte changed (`old_file_damaged`). Linux only.
+std::optional<WriteFailure> safe_write(const QString& path, QByteArrayView bytes);
+
+} // namespace quindle
