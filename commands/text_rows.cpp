@@ -1,0 +1,280 @@
+#include "text_rows.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quindle {
+
+namespace {
+
+bool is_paragraph_break(char16_t c)
+{
+    return c == u'\n' || c == u'\r' || (c | 1) == u'\u2029';
+}
+
+// Widths in 1/64 pixel, as the text layout counts them, so that sums are
+// exact and a row exactly as wide as the area still fits.
+using Fixed = qint64;
+
+Fixed to_fixed(qreal pixels)
+{
+    return std::llround(pixels * 64);
+}
+
+// Every character below U+0300 (Latin, Greek and the common punctuation)
+// is a cluster of its own unless a combining character follows it: the
+// common case costs one table look-up.
+constexpr char16_t first_combining = 0x300;
+
+class Advances {
+public:
+    explicit Advances(const QFont& font) : metrics_(font)
+    {
+        for (char16_t c = 0; c < first_combining; ++c)
+            latin[c] = to_fixed(metrics_.horizontalAdvance(QChar(c)));
+    }
+
+    Fixed of(QStringView cluster)
+    {
+        if (cluster.size() == 1) {
+            const char16_t c = cluster[0].unicode();
+            if (c < first_combining)
+                return latin[c];
+            if (bmp_.empty())
+                bmp_.assign(0x10000, -1);
+            Fixed& advance = bmp_[c];
+            if (advance < 0)
+                advance = to_fixed(metrics_.horizontalAdvance(QChar(c)));
+            return advance;
+        }
+        // The text outlives the build, so views into it are fine as keys.
+        const auto found = clusters_.constFind(cluster);
+        if (found != clusters_.cend())
+            return *found;
+        const Fixed advance = to_fixed(metrics_.horizontalAdvance(cluster.toString()));
+        clusters_.insert(cluster, advance);
+        return advance;
+    }
+
+    Fixed latin[first_combining];
+
+private:
+    QFontMetricsF metrics_;
+    std::vector<Fixed> bmp_;
+    QHash<QStringView, Fixed> clusters_;
+};
+
+// Grapheme cluster boundaries beyond the Latin fast path, found a window at
+// a time: a window starts at a known boundary and looks a little further
+// than the boundaries it hands out, since a cluster's end can depend on the
+// character after it.
+class Clusters {
+public:
+    qsizetype end_of(QStringView text, qsizetype at)
+    {
+        auto next = std::upper_bound(ends_.begin(), ends_.end(), at);
+        if (at < window_start_ || next == ends_.end()) {
+            fill(text, at);
+            next = ends_.begin();
+        }
+        return *next;
+    }
+
+private:
+    static constexpr qsizetype reach = 4096;
+    static constexpr qsizetype slack = 64;
+
+    void fill(QStringView text, qsizetype at)
+    {
+        qsizetype stop = at + 1;
+        const qsizetype limit = std::min(text.size(), at + reach + slack);
+        while (stop < limit && !is_paragraph_break(text[stop].unicode()))
+            ++stop;
+        const bool whole = stop < at + reach + slack;
+        ends_.clear();
+        window_start_ = at;
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.mid(at, stop - at));
+        for (qsizetype b = finder.toNextBoundary(); b > 0; b = finder.toNextBoundary()) {
+            if (!whole && b > reach && !ends_.empty())
+                break;
+            ends_.push_back(at + b);
+        }
+        if (ends_.empty())
+            ends_.push_back(stop);
+    }
+
+    std::vector<qsizetype> ends_;
+    qsizetype window_start_ = -1;
+};
+
+// Hebrew to Mongolian, the Indic extensions and the Arabic presentation
+// forms: scripts whose clusters are narrower or wider in a word than alone.
+bool needs_shaping(char16_t c)
+{
+    return (c >= 0x0590 && c < 0x1D00) || (c >= 0xA800 && c < 0xAC00) || (c >= 0xFB1D && c < 0xFF00);
+}
+
+// Where the text layout itself would end a row of text[from, to).
+qsizetype shaped_fit(QStringView text, const QFont& font, qreal width, qreal tab_stop,
+                     qsizetype from, qsizetype to)
+{
+    QTextLayout layout(text.mid(from, to - from).toString(), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    option.setTabStopDistance(tab_stop);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(width);
+    layout.endLayout();
+    return from + line.textLength();
+}
+
+} // namespace
+
+qsizetype paragraph_break_at(QStringView text, qsizetype position)
+{
+    if (position >= text.size() || !is_paragraph_break(text[position].unicode()))
+        return 0;
+    return text[position] == u'\r' && position + 1 < text.size() && text[position + 1] == u'\n' ? 2 : 1;
+}
+
+void TextRows::clear()
+{
+    starts_.assign(1, 0);
+    right_to_left_.assign(1, false);
+}
+
+void TextRows::add_row(qsizetype start, bool new_paragraph)
+{
+    const bool rtl = !new_paragraph && right_to_left_.back();
+    starts_.push_back(start);
+    right_to_left_.push_back(rtl);
+    if (new_paragraph)
+        paragraph_row_ = count() - 1;
+}
+
+void TextRows::set_right_to_left()
+{
+    std::fill(right_to_left_.begin() + paragraph_row_, right_to_left_.end(), true);
+}
+
+void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab_stop)
+{
+    clear();
+    Advances advances(font);
+    Clusters clusters;
+    const Fixed max_width = to_fixed(width);
+    const Fixed tab = std::max<Fixed>(1, to_fixed(tab_stop));
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+
+    bool strong_latin[first_combining];
+    for (char16_t c = 0; c < first_combining; ++c)
+        strong_latin[c] = QChar(c).direction() == QChar::DirL;
+    paragraph_row_ = 0;
+    bool direction_known = false;
+
+    Fixed x = 0;
+    qsizetype row_start = 0;
+    qsizetype k = 0;
+    // A row holding a script whose letters change shape with their
+    // neighbours is measured as a whole before it is closed.
+    bool shaped_row = false;
+    // Closes the current row early when it is wider than the estimate had
+    // it; the scan then starts again where the row now ends.
+    const auto cut_shaped_row = [&](qsizetype end) {
+        if (!shaped_row)
+            return false;
+        shaped_row = false;
+        const qsizetype fit = shaped_fit(text, font, width, tab_stop, row_start, end);
+        if (fit <= row_start || fit == end || fit == k)
+            return false;
+        add_row(fit, false);
+        row_start = k = fit;
+        x = 0;
+        return true;
+    };
+    for (;;) {
+        if (k == n) {
+            if (cut_shaped_row(n))
+                continue;
+            break;
+        }
+        const char16_t c = p[k];
+        qsizetype length = 1;
+        Fixed advance;
+        if (c < first_combining && (k + 1 == n || p[k + 1] < first_combining) && c != u'\n'
+            && c != u'\r') {
+            advance = c == u'\t' ? tab - x % tab : advances.latin[c];
+            direction_known |= strong_latin[c];
+        } else if (is_paragraph_break(c)) {
+            if (cut_shaped_row(k))
+                continue;
+            k += paragraph_break_at(text, k);
+            add_row(k, true);
+            row_start = k;
+            x = 0;
+            direction_known = false;
+            continue;
+        } else {
+            length = clusters.end_of(text, k) - k;
+            advance = advances.of(text.mid(k, length));
+            shaped_row |= needs_shaping(c);
+            if (!direction_known) {
+                const char32_t code = QChar::isHighSurrogate(c) && length > 1
+                    ? QChar::surrogateToUcs4(c, p[k + 1]) : c;
+                const QChar::Direction direction = QChar::direction(code);
+                if (direction == QChar::DirR || direction == QChar::DirAL) {
+                    set_right_to_left();
+                    direction_known = true;
+                } else {
+                    direction_known = direction == QChar::DirL;
+                }
+            }
+        }
+        // Spaces hang past the end of a row, as the text layout lets them.
+        if (x + advance > max_width && k > row_start && c != u' ') {
+            if (cut_shaped_row(k + length))
+                continue;
+            add_row(k, false);
+            row_start = k;
+            x = 0;
+            if (c == u'\t')
+                advance = tab;
+        }
+        x += advance;
+        k += length;
+    }
+}
+
+qsizetype TextRows::end(QStringView text, qsizetype row) const
+{
+    if (row + 1 >= count())
+        return text.size();
+    const qsizetype next = start(row + 1);
+    if (!starts_paragraph(text, row + 1))
+        return next;
+    if (text[next - 1] == u'\n' && next >= 2 && text[next - 2] == u'\r')
+        return next - 2;
+    return next - 1;
+}
+
+qsizetype TextRows::row_of(qsizetype position) const
+{
+    const auto after = std::upper_bound(starts_.begin(), starts_.end(), position);
+    return qsizetype(after - starts_.begin()) - 1;
+}
+
+bool TextRows::starts_paragraph(QStringView text, qsizetype row) const
+{
+    const qsizetype s = start(row);
+    return s == 0 || is_paragraph_break(text[s - 1].unicode());
+}
+
+} // namespace quindle

@@ -1,0 +1,50 @@
+// Where the rows of a text start when it is wrapped at any character to a
+// given width, as a text area does, computed in one pass over the text.
+//
+// Paragraphs end at LF, CR, CR LF, U+2028 and U+2029. Rows break between
+// grapheme clusters only, so a surrogate pair, a letter with its combining
+// marks or an emoji sequence is never split. Widths are the sum of each
+// cluster's advance, which kerning can make a little narrower when painted;
+// a row holding a script whose letters join or change shape in a word is
+// measured by the text layout itself. Spaces hang past the end of a row.
+#pragma once
+
+#include <QFont>
+#include <QStringView>
+
+#include <vector>
+
+namespace quindle {
+
+class TextRows {
+public:
+    // Wraps `text` in `font` to rows of at most `width` pixels; a cluster
+    // wider than that gets a row of its own. Tabs stop every `tab_stop`.
+    void build(QStringView text, const QFont& font, qreal width, qreal tab_stop);
+    void clear();
+
+    qsizetype count() const { return qsizetype(starts_.size()); }
+    qsizetype start(qsizetype row) const { return starts_[size_t(row)]; }
+    // The end of the row's characters, before any paragraph break.
+    qsizetype end(QStringView text, qsizetype row) const;
+    // The row a position is on; the end of a wrapped row belongs to the next.
+    qsizetype row_of(qsizetype position) const;
+    // Whether the row is the first of its paragraph.
+    bool starts_paragraph(QStringView text, qsizetype row) const;
+    // Whether the row's paragraph reads from right to left: its first
+    // strongly directed character is Hebrew, Arabic or the like.
+    bool right_to_left(qsizetype row) const { return right_to_left_[size_t(row)]; }
+
+private:
+    void add_row(qsizetype start, bool new_paragraph);
+    void set_right_to_left();
+
+    std::vector<qsizetype> starts_{0};
+    std::vector<bool> right_to_left_{false};
+    qsizetype paragraph_row_ = 0;
+};
+
+// The length of the paragraph break at `position`, 0 when there is none.
+qsizetype paragraph_break_at(QStringView text, qsizetype position);
+
+} // namespace quindle

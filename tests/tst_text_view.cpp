@@ -1,0 +1,353 @@
+// The read-only text view: wrapping at any character without splitting what
+// is read as one character, re-wrapping on resize, selection and copy by
+// mouse and keyboard, and what a screen reader reads of it.
+#include "fonts.h"
+#include "text_view.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QTimer>
+
+using quindle::TextView;
+
+namespace {
+
+constexpr int margin = 4;
+
+// The view sized so that its rows are `wrap_width` pixels wide.
+void set_wrap_width(TextView& view, int wrap_width)
+{
+    view.resize(wrap_width + 2 * margin + 2 * view.frameWidth(), 300);
+}
+
+// The width of a text laid out on one line, as the view paints it; spaces
+// at its end hang past the edge.
+qreal natural_width(QString text, const QFont& font)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    return line.naturalTextWidth();
+}
+
+QPoint middle_of_row(const TextView& view, int row, int x)
+{
+    const QRect first = view.characterRect(0);
+    return QPoint(x, first.top() + row * first.height() + first.height() / 2);
+}
+
+} // namespace
+
+class TestTextView : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void wraps_at_any_character_but_inside_one_data();
+    void wraps_at_any_character_but_inside_one();
+    void a_row_exactly_as_wide_as_the_area_stays_one_row();
+    void resizing_rewraps_and_keeps_the_top_row();
+    void selects_by_keyboard_data();
+    void selects_by_keyboard();
+    void selects_by_mouse();
+    void copies_by_key_and_context_menu();
+    void mouse_selection_becomes_the_primary_selection();
+    void keeps_the_exact_text_and_stays_read_only();
+    void screen_readers_read_text_caret_and_selection();
+
+private:
+    std::unique_ptr<TextView> view;
+};
+
+void TestTextView::init()
+{
+    view = std::make_unique<TextView>();
+    view->setFont(quindle::arial_black(14));
+    set_wrap_width(*view, 300);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    // Key events go to the view itself: no window manager is needed.
+    QApplication::setActiveWindow(view.get());
+    view->setFocus();
+}
+
+void TestTextView::cleanup()
+{
+    view.reset();
+}
+
+void TestTextView::wraps_at_any_character_but_inside_one_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("wrap_width");
+    const auto times = [](const QString& piece, int n) { return piece.repeated(n); };
+    QTest::newRow("Latin") << times(u"The quick brown fox. "_qs, 12) << 150;
+    QTest::newRow("combining marks") << times(u"e\u0301a\u0308\u0323o\u0302 "_qs, 40) << 90;
+    QTest::newRow("surrogate pairs") << times(u"\U0001D49C\U0001D4B7x"_qs, 40) << 70;
+    QTest::newRow("emoji sequences")
+        << times(u"\U0001F469\u200D\U0001F469\u200D\U0001F467\U0001F1E9\U0001F1EA\U0001F44D\U0001F3FD"_qs, 20)
+        << 80;
+    QTest::newRow("Devanagari") << times(u"\u0915\u094D\u0937\u093F \u0928\u092E\u0938\u094D\u0924\u0947 "_qs, 30) << 90;
+    QTest::newRow("Hebrew") << times(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD "_qs, 30) << 120;
+    QTest::newRow("Arabic with Latin") << times(u"\u0645\u0631\u062D\u0628\u0627 abc "_qs, 30) << 110;
+    QTest::newRow("tabs") << times(u"a\tbc\t\tdef\t"_qs, 20) << 200;
+    QTest::newRow("every paragraph break")
+        << u"one\ntwo\r\nthree\rfour\u2028five\u2029six\n\n\r\n\n"_qs << 100;
+    QTest::newRow("a character wider than the area") << u"WWW\nW"_qs << 5;
+}
+
+// The rows give back the text, each starts where a character starts, and
+// none is wider than the area unless it holds a single character.
+void TestTextView::wraps_at_any_character_but_inside_one()
+{
+    QFETCH(QString, text);
+    QFETCH(int, wrap_width);
+    set_wrap_width(*view, wrap_width);
+    view->setText(text);
+
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    QString joined;
+    for (qsizetype row = 0; row < view->rowCount(); ++row) {
+        const qsizetype start = view->rowStart(row);
+        const QString row_text = view->rowText(row);
+        QCOMPARE(start, joined.size());
+        joined += row_text;
+        // Between one row and the next stands one paragraph break or nothing.
+        if (row + 1 < view->rowCount()) {
+            const QString between = text.mid(joined.size(), view->rowStart(row + 1) - joined.size());
+            QVERIFY2(QStringList({u""_qs, u"\n"_qs, u"\r"_qs, u"\r\n"_qs, u"\u2028"_qs, u"\u2029"_qs})
+                         .contains(between),
+                     qPrintable(QStringLiteral("row %1").arg(row)));
+            joined += between;
+        }
+        clusters.setPosition(start);
+        QVERIFY2(clusters.isAtBoundary(), qPrintable(QStringLiteral("row %1 starts inside a character").arg(row)));
+        const qsizetype first_end = clusters.toNextBoundary();
+        if (first_end < start + row_text.size()) {
+            const qreal width = natural_width(row_text, view->font());
+            QVERIFY2(width <= wrap_width + 1, qPrintable(QStringLiteral("row %1 is %2 wide").arg(row).arg(width)));
+        }
+    }
+    QCOMPARE(joined, text);
+    QCOMPARE(view->text(), text);
+}
+
+void TestTextView::a_row_exactly_as_wide_as_the_area_stays_one_row()
+{
+    const QString digits = u"0123456789012345"_qs;
+    const int width = int(std::ceil(natural_width(digits, view->font())));
+    set_wrap_width(*view, width);
+    view->setText(digits);
+    QCOMPARE(view->rowCount(), 1);
+    set_wrap_width(*view, width - 1);
+    QCOMPARE(view->rowCount(), 2);
+    QCOMPARE(view->rowText(0) + view->rowText(1), digits);
+}
+
+void TestTextView::resizing_rewraps_and_keeps_the_top_row()
+{
+    const QString text = u"abcdefghij klmnopqrst uvwxyz "_qs.repeated(200);
+    set_wrap_width(*view, 200);
+    view->setText(text);
+    const qsizetype narrow_rows = view->rowCount();
+    QVERIFY(narrow_rows > 20);
+
+    view->verticalScrollBar()->setValue(20);
+    const qsizetype top = view->rowStart(20);
+    set_wrap_width(*view, 400);
+    QVERIFY(view->rowCount() < narrow_rows * 6 / 10);
+    const qsizetype first = view->firstVisibleRow();
+    QVERIFY(view->rowStart(first) <= top);
+    QVERIFY(first + 1 == view->rowCount() || view->rowStart(first + 1) > top);
+
+    set_wrap_width(*view, 200);
+    QCOMPARE(view->rowCount(), narrow_rows);
+    QCOMPARE(view->text(), text);
+}
+
+void TestTextView::selects_by_keyboard_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("to the end of the row") << u"abc\ndef"_qs << u"Shift+End"_qs << u"abc"_qs;
+    QTest::newRow("down a row") << u"abc\ndef"_qs << u"Right, Shift+Down"_qs << u"bc\nd"_qs;
+    QTest::newRow("back from the end") << u"abc\ndef"_qs << u"Ctrl+End, Shift+Home"_qs << u"def"_qs;
+    QTest::newRow("all") << u"abc\ndef"_qs << u"Ctrl+A"_qs << u"abc\ndef"_qs;
+    QTest::newRow("to the end of the text") << u"abc\ndef"_qs << u"Right, Ctrl+Shift+End"_qs << u"bc\ndef"_qs;
+    QTest::newRow("over a paragraph break")
+        << u"ab\r\ncd"_qs << u"End, Shift+Right, Shift+Right"_qs << u"\r\nc"_qs;
+    QTest::newRow("a letter with its marks")
+        << u"e\u0301\u0323xy"_qs << u"Shift+Right"_qs << u"e\u0301\u0323"_qs;
+    QTest::newRow("a surrogate pair") << u"\U0001D49Cz"_qs << u"Shift+Right"_qs << u"\U0001D49C"_qs;
+    QTest::newRow("an emoji sequence")
+        << u"\U0001F469\u200D\U0001F469\u200D\U0001F467!"_qs << u"Shift+Right"_qs
+        << u"\U0001F469\u200D\U0001F469\u200D\U0001F467"_qs;
+    QTest::newRow("right to left") << u"\u05E9\u05DC\u05D5\u05DD"_qs << u"Shift+Left"_qs << u"\u05E9"_qs;
+    QTest::newRow("back again") << u"abc"_qs << u"Shift+End, Shift+Left"_qs << u"ab"_qs;
+}
+
+void TestTextView::selects_by_keyboard()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, keys);
+    QFETCH(QString, selected);
+    view->setText(text);
+    QTest::keySequence(view.get(), QKeySequence::fromString(keys));
+    QCOMPARE(view->selectedText(), selected);
+    QCOMPARE(view->text(), text);
+}
+
+void TestTextView::selects_by_mouse()
+{
+    view->setText(u"alpha beta\ngamma delta"_qs);
+    QWidget* viewport = view->viewport();
+    const QPoint first_row_start = middle_of_row(*view, 0, 1);
+    const QPoint second_row_end = middle_of_row(*view, 1, viewport->width() - 2);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, first_row_start);
+    QTest::mouseMove(viewport, second_row_end);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, second_row_end);
+    QCOMPARE(view->selectedText(), u"alpha beta\ngamma delta"_qs);
+
+    // Shift and a click move the end of the selection only.
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, middle_of_row(*view, 0, viewport->width() - 2));
+    QCOMPARE(view->selectedText(), u"alpha beta"_qs);
+
+    // A click alone selects nothing; a double click selects a word.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, first_row_start);
+    QVERIFY(!view->hasSelection());
+    const QPoint in_beta = view->characterRect(8).center();
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, in_beta);
+    QCOMPARE(view->selectedText(), u"beta"_qs);
+}
+
+void TestTextView::copies_by_key_and_context_menu()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    view->setText(u"one\ntwo\r\nthree"_qs);
+    clipboard->clear();
+    QTest::keySequence(view.get(), QKeySequence::SelectAll);
+    QTest::keySequence(view.get(), QKeySequence::Copy);
+    QCOMPARE(clipboard->text(), u"one\ntwo\r\nthree"_qs);
+
+    // The context menu's Copy, clicked as a user would.
+    view->setSelection(4, 9);
+    clipboard->clear();
+    bool copied_from_menu = false;
+    QTimer::singleShot(0, view.get(), [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.first()->text(), u"&Copy"_qs);
+        QVERIFY(actions.first()->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions.first()).center());
+        copied_from_menu = true;
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), view->viewport()->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(view->viewport(), &event);
+    QVERIFY(copied_from_menu);
+    QCOMPARE(clipboard->text(), u"two\r\n"_qs);
+
+    // Select All from the menu too.
+    view->setSelection(0, 0);
+    QTimer::singleShot(0, view.get(), [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* select_all = menu->actions().last();
+        QCOMPARE(select_all->text(), u"Select All"_qs);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(select_all).center());
+    });
+    QApplication::sendEvent(view->viewport(), &event);
+    QCOMPARE(view->selectedText(), view->text());
+}
+
+void TestTextView::mouse_selection_becomes_the_primary_selection()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("this platform has no primary selection");
+    view->setText(u"alpha beta"_qs);
+    QWidget* viewport = view->viewport();
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, view->characterRect(1).center());
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), u"alpha"_qs);
+    QTest::keySequence(view.get(), QKeySequence::SelectAll);
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), u"alpha beta"_qs);
+}
+
+void TestTextView::keeps_the_exact_text_and_stays_read_only()
+{
+    // Characters a text document would turn into paragraph breaks stay as they were.
+    const QString text = u"a\rb\u2029c\uFDD0d\uFDD1e\r\n"_qs;
+    view->setText(text);
+    QTest::keyClicks(view.get(), u"typed"_qs);
+    QTest::keyClick(view.get(), Qt::Key_Backspace);
+    QTest::keyClick(view.get(), Qt::Key_Delete);
+    QTest::keySequence(view.get(), QKeySequence::Paste);
+    QTest::keySequence(view.get(), QKeySequence::Cut);
+    QCOMPARE(view->text(), text);
+}
+
+void TestTextView::screen_readers_read_text_caret_and_selection()
+{
+    view->setAccessibleName(u"output text"_qs);
+    const QString text = u"Khoor, Zruog\nsecond row"_qs;
+    view->setText(text);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view.get());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), u"output text"_qs);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QVERIFY(accessible->state().readOnly);
+    QVERIFY(!accessible->state().editable);
+    QAccessibleTextInterface* reader = accessible->textInterface();
+    QVERIFY(reader);
+    QCOMPARE(reader->characterCount(), text.size());
+    QCOMPARE(reader->text(0, reader->characterCount()), text);
+    QCOMPARE(reader->text(7, 12), u"Zruog"_qs);
+
+    // The caret and the selection, both ways.
+    reader->setCursorPosition(3);
+    QCOMPARE(view->cursorPosition(), 3);
+    reader->setSelection(0, 7, 12);
+    QCOMPARE(view->selectedText(), u"Zruog"_qs);
+    QCOMPARE(reader->selectionCount(), 1);
+    view->setSelection(13, 19);
+    int start = -1;
+    int end = -1;
+    reader->selection(0, &start, &end);
+    QCOMPARE(start, 13);
+    QCOMPARE(end, 19);
+    QCOMPARE(reader->cursorPosition(), 19);
+    reader->removeSelection(0);
+    QCOMPARE(reader->selectionCount(), 0);
+
+    // Where a character is drawn and which character is at a point agree.
+    const QRect at_z = reader->characterRect(7);
+    QVERIFY(!at_z.isEmpty());
+    QCOMPARE(reader->offsetAtPoint(at_z.topLeft() + QPoint(1, at_z.height() / 2)), 7);
+    QVERIFY(reader->characterRect(14).top() > at_z.top());
+
+    // Words and lines, as a screen reader asks for them.
+    int word_start = -1;
+    int word_end = -1;
+    QCOMPARE(reader->textAtOffset(8, QAccessible::WordBoundary, &word_start, &word_end), u"Zruog"_qs);
+    QCOMPARE(word_start, 7);
+}
+
+QTEST_MAIN(TestTextView)
+#include "tst_text_view.moc"
