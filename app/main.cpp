@@ -18,6 +18,9 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quindles-decoder"));
+    // The desktop entry's id: docks and Wayland compositors match the window
+    // to its launcher by it. X11 matches the class, the application name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quindle.decoder"));
 
     quindle::ProgramState state;
     std::unique_ptr<QWidget> screen;
