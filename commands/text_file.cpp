@@ -132,7 +132,9 @@ std::optional<std::pair<qsizetype, qsizetype>> broken_character(QStringView text
                      .arg(name, folder_of(path));
         break;
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
         notice = QStringLiteral("Could not save %1: the disk is full. Free some space, or choose "
                                 "another folder.")
                      .arg(name);

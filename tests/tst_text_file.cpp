@@ -174,6 +174,7 @@ private Q_SLOTS:
     void failures_are_told_in_plain_words();
     void save_keeps_what_the_file_was_data();
     void save_keeps_what_the_file_was();
+    void failed_write_in_place_says_the_file_may_be_damaged();
 };
 
 void TestTextFile::decode_data()
@@ -674,6 +675,7 @@ void TestTextFile::save_keeps_what_the_file_was_data()
         QTest::addRow("a group the user is not in, %s", who) << u"group"_qs << as_root;
         QTest::addRow("folder without write permission, %s", who) << u"locked folder"_qs << as_root;
         QTest::addRow("set-group-id and odd mode, %s", who) << u"mode"_qs << as_root;
+        QTest::addRow("saved through a symbolic link, %s", who) << u"symlink"_qs << as_root;
     }
 }
 
@@ -729,12 +731,16 @@ void TestTextFile::save_keeps_what_the_file_was()
     } else if (kind == u"mode") {
         QCOMPARE(chmod(name.constData(), 02604), 0);
     }
+    // Through a link in another folder: the file it points to is replaced.
+    const QString link = dir.filePath(u"link.txt"_qs);
+    QVERIFY(kind != u"symlink" || QFile::link(path, link));
+    const QString saved = kind == u"symlink" ? link : path;
     const struct stat before = stat_of(path);
     const auto attributes = attributes_of(path);
     const QStringList entries = entries_of(folder);
 
     const QString failure = as_user(uid, gid, [&] {
-        return failure_of([&] { quindle::write_text_file(path, u"the new words\n"_qs, LineEnds::Lf); });
+        return failure_of([&] { quindle::write_text_file(saved, u"the new words\n"_qs, LineEnds::Lf); });
     });
     chmod(QFile::encodeName(folder).constData(), 0755);
 
@@ -750,6 +756,31 @@ void TestTextFile::save_keeps_what_the_file_was()
         QCOMPARE(bytes_of(second_name), QByteArray("the new words\n"));
         QCOMPARE(after.st_ino, before.st_ino);
     }
+    if (kind == u"symlink")
+        QVERIFY(S_ISLNK(stat_of(link).st_mode));
+}
+
+void TestTextFile::failed_write_in_place_says_the_file_may_be_damaged()
+{
+    // A file size limit lets the first bytes through, then fails: unlike a
+    // full disk, the space claimed beforehand does not stop it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"shared.txt"_qs);
+    write_bytes(path, "the old words\n");
+    QCOMPARE(link(QFile::encodeName(path).constData(),
+                  QFile::encodeName(dir.filePath(u"other name.txt"_qs)).constData()),
+             0);
+
+    QString failure;
+    {
+        const FileSizeLimit limit(4096);
+        QVERIFY(limit.active());
+        failure = failure_of([&] { quindle::write_text_file(path, QString(10000, u'n'), LineEnds::Lf); });
+    }
+    QCOMPARE(failure, u'"' + path + u"\": File too large\nCould not save shared.txt: the file would be "_qs
+                          u"too large for this disk. Choose another folder. The file was being written "
+                          u"in place and may now be damaged: save it again."_qs);
+    QCOMPARE(bytes_of(path).left(4096), QByteArray(4096, 'n'));
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)
