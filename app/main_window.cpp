@@ -9,6 +9,7 @@
 #include "notice_bar.h"
 #include "run_command.h"
 #include "save_dialog.h"
+#include "text_view.h"
 #include "upload_command.h"
 #include "window_shortcuts.h"
 
@@ -188,13 +189,10 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     state.t1->setAccessibleName(QStringLiteral("input text"));
     work_column->addWidget(state.t1, 1);
 
-    state.t2 = make_text_area("t2", arial_black(14));
-    state.t2->setReadOnly(true);
-    // Read-only, but the text can still be selected and copied by keyboard.
-    state.t2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    state.t2->setUndoRedoEnabled(false);
-    // Nothing can be typed there, so Tab moves on instead.
-    state.t2->setTabChangesFocus(true);
+    state.t2 = new TextView;
+    state.t2->setObjectName(QStringLiteral("t2"));
+    state.t2->setFont(arial_black(14));
+    // Read-only; the text can be selected and copied, and Tab moves on.
     state.t2->setAccessibleName(QStringLiteral("output text"));
     work_column->addWidget(state.t2, 1);
     set_area_text(state.t2, QStringLiteral("output here"), KeepCopy::Always);

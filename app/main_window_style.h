@@ -20,7 +20,7 @@ QFrame#left_bar QPushButton:focus { outline: 1px dotted white; }
 QRadioButton#mode_single { margin: 10px 0 5px 10px; }
 QRadioButton#mode_multi { margin: 0 0 0 10px; }
 
-QPlainTextEdit#t2 { background: #D9D9D9; }
+quindle--TextView#t2 { background: #D9D9D9; }
 )";
 
 } // namespace quindle

@@ -1,5 +1,7 @@
 #include "area_text.h"
 
+#include "text_view.h"
+
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -59,6 +61,16 @@ QString area_text(const QPlainTextEdit* area)
     QString text = document->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     return text;
+}
+
+void set_area_text(TextView* area, const QString& text, KeepCopy)
+{
+    area->setText(text);
+}
+
+QString area_text(const TextView* area)
+{
+    return area->text();
 }
 
 } // namespace quindle

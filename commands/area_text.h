@@ -16,10 +16,16 @@ class QPlainTextEdit;
 
 namespace quindle {
 
+class TextView;
+
 enum class KeepCopy { WhenNeeded, Always };
 
 void set_area_text(QPlainTextEdit* area, const QString& text,
                    KeepCopy keep_copy = KeepCopy::WhenNeeded);
 QString area_text(const QPlainTextEdit* area);
+
+// A text view holds its text as it was set, always: nothing to keep beside it.
+void set_area_text(TextView* area, const QString& text, KeepCopy keep_copy = KeepCopy::Always);
+QString area_text(const TextView* area);
 
 } // namespace quindle

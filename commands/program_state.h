@@ -10,6 +10,8 @@ class QWidget;
 
 namespace quindle {
 
+class TextView;
+
 // Which area a save writes.
 enum class SaveType { Output, Input };
 
@@ -17,7 +19,7 @@ struct ProgramState {
     QWidget* screen = nullptr;
     QLineEdit* key_entry = nullptr;
     QPlainTextEdit* t1 = nullptr; // input area
-    QPlainTextEdit* t2 = nullptr; // output area, read-only
+    TextView* t2 = nullptr; // output area, read-only
     cipher::KeyMode mode = cipher::KeyMode::Single;
     SaveType savetype = SaveType::Output;
 };

@@ -136,7 +136,7 @@ void save(ProgramState& state, QDialog* top, const QCheckBox* chk)
 void write_chosen_area(const ProgramState& state, bool add_key, const QString& path)
 {
     with_busy_cursor([&] {
-        QString content = area_text(state.savetype == SaveType::Input ? state.t1 : state.t2);
+        QString content = state.savetype == SaveType::Input ? area_text(state.t1) : area_text(state.t2);
         if (add_key)
             content += state.key_entry->text();
         write_text_file(path, content, platform_line_ends);

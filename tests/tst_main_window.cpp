@@ -2,7 +2,9 @@
 
 #include "area_text.h"
 #include "cipher.h"
+#include "text_view.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
@@ -59,7 +61,7 @@ void TestMainWindow::state_at_start()
     QVERIFY(w->state.key_entry->text().isEmpty());
     QVERIFY(area_text(w->state.t1).isEmpty());
     QCOMPARE(area_text(w->state.t2), u"output here"_qs);
-    QVERIFY(w->state.t2->isReadOnly());
+    QVERIFY(QAccessible::queryAccessibleInterface(w->state.t2)->state().readOnly);
     QVERIFY(w->screen->findChild<QRadioButton*>(u"mode_single"_qs)->isChecked());
     QVERIFY(!w->screen->findChild<QRadioButton*>(u"mode_multi"_qs)->isChecked());
     QCOMPARE(w->state.mode, cipher::KeyMode::Single);
@@ -193,7 +195,7 @@ void TestMainWindow::output_area_refuses_typing()
     QTest::keyClick(w->state.t2, Qt::Key_Backspace);
     QTest::keyClick(w->state.t2, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(area_text(w->state.t2), u"bcd"_qs);
-    QVERIFY(w->state.t2->isReadOnly());
+    QVERIFY(QAccessible::queryAccessibleInterface(w->state.t2)->state().readOnly);
 }
 
 void TestMainWindow::every_code_point_survives_the_road()

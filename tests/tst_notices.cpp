@@ -6,6 +6,7 @@
 #include "failure.h"
 #include "notice_bar.h"
 #include "run_command.h"
+#include "text_view.h"
 
 #include <QAccessible>
 #include <QApplication>
