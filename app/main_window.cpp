@@ -22,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 
 #include <limits>
 
@@ -115,6 +117,20 @@ void build_left_bar(ProgramState& state, const Icons& icons, QFrame* left_bar)
     QObject::connect(btn5, &QPushButton::clicked, qApp, &QCoreApplication::quit);
 }
 
+// The window opens at `wanted` where that fits the screen's free area;
+// elsewhere (a small screen, a large scale factor) at the largest size that
+// fits, centred on it.
+void place_on_screen(QWidget& window, QSize wanted)
+{
+    const QRect available = window.screen()->availableGeometry();
+    if (available.width() >= wanted.width() && available.height() >= wanted.height()) {
+        window.resize(wanted);
+        return;
+    }
+    const QSize size = wanted.boundedTo(available.size());
+    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
+}
+
 void build_top_bar(ProgramState& state, QFrame* top_bar)
 {
     top_bar->setFixedHeight(40);
@@ -163,7 +179,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     screen->setObjectName(QStringLiteral("screen"));
     screen->setAttribute(Qt::WA_StyledBackground);
     screen->setWindowTitle(QStringLiteral("Quindle's decoder"));
-    screen->resize(1000, 650);
+    place_on_screen(*screen, QSize(1000, 650));
 
     auto* row = new QHBoxLayout(screen.get());
     row->setContentsMargins(0, 0, 0, 0);
@@ -198,6 +214,9 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     set_area_text(state.t2, QStringLiteral("output here"), KeepCopy::Always);
     screen->setStyleSheet(QLatin1String(main_window_style) + QLatin1String(dark_radio_style));
     give_button_shortcuts_precedence(screen.get());
+    accept_file_drops(state);
+    // So that a user can type at once.
+    state.t1->setFocus();
 
     return screen;
 }

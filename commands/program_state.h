@@ -4,6 +4,8 @@
 
 #include "key_generator.h"
 
+#include <QString>
+
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -22,6 +24,7 @@ struct ProgramState {
     TextView* t2 = nullptr; // output area, read-only
     cipher::KeyMode mode = cipher::KeyMode::Single;
     SaveType savetype = SaveType::Output;
+    QString file_folder; // of the last file loaded or saved; empty at first
 };
 
 } // namespace quindle

@@ -2,6 +2,7 @@
 
 #include "area_text.h"
 #include "dark_radio_style.h"
+#include "file_folder.h"
 #include "fonts.h"
 #include "notice_bar.h"
 #include "run_command.h"
@@ -49,9 +50,10 @@ void show_savetype(const ProgramState& state)
     }
 }
 
-QString ask_save_path(QWidget* parent)
+QString ask_save_path(QWidget* parent, const QString& folder)
 {
     QFileDialog dialog(parent, QStringLiteral("Save file"));
+    dialog.setDirectory(folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // "*" rather than "*.*": on Linux the latter hides names without a dot.
@@ -120,13 +122,14 @@ void savefile(ProgramState& state)
 void save(ProgramState& state, QDialog* top, const QCheckBox* chk)
 {
     const QPointer<QDialog> alive(top);
-    const QString path = ask_save_path(top);
+    const QString path = ask_save_path(top, file_dialog_folder(state));
     if (path.isEmpty() || !alive) {
         nothing_done();
         return;
     }
 
     write_chosen_area(state, chk->isChecked(), path);
+    remember_file_folder(state, path);
 
     QMessageBox::information(top, QStringLiteral("Saved"), QStringLiteral("File saved successfully!"));
     if (alive)

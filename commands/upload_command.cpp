@@ -1,18 +1,70 @@
 #include "upload_command.h"
 
 #include "area_text.h"
+#include "failure.h"
+#include "file_folder.h"
 #include "run_command.h"
 #include "text_file.h"
 
+#include <QAbstractScrollArea>
+#include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 namespace quindle {
 
+namespace {
+
+// Takes the drag and drop events of file drops, before a text field would
+// insert the files' addresses as text; other drops go on to the field.
+class FileDropFilter : public QObject {
+public:
+    FileDropFilter(ProgramState& state, QObject* parent)
+        : QObject(parent), state_(state)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+            return QObject::eventFilter(watched, event);
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!drop->mimeData() || !drop->mimeData()->hasUrls())
+            return false;
+        // Reading leaves the source alone: never let the source move it.
+        const Qt::DropActions offered = drop->possibleActions();
+        if (offered & Qt::CopyAction)
+            drop->setDropAction(Qt::CopyAction);
+        else if (offered & Qt::LinkAction)
+            drop->setDropAction(Qt::LinkAction);
+        else {
+            drop->ignore();
+            return true;
+        }
+        drop->accept();
+        if (type == QEvent::Drop) {
+            const QList<QUrl> urls = drop->mimeData()->urls();
+            run_command(state_.screen, "upload", [&] { load_dropped(state_, urls); });
+        }
+        return true;
+    }
+
+private:
+    ProgramState& state_;
+};
+
+} // namespace
+
 void uploadfiles(ProgramState& state)
 {
     const QString path = QFileDialog::getOpenFileName(
-        state.screen, QStringLiteral("Select file"), QString(), QStringLiteral("text files (*.txt)"));
+        state.screen, QStringLiteral("Select file"), file_dialog_folder(state),
+        QStringLiteral("text files (*.txt)"));
     if (path.isEmpty())
         nothing_done();
     else
@@ -22,6 +74,48 @@ void uploadfiles(ProgramState& state)
 void load_into_input(ProgramState& state, const QString& path)
 {
     with_busy_cursor([&] { set_area_text(state.t1, read_text_file(path)); });
+    remember_file_folder(state, path);
+}
+
+void load_dropped(ProgramState& state, const QList<QUrl>& urls)
+{
+    if (urls.size() > 1) {
+        throw Failure(QStringLiteral("%1 files dropped: only one at a time").arg(urls.size()),
+                      QStringLiteral("%1 files were dropped, and the input area takes one. Drop a "
+                                     "single text file.")
+                          .arg(urls.size()));
+    }
+    const QUrl url = urls.value(0);
+    const QString name = url.fileName().isEmpty() ? url.host() : url.fileName();
+    if (!url.isLocalFile()) {
+        // The address itself may hold a password or a token: only its kind.
+        throw Failure(QStringLiteral("a dropped %1 address is not a file on this computer")
+                          .arg(url.scheme().isEmpty() ? QStringLiteral("relative") : url.scheme()),
+                      QStringLiteral("%1 is not a file on this computer. Save it to a folder "
+                                     "first, then drop the saved file.")
+                          .arg(name.isEmpty() ? QStringLiteral("What was dropped") : name));
+    }
+    const QString path = url.toLocalFile();
+    if (QFileInfo(path).isDir()) {
+        throw Failure(QStringLiteral("\"%1\": a dropped folder").arg(QDir::cleanPath(path)),
+                      QStringLiteral("%1 is a folder. Drop a single text file from it.")
+                          .arg(QDir(path).dirName()));
+    }
+    load_into_input(state, path);
+}
+
+void accept_file_drops(ProgramState& state)
+{
+    auto* filter = new FileDropFilter(state, state.screen);
+    state.screen->setAcceptDrops(true);
+    state.screen->installEventFilter(filter);
+    // Text fields take drops themselves, in their viewport where they scroll.
+    for (QWidget* widget : state.screen->findChildren<QWidget*>()) {
+        if (widget->acceptDrops())
+            widget->installEventFilter(filter);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+            area->viewport()->installEventFilter(filter);
+    }
 }
 
 } // namespace quindle

@@ -1,9 +1,11 @@
-// The command behind "Upload a text file".
+// The command behind "Upload a text file", and files dropped on the window.
 #pragma once
 
 #include "program_state.h"
 
+#include <QList>
 #include <QString>
+#include <QUrl>
 
 namespace quindle {
 
@@ -14,5 +16,15 @@ void uploadfiles(ProgramState& state);
 
 // The part of uploadfiles after the dialog: reads `path` into the input area.
 void load_into_input(ProgramState& state, const QString& path);
+
+// The part of a drop after the file manager let go: one local file is
+// loaded as load_into_input does; several files, a folder or a remote
+// address are refused, with a Failure, and change nothing.
+void load_dropped(ProgramState& state, const QList<QUrl>& urls);
+
+// Makes the main window take files dropped anywhere on it, its text fields
+// included, and load them with load_dropped. Plain text dropped into the
+// input area is still inserted there.
+void accept_file_drops(ProgramState& state);
 
 } // namespace quindle

@@ -90,6 +90,7 @@ std::unique_ptr<SeenFileDialog> answer_next_file_dialog(const QString& file_name
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         state->seen = true;
         state->title = dialog->windowTitle();
+        state->directory = dialog->directory().absolutePath();
         state->name_filters = dialog->nameFilters();
         state->default_suffix = dialog->defaultSuffix();
         state->confirms_overwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);

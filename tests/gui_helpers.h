@@ -57,6 +57,7 @@ std::unique_ptr<SeenBox> close_next_message_box();
 struct SeenFileDialog {
     bool seen = false;
     QString title;
+    QString directory;
     QStringList name_filters;
     QString default_suffix;
     bool confirms_overwrite = false;

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +70,8 @@ private Q_SLOTS:
     void failed_save_keeps_the_old_file_and_the_dialog();
     void the_main_road();
     void save_dialogs_go_with_the_main_window();
+    void file_dialogs_open_where_the_files_are_data();
+    void file_dialogs_open_where_the_files_are();
 
 private:
     QDialog* open_save_dialog();
@@ -495,6 +498,65 @@ void TestCommands::save_dialogs_go_with_the_main_window()
     w.reset();
     QVERIFY(first.isNull());
     QVERIFY(second.isNull());
+}
+
+void TestCommands::file_dialogs_open_where_the_files_are_data()
+{
+    QTest::addColumn<bool>("has_documents");
+    QTest::newRow("Documents folder") << true;
+    QTest::newRow("no Documents folder") << false;
+}
+
+void TestCommands::file_dialogs_open_where_the_files_are()
+{
+    QFETCH(bool, has_documents);
+    // A home folder of the test's own, without the user's folder settings.
+    const QString home = dir->filePath(u"home"_qs);
+    QVERIFY(QDir().mkpath(home + u"/.config"_qs));
+    if (has_documents)
+        QVERIFY(QDir().mkpath(home + u"/Documents"_qs));
+    const QByteArray old_home = qgetenv("HOME");
+    const QByteArray old_config = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", old_home);
+        old_config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", old_config);
+    });
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + u"/.config"_qs));
+    const QString first = has_documents ? home + u"/Documents"_qs : home;
+    const auto upload_opens_in = [&](const QString& answer) {
+        const auto seen = answer_next_file_dialog(answer);
+        QTest::mouseClick(w->button("btn1"), Qt::LeftButton);
+        return seen->directory;
+    };
+    QDialog* dialog = open_save_dialog();
+    const auto save_opens_in = [&] {
+        const auto seen = answer_next_file_dialog(QString());
+        QTest::mouseClick(dialog->findChild<QPushButton*>(u"bt1"_qs), Qt::LeftButton);
+        return seen->directory;
+    };
+
+    // Until a file is loaded or saved; a cancelled or failed load changes nothing.
+    QCOMPARE(upload_opens_in(QString()), first);
+    const QString letters = dir->filePath(u"letters"_qs);
+    QVERIFY(QDir().mkdir(letters));
+    QVERIFY(QFile::copy(fixtures + u"/latin1.txt"_qs, letters + u"/latin1.txt"_qs));
+    QVERIFY(QFile::copy(fixtures + u"/lines_lf.txt"_qs, letters + u"/lines.txt"_qs));
+    QCOMPARE(upload_opens_in(letters + u"/latin1.txt"_qs), first);
+    QCOMPARE(save_opens_in(), first);
+
+    // A load takes both dialogs to the file's folder, and so does a save.
+    QCOMPARE(upload_opens_in(letters + u"/lines.txt"_qs), first);
+    QCOMPARE(upload_opens_in(QString()), letters);
+    QCOMPARE(save_opens_in(), letters);
+    const QString out = dir->filePath(u"out"_qs);
+    QVERIFY(QDir().mkdir(out));
+    const auto saved_box = close_next_message_box();
+    click_save(dialog, out + u"/saved.txt"_qs);
+    QVERIFY(saved_box->seen);
+    QCOMPARE(upload_opens_in(QString()), out);
+    dialog = open_save_dialog();
+    QCOMPARE(save_opens_in(), out);
 }
 
 QTEST_MAIN(TestCommands)

@@ -1,0 +1,248 @@
+// Files and texts dropped on the main window, as a file manager or another
+// program drops them: the drag events go to the widget the platform would
+// pick, the deepest one under the pointer that takes drops.
+#include "gui_helpers.h"
+
+#include "area_text.h"
+#include "notice_bar.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using quindle::area_text;
+using quindle::notice_bar_of;
+
+namespace {
+
+const QString fixtures = QStringLiteral(QUINDLE_FIXTURES);
+const QString lines = u"First line\nSecond line with é and 中\n\nLast line"_qs;
+
+// Drags `mime` over the middle of `over` and lets go. Returns the action
+// the window took the drop with, or Qt::IgnoreAction when it refused it.
+Qt::DropAction drop_on(QWidget* over, const QMimeData& mime,
+                       Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction)
+{
+    QWidget* window = over->window();
+    const QPoint at = over->mapTo(window, over->rect().center());
+    QWidget* target = window->childAt(at);
+    if (!target)
+        target = window;
+    while (!target->isWindow() && !target->acceptDrops())
+        target = target->parentWidget();
+    if (!target->acceptDrops())
+        return Qt::IgnoreAction;
+    const QPointF local = target->mapFrom(window, at);
+
+    QDragEnterEvent enter(local.toPoint(), offered, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return Qt::IgnoreAction;
+    QDragMoveEvent move(local.toPoint(), offered, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted())
+        return Qt::IgnoreAction;
+    QDropEvent drop(local, offered, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+QString shown_notice(QWidget* window)
+{
+    quindle::NoticeBar* bar = notice_bar_of(window);
+    return bar && bar->isVisible() ? bar->text() : QString();
+}
+
+} // namespace
+
+class TestDrops : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void dropped_file_loads_like_upload_data();
+    void dropped_file_loads_like_upload();
+    void refused_drops_change_nothing_data();
+    void refused_drops_change_nothing();
+    void dropped_text_goes_into_the_input_area();
+
+private:
+    QWidget* place(const QString& where) const;
+
+    std::unique_ptr<TestWindow> w;
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestDrops::init()
+{
+    w = std::make_unique<TestWindow>();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void TestDrops::cleanup()
+{
+    w.reset();
+    dir.reset();
+}
+
+QWidget* TestDrops::place(const QString& where) const
+{
+    if (where == u"input area")
+        return w->state.t1;
+    if (where == u"output area")
+        return w->state.t2;
+    if (where == u"key field")
+        return w->state.key_entry;
+    if (where == u"button")
+        return w->button("btn2");
+    return w->screen->findChild<QFrame*>(u"top_bar"_qs);
+}
+
+void TestDrops::dropped_file_loads_like_upload_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("offered");
+    const int copy_or_move = Qt::CopyAction | Qt::MoveAction;
+    QTest::newRow("input area") << u"input area"_qs << copy_or_move;
+    QTest::newRow("output area") << u"output area"_qs << copy_or_move;
+    QTest::newRow("key field") << u"key field"_qs << copy_or_move;
+    QTest::newRow("a button") << u"button"_qs << copy_or_move;
+    QTest::newRow("the strip") << u"strip"_qs << copy_or_move;
+    QTest::newRow("link only") << u"input area"_qs << int(Qt::LinkAction);
+}
+
+void TestDrops::dropped_file_loads_like_upload()
+{
+    QFETCH(QString, where);
+    QFETCH(int, offered);
+    const QString path = dir->filePath(u"letter.txt"_qs);
+    QVERIFY(QFile::copy(fixtures + u"/lines_crlf.txt"_qs, path));
+    w->state.key_entry->setText(u"42"_qs);
+    QTest::keyClicks(w->state.t1, u"typed before"_qs);
+    // A notice from before goes, as after any command that succeeds.
+    w->state.key_entry->setText(u"no digit"_qs);
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    QVERIFY(!shown_notice(w->screen.get()).isEmpty());
+    w->state.key_entry->setText(u"42"_qs);
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    // File managers offer the path as text too.
+    mime.setText(path);
+    const Qt::DropAction action = drop_on(place(where), mime, Qt::DropActions(offered));
+
+    // Copied or linked, never moved: the file stays where it is.
+    QCOMPARE(action, offered == Qt::LinkAction ? Qt::LinkAction : Qt::CopyAction);
+    QCOMPARE(area_text(w->state.t1), lines);
+    QCOMPARE(w->state.key_entry->text(), u"42"_qs);
+    QCOMPARE(area_text(w->state.t2), u"output here"_qs);
+    QVERIFY(shown_notice(w->screen.get()).isEmpty());
+    QVERIFY(QFile::exists(path));
+    // The next file dialog opens where the file was.
+    const auto dialog = answer_next_file_dialog(QString());
+    QTest::mouseClick(w->button("btn1"), Qt::LeftButton);
+    QCOMPARE(dialog->directory, dir->path());
+}
+
+void TestDrops::refused_drops_change_nothing_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("not UTF-8") << u"latin1.txt"_qs << u"\"%1/latin1.txt\": "_qs << QString();
+    QTest::newRow("several files")
+        << u"two files"_qs << u"2 files dropped: only one at a time"_qs
+        << u"2 files were dropped, and the input area takes one. Drop a single text file."_qs;
+    QTest::newRow("folder") << u"folder"_qs << u"\"%1/letters\": a dropped folder"_qs
+                            << u"letters is a folder. Drop a single text file from it."_qs;
+    QTest::newRow("remote address")
+        << u"remote"_qs << u"a dropped https address is not a file on this computer"_qs
+        << u"letter.txt is not a file on this computer. Save it to a folder first, then drop "
+           u"the saved file."_qs;
+    QTest::newRow("remote without a name")
+        << u"remote host"_qs << u"a dropped ftp address is not a file on this computer"_qs
+        << u"example.org is not a file on this computer. Save it to a folder first, then drop "
+           u"the saved file."_qs;
+}
+
+void TestDrops::refused_drops_change_nothing()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, line);
+    QFETCH(QString, notice);
+
+    QList<QUrl> urls;
+    if (what == u"latin1.txt") {
+        QVERIFY(QFile::copy(fixtures + u"/latin1.txt"_qs, dir->filePath(what)));
+        urls = {QUrl::fromLocalFile(dir->filePath(what))};
+    } else if (what == u"two files") {
+        for (const QString& name : {u"a.txt"_qs, u"b.txt"_qs}) {
+            QVERIFY(QFile::copy(fixtures + u"/lines_lf.txt"_qs, dir->filePath(name)));
+            urls.append(QUrl::fromLocalFile(dir->filePath(name)));
+        }
+    } else if (what == u"folder") {
+        QVERIFY(QDir(dir->path()).mkdir(u"letters"_qs));
+        // As file managers give folders: with a slash at the end.
+        urls = {QUrl::fromLocalFile(dir->filePath(u"letters/"_qs))};
+    } else if (what == u"remote") {
+        urls = {QUrl(u"https://user:secret@example.org/mail/letter.txt?token=31415"_qs)};
+    } else {
+        urls = {QUrl(u"ftp://example.org/"_qs)};
+    }
+    const QString typed = u"typed and unsaved"_qs;
+    QTest::keyClicks(w->state.t1, typed);
+    w->state.key_entry->setText(u"271"_qs);
+    const auto windows = QApplication::topLevelWidgets();
+
+    QMimeData mime;
+    mime.setUrls(urls);
+    StderrCapture capture;
+    drop_on(w->state.t1, mime);
+    const QString printed = QString::fromUtf8(capture.finish());
+
+    QCOMPARE(area_text(w->state.t1), typed);
+    QCOMPARE(w->state.key_entry->text(), u"271"_qs);
+    QCOMPARE(area_text(w->state.t2), u"output here"_qs);
+    const QString expected_line = u"quindles-decoder: upload failed: "_qs + line.arg(dir->path());
+    QVERIFY2(printed.startsWith(expected_line), qPrintable(printed));
+    QCOMPARE(printed.count(u'\n'), 1);
+    QVERIFY(!printed.contains(u"secret"_qs) && !printed.contains(u"31415"_qs));
+    const QString shown = shown_notice(w->screen.get());
+    if (notice.isEmpty())
+        QVERIFY(!shown.isEmpty());
+    else
+        QCOMPARE(shown, notice);
+    QVERIFY(!shown.contains(typed));
+    QCOMPARE(QApplication::topLevelWidgets(), windows);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestDrops::dropped_text_goes_into_the_input_area()
+{
+    QMimeData mime;
+    mime.setText(u"dropped words"_qs);
+    QCOMPARE(drop_on(w->state.t1, mime, Qt::CopyAction), Qt::CopyAction);
+    QCOMPARE(area_text(w->state.t1), u"dropped words"_qs);
+    QVERIFY(shown_notice(w->screen.get()).isEmpty());
+
+    // Elsewhere a text has no place to go.
+    QCOMPARE(drop_on(w->button("btn2"), mime, Qt::CopyAction), Qt::IgnoreAction);
+    QCOMPARE(drop_on(w->state.t2, mime, Qt::CopyAction), Qt::IgnoreAction);
+    QCOMPARE(area_text(w->state.t1), u"dropped words"_qs);
+    QCOMPARE(area_text(w->state.t2), u"output here"_qs);
+}
+
+QTEST_MAIN(TestDrops)
+#include "tst_drops.moc"
