@@ -62,7 +62,8 @@ private:
 void TestNotices::init()
 {
     w = std::make_unique<TestWindow>();
-    QApplication::setActiveWindow(w->screen.get());
+    // On X11 without a window manager, Qt sets the input focus itself.
+    w->screen->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w->screen.get()));
 }
 
