@@ -112,6 +112,14 @@ std::optional<std::pair<qsizetype, qsizetype>> broken_character(QStringView text
     return std::nullopt;
 }
 
+// Only a regular file is replaced, as only a regular file is loaded.
+[[noreturn]] void refuse_to_replace(const QString& path)
+{
+    fail(path, QStringLiteral("not a regular file"),
+         QStringLiteral("Could not save over %1: it is %2, not a regular file. Choose another name.")
+             .arg(file_name(path), kind_of(path)));
+}
+
 [[noreturn]] void fail_save(const QString& path, const QString& cause, const WriteFailure& failure,
                             bool existed)
 {
@@ -259,9 +267,7 @@ void write_text_file(const QString& path, QStringView text, LineEnds line_ends)
              QStringLiteral("Could not save over %1: it is a folder. Choose another name.").arg(name));
     const bool existed = info.exists();
     if (existed && !info.isFile())
-        fail(path, QStringLiteral("not a regular file"),
-             QStringLiteral("Could not save over %1: it is %2, not a regular file. Choose another name.")
-                 .arg(name, kind_of(path)));
+        refuse_to_replace(path);
     constexpr auto any_write = QFileDevice::WriteOwner | QFileDevice::WriteGroup
                                | QFileDevice::WriteOther;
     if (existed && !(info.permissions() & any_write))
@@ -292,10 +298,7 @@ void write_text_file(const QString& path, QStringView text, LineEnds line_ends)
 #ifdef Q_OS_LINUX
     if (const auto failure = safe_write(path, bytes)) {
         if (failure->not_regular)
-            fail(path, QStringLiteral("not a regular file"),
-                 QStringLiteral("Could not save over %1: it is %2, not a regular file. Choose another "
-                                "name.")
-                     .arg(name, kind_of(path)));
+            refuse_to_replace(path);
         fail_save(path, qt_error_string(failure->error), *failure, existed);
     }
 #else
