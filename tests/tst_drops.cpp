@@ -5,6 +5,7 @@
 
 #include "area_text.h"
 #include "notice_bar.h"
+#include "text_view.h"
 
 #include <QApplication>
 #include <QDir>
