@@ -62,6 +62,10 @@ inline QString in_child(const std::function<QString()>& body)
     return QString::fromUtf8(text);
 }
 
+// How the answer of as_user() starts when the child could not drop to the
+// user (a container may deny it): a reason to skip, not a fault.
+inline constexpr char16_t cannot_become_user[] = u"could not become user";
+
 // Runs `body` as the user `uid` with the group `gid` and no other groups:
 // in a child that drops root's rights when the test runs as root, directly
 // when the test already runs as that user.
@@ -71,7 +75,8 @@ inline QString as_user(uid_t uid, gid_t gid, const std::function<QString()>& bod
         return body();
     return in_child([&]() -> QString {
         if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
-            return QStringLiteral("could not become user %1: %2").arg(uid).arg(qt_error_string(errno));
+            return QString::fromUtf16(cannot_become_user)
+                   + QStringLiteral(" %1: %2").arg(uid).arg(qt_error_string(errno));
         return body();
     });
 }

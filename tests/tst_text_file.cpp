@@ -654,6 +654,8 @@ void TestTextFile::failures_are_told_in_plain_words()
             return failure_of([&] { quindle::read_text_file(path); });
         return failure_of([&] { quindle::write_text_file(path, u"new"_qs, LineEnds::Lf); });
     });
+    if (failure.startsWith(cannot_become_user))
+        QSKIP(qPrintable(failure));
 
     QString expected_notice = notice;
     expected_notice.replace(u"FOLDER"_qs, QFileInfo(path).absolutePath());
@@ -743,6 +745,8 @@ void TestTextFile::save_keeps_what_the_file_was()
         return failure_of([&] { quindle::write_text_file(saved, u"the new words\n"_qs, LineEnds::Lf); });
     });
     chmod(QFile::encodeName(folder).constData(), 0755);
+    if (failure.startsWith(cannot_become_user))
+        QSKIP(qPrintable(failure));
 
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(bytes_of(path), QByteArray("the new words\n"));
