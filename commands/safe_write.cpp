@@ -70,11 +70,15 @@ bool write_all(int fd, QByteArrayView bytes, qsizetype& written)
     return true;
 }
 
-// Syncs and closes a file that should now hold `size` bytes.
+// Syncs and closes a file that should now hold `size` bytes. A file system
+// that cannot sync at all says so with EINVAL or ENOSYS; any other failure
+// of the sync may mean lost data.
 bool finish(Descriptor& file, qsizetype size)
 {
     struct stat after {};
-    if (::fsync(file.get()) != 0 || ::fstat(file.get(), &after) != 0)
+    if (::fsync(file.get()) != 0 && errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::fstat(file.get(), &after) != 0)
         return false;
     if (after.st_size != size) {
         errno = EIO;

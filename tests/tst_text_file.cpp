@@ -1,4 +1,5 @@
 #include "child_process.h"
+#include "failing_sync.h"
 #include "failure.h"
 #include "file_size_limit.h"
 #include "full_disk.h"
@@ -175,6 +176,8 @@ private Q_SLOTS:
     void save_keeps_what_the_file_was_data();
     void save_keeps_what_the_file_was();
     void failed_write_in_place_says_the_file_may_be_damaged();
+    void failed_sync_fails_the_save_data();
+    void failed_sync_fails_the_save();
 };
 
 void TestTextFile::decode_data()
@@ -785,6 +788,46 @@ void TestTextFile::failed_write_in_place_says_the_file_may_be_damaged()
                           u"too large for this disk. Choose another folder. The file was being written "
                           u"in place and may now be damaged: save it again."_qs);
     QCOMPARE(bytes_of(path).left(4096), QByteArray(4096, 'n'));
+}
+
+void TestTextFile::failed_sync_fails_the_save_data()
+{
+    QTest::addColumn<int>("links");
+    QTest::addColumn<QString>("tail");
+    QTest::newRow("replaced") << 1 << u" The old file is unchanged."_qs;
+    QTest::newRow("written in place")
+        << 2 << u" The file was being written in place and may now be damaged: save it again."_qs;
+}
+
+void TestTextFile::failed_sync_fails_the_save()
+{
+    QFETCH(int, links);
+    QFETCH(QString, tail);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"synced.txt"_qs);
+    const QByteArray old_bytes = "the old words\n";
+    write_bytes(path, old_bytes);
+    if (links > 1)
+        QCOMPARE(link(QFile::encodeName(path).constData(),
+                      QFile::encodeName(dir.filePath(u"other name.txt"_qs)).constData()),
+                 0);
+    const QStringList entries = entries_of(dir.path());
+
+    const QString skip = u"skip: "_qs;
+    const QString failure = in_child([&] {
+        if (const QString why = make_syncs_fail(); !why.isEmpty())
+            return skip + why;
+        return failure_of([&] { quindle::write_text_file(path, u"the new words\n"_qs, LineEnds::Lf); });
+    });
+    if (failure.startsWith(skip))
+        QSKIP(qPrintable(failure));
+
+    QCOMPARE(failure, u'"' + path + u"\": Input/output error\nCould not save synced.txt: input/output error."_qs
+                          + tail);
+    if (links == 1)
+        QCOMPARE(bytes_of(path), old_bytes);
+    QCOMPARE(entries_of(dir.path()), entries);
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)
