@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Counts English quadgrams and writes them as cipher/english_quadgrams.cpp.
+
+The text: Jane Austen's six novels (Emma, Mansfield Park, Northanger Abbey,
+Persuasion, Pride and Prejudice, Sense and Sensibility), public domain, as
+Debian's package r-cran-janeaustenr ships them (package licence MIT). The
+package holds them as R data; this script reads that format itself, so R is
+not needed.
+
+Usage: tools/make_english_quadgrams.py [Rdata.rdb]
+
+Without an argument it reads the installed package's data file, or, when the
+package is not installed, fetches the .deb with `apt-get download` into a
+temporary folder and unpacks it there (no root needed, nothing installed).
+The output depends only on the package's text: running it again gives the
+same file.
+
+Two tables of 27 symbols (26 letters, case folded, and a boundary):
+  spaced      every run of other characters between two Latin letters is
+              one boundary; a text starts and ends with one.
+  continuous  boundaries only at the start of a sentence or paragraph: for
+              ciphertexts written without spaces or in groups of letters.
+Each count is stored as a byte: 0 for none, else 1 + round(ln(count) / ln(1.1)).
+The bytes are compressed in qCompress's format and written as base64 lines.
+"""
+
+import base64
+import collections
+import math
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+PACKAGE = "r-cran-janeaustenr"
+DATA_FILE = "usr/lib/R/site-library/janeaustenr/data/Rdata.rdb"
+OUTPUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cipher",
+                      "english_quadgrams.cpp")
+
+SYMBOLS = 27
+BOUNDARY = 26
+COUNT_BASE = 1.1
+LINE = 100
+
+
+def novels(path):
+    """The character vectors of an R lazy-load database: one per novel, a
+    string per line. Each entry is a 4-byte length and a zlib stream holding
+    R's XDR serialisation."""
+    data = open(path, "rb").read()
+    pos = 0
+    while pos < len(data):
+        stream = zlib.decompressobj()
+        blob = stream.decompress(data[pos + 4:])
+        pos = len(data) - len(stream.unused_data)
+        if blob[:2] != b"X\n":
+            sys.exit("unexpected R serialisation in " + path)
+        p = 2
+        (version,) = struct.unpack(">i", blob[p:p + 4])
+        p += 12
+        if version == 3:
+            (length,) = struct.unpack(">i", blob[p:p + 4])
+            p += 4 + length
+        flags, count = struct.unpack(">ii", blob[p:p + 8])
+        p += 8
+        if flags & 0xFF != 16:  # STRSXP
+            continue
+        lines = []
+        for _ in range(count):
+            _, length = struct.unpack(">ii", blob[p:p + 8])
+            p += 8
+            if length < 0:  # NA
+                continue
+            lines.append(blob[p:p + length].decode("utf-8"))
+            p += length
+        yield "\n".join(lines)
+
+
+def letters(word):
+    return [ord(c) - ord("a") for c in word.lower()]
+
+
+def spaced(text):
+    sequence = [BOUNDARY]
+    for word in re.findall(r"[A-Za-z]+", text):
+        sequence += letters(word)
+        sequence.append(BOUNDARY)
+    return sequence
+
+
+def continuous(text):
+    sequence = []
+    for sentence in re.split(r"[.!?;:]|\n\s*\n", text):
+        run = letters("".join(re.findall(r"[A-Za-z]", sentence)))
+        if run:
+            sequence.append(BOUNDARY)
+            sequence += run
+    sequence.append(BOUNDARY)
+    return sequence
+
+
+def quantised_counts(sequence):
+    counts = collections.Counter()
+    for i in range(len(sequence) - 3):
+        a, b, c, d = sequence[i:i + 4]
+        counts[((a * SYMBOLS + b) * SYMBOLS + c) * SYMBOLS + d] += 1
+    table = bytearray(SYMBOLS ** 4)
+    for index, count in counts.items():
+        table[index] = min(255, 1 + round(math.log(count) / math.log(COUNT_BASE)))
+    return bytes(table)
+
+
+def data_file(argument):
+    if argument:
+        return argument, None
+    installed = os.path.join("/", DATA_FILE)
+    if os.path.exists(installed):
+        return installed, None
+    work = tempfile.TemporaryDirectory()
+    subprocess.run(["apt-get", "download", PACKAGE], cwd=work.name, check=True)
+    deb = [f for f in os.listdir(work.name) if f.endswith(".deb")][0]
+    subprocess.run(["dpkg-deb", "-x", deb, "unpacked"], cwd=work.name, check=True)
+    return os.path.join(work.name, "unpacked", DATA_FILE), work
+
+
+def main():
+    path, work = data_file(sys.argv[1] if len(sys.argv) > 1 else None)
+    text = "\n".join(novels(path))
+    if work:
+        work.cleanup()
+    payload = quantised_counts(spaced(text)) + quantised_counts(continuous(text))
+    packed = struct.pack(">I", len(payload)) + zlib.compress(payload, 9)
+    encoded = base64.b64encode(packed).decode("ascii")
+    lines = [encoded[i:i + LINE] for i in range(0, len(encoded), LINE)]
+    with open(OUTPUT, "w", encoding="ascii") as out:
+        out.write(
+            "// Generated by tools/make_english_quadgrams.py: do not edit.\n"
+            "//\n"
+            "// Quadgram counts of English, from Jane Austen's six novels (Emma, Mansfield\n"
+            "// Park, Northanger Abbey, Persuasion, Pride and Prejudice, Sense and\n"
+            "// Sensibility; public domain) as the Debian package r-cran-janeaustenr ships\n"
+            "// them (package licence MIT). Two tables of 27^4 bytes, spaced and\n"
+            "// continuous; each byte 0 for none, else 1 + round(ln(count) / ln(1.1)); in\n"
+            "// qCompress's format, base64, one piece per line (a single literal this long\n"
+            "// is more than some compilers take).\n"
+            "#include \"english_model.h\"\n\n"
+            "namespace cipher::detail {\n\n"
+            "const char* const english_quadgram_pieces[] = {\n")
+        for line in lines:
+            out.write('    "' + line + '",\n')
+        out.write("};\n\n"
+                  "const std::size_t english_quadgram_piece_count =\n"
+                  "    sizeof english_quadgram_pieces / sizeof english_quadgram_pieces[0];\n\n"
+                  "} // namespace cipher::detail\n")
+    print("wrote", os.path.normpath(OUTPUT), len(encoded), "base64 characters")
+
+
+if __name__ == "__main__":
+    main()
