@@ -27,4 +27,13 @@ std::vector<int> parse_key_digits(QStringView key_text);
 // turn. Throws std::invalid_argument when `key_digits` is empty.
 QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direction direction);
 
+// The keys most likely to have turned an English text into `text`, best first: at most
+// `count` of them, each in its shortest form (3141 rather than 31413141), none longer than
+// `max_key_length` digits. Empty when the text holds too few letters to tell.
+std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, int count);
+
+// How many Latin letters (a to z, either case) guess_keys needs: with fewer
+// it gives no key. Other letters take turns of the key but tell nothing.
+inline constexpr int guess_keys_min_letters = 8;
+
 } // namespace cipher

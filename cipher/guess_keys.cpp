@@ -1,0 +1,459 @@
+#include "cipher.h"
+
+#include "english_model.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <random>
+
+namespace cipher {
+
+namespace {
+
+using detail::english_boundary;
+using detail::english_score_scale;
+using detail::english_symbols;
+
+// A long text is judged by its first letters: this many are plenty for any
+// key short enough to search for, and the text is walked once at most.
+constexpr int sample_letters = 2000;
+
+// Every key digit costs ln 10 nats to state, so a longer key must explain
+// the text that much better to win: without it the longest key would always
+// fit best. The model is surer of itself than real text bears out (a word
+// it never saw is all but impossible to it), so the cost is taken four
+// times over; measured on prose that is neither the model's nor the
+// benchmark's, two to five times all do about as well.
+constexpr double digit_cost = 4 * 2.302585092994046 * english_score_scale;
+
+// Searching every key of a period is exact; it is done while it takes no
+// more than this many table look-ups.
+constexpr long long exhaustive_budget = 3'000'000;
+
+// The Latin letters of a text as the model sees them: each letter's value
+// 0..25 and its turn of the key, with a boundary wherever anything stands
+// between two of them.
+struct Letters {
+    std::vector<std::uint8_t> symbols; // 0..25, or the boundary
+    std::vector<long long> turns;      // the key turn of each symbol; -1 for a boundary
+    long long total_turns = 0;         // turns seen, Latin or not
+    int latin = 0;
+};
+
+bool is_latin(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+Letters read_letters(QStringView text)
+{
+    Letters letters;
+    letters.symbols.assign(3, english_boundary);
+    letters.turns.assign(3, -1);
+    bool gap = false;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n && letters.latin < sample_letters;) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(char16_t(c), text[i + 1].unicode());
+            i += 2;
+        } else {
+            ++i;
+        }
+        if (is_latin(c)) {
+            if (gap && letters.symbols.back() != english_boundary) {
+                letters.symbols.push_back(english_boundary);
+                letters.turns.push_back(-1);
+            }
+            gap = false;
+            letters.symbols.push_back(std::uint8_t((c | 0x20) - U'a'));
+            letters.turns.push_back(letters.total_turns++);
+            ++letters.latin;
+        } else {
+            gap = true;
+            if (c >= 0x80 && QChar::isLetter(c))
+                ++letters.total_turns;
+        }
+    }
+    if (letters.symbols.back() != english_boundary) {
+        letters.symbols.push_back(english_boundary);
+        letters.turns.push_back(-1);
+    }
+    return letters;
+}
+
+// Whether the text's word breaks look like a language's: not when there are
+// none, nor when the letters stand in groups of one length (as ciphertexts
+// are often written), nor when the "words" are far too long for words.
+bool has_word_breaks(const Letters& letters)
+{
+    std::vector<int> lengths;
+    int run = 0;
+    for (std::size_t i = 3; i < letters.symbols.size(); ++i) {
+        if (letters.symbols[i] == english_boundary) {
+            lengths.push_back(run);
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    if (lengths.size() < 2)
+        return false;
+    if (letters.latin > 12 * int(lengths.size()))
+        return false;
+    const int group = lengths.front();
+    const bool grouped = lengths.size() >= 3 && group >= 4
+        && std::all_of(lengths.begin(), lengths.end() - 1, [&](int l) { return l == group; })
+        && lengths.back() <= group;
+    return !grouped;
+}
+
+// What a symbol deciphers to under a key digit: a letter moves back, a
+// boundary stays.
+struct Deciphering {
+    std::uint8_t plain[english_symbols][10];
+    constexpr Deciphering() : plain{}
+    {
+        for (int s = 0; s < english_symbols; ++s) {
+            for (int d = 0; d < 10; ++d)
+                plain[s][d] = std::uint8_t(s == english_boundary ? s : (s - d + 26) % 26);
+        }
+    }
+};
+constexpr Deciphering deciphering;
+
+// One key length's search: the score of the whole text under a key, and
+// of the windows one key digit touches, so that a digit can be changed and
+// judged cheaply. A key here has one more digit than the period, always 0:
+// the boundaries' own.
+class PeriodSearch {
+public:
+    PeriodSearch(const Letters& letters, const detail::EnglishModel& model,
+                 const std::vector<std::int16_t>& table, int period)
+        : symbols_(letters.symbols), table_(table), letter_scores_(model.letters),
+          period_(period), positions_(letters.symbols.size()), touching_(std::size_t(period))
+    {
+        const std::size_t m = symbols_.size();
+        for (std::size_t j = 0; j < m; ++j)
+            positions_[j] = letters.turns[j] >= 0 ? int(letters.turns[j] % period) : period;
+        // Window j scores symbol j after the three before it.
+        for (std::size_t j = first_window; j < m; ++j) {
+            for (std::size_t back = 0; back < 4; ++back) {
+                const int p = positions_[j - back];
+                if (p == period)
+                    continue;
+                auto& list = touching_[std::size_t(p)];
+                if (list.empty() || list.back() != j)
+                    list.push_back(j);
+            }
+        }
+    }
+
+    int period() const { return period_; }
+    bool touched(int position) const { return !touching_[std::size_t(position)].empty(); }
+    std::size_t windows() const { return symbols_.size() - first_window; }
+    std::vector<int> zero_key() const { return std::vector<int>(std::size_t(period_) + 1, 0); }
+
+    long long score(const std::vector<int>& key) const
+    {
+        long long total = 0;
+        for (std::size_t j = first_window; j < symbols_.size(); ++j)
+            total += window(key, j);
+        return total;
+    }
+
+    // Each digit the one that makes its own letters most like English
+    // letters, one at a time: a start for climbing.
+    std::vector<int> letter_key() const
+    {
+        std::vector<long long> scores(std::size_t(period_) * 10, 0);
+        for (std::size_t j = first_window; j < symbols_.size(); ++j) {
+            const int p = positions_[j];
+            if (p == period_)
+                continue;
+            for (int d = 0; d < 10; ++d)
+                scores[std::size_t(p) * 10 + std::size_t(d)] +=
+                    letter_scores_[deciphering.plain[symbols_[j]][d]];
+        }
+        std::vector<int> key = zero_key();
+        for (int p = 0; p < period_; ++p) {
+            const auto* row = &scores[std::size_t(p) * 10];
+            key[std::size_t(p)] = int(std::max_element(row, row + 10) - row);
+        }
+        return key;
+    }
+
+    // Sets key[position] to the digit that scores best, the others fixed;
+    // returns whether it changed.
+    bool improve(std::vector<int>& key, int position) const
+    {
+        const auto& list = touching_[std::size_t(position)];
+        if (list.empty())
+            return false;
+        int& digit = key[std::size_t(position)];
+        const int was = digit;
+        long long best = sum(key, list);
+        int best_digit = was;
+        for (int d = 0; d < 10; ++d) {
+            if (d == was)
+                continue;
+            digit = d;
+            const long long s = sum(key, list);
+            if (s > best) {
+                best = s;
+                best_digit = d;
+            }
+        }
+        digit = best_digit;
+        return best_digit != was;
+    }
+
+    // Changes two neighbouring digits together where that scores better:
+    // one digit at a time cannot leave some wrong keys.
+    bool improve_pair(std::vector<int>& key, int position) const
+    {
+        const int next = (position + 1) % period_;
+        if (next == position)
+            return false;
+        std::vector<std::size_t> list;
+        const auto& a = touching_[std::size_t(position)];
+        const auto& b = touching_[std::size_t(next)];
+        std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(list));
+        if (list.empty())
+            return false;
+        int& first = key[std::size_t(position)];
+        int& second = key[std::size_t(next)];
+        const int was_first = first;
+        const int was_second = second;
+        long long best = sum(key, list);
+        int best_first = was_first;
+        int best_second = was_second;
+        for (int da = 0; da < 10; ++da) {
+            first = da;
+            for (int db = 0; db < 10; ++db) {
+                second = db;
+                const long long s = sum(key, list);
+                if (s > best) {
+                    best = s;
+                    best_first = da;
+                    best_second = db;
+                }
+            }
+        }
+        first = best_first;
+        second = best_second;
+        return best_first != was_first || best_second != was_second;
+    }
+
+private:
+    // Three boundaries open the text, so every window has four symbols.
+    static constexpr std::size_t first_window = 3;
+
+    long long window(const std::vector<int>& key, std::size_t j) const
+    {
+        const std::uint8_t* s = &symbols_[j - 3];
+        const int* p = &positions_[j - 3];
+        const auto plain = [&](int i) {
+            return int(deciphering.plain[s[i]][key[std::size_t(p[i])]]);
+        };
+        const int index =
+            ((plain(0) * english_symbols + plain(1)) * english_symbols + plain(2)) * english_symbols
+            + plain(3);
+        return table_[std::size_t(index)];
+    }
+
+    long long sum(const std::vector<int>& key, const std::vector<std::size_t>& list) const
+    {
+        long long s = 0;
+        for (std::size_t j : list)
+            s += window(key, j);
+        return s;
+    }
+
+    const std::vector<std::uint8_t>& symbols_;
+    const std::vector<std::int16_t>& table_;
+    const std::vector<std::int16_t>& letter_scores_;
+    int period_;
+    std::vector<int> positions_;
+    std::vector<std::vector<std::size_t>> touching_;
+};
+
+struct Found {
+    std::vector<int> key;
+    long long score;
+};
+
+// Keeps the best few distinct keys of one search.
+class Shortlist {
+public:
+    explicit Shortlist(std::size_t size) : size_(size) {}
+
+    void offer(const std::vector<int>& key, long long score)
+    {
+        for (const Found& f : found_) {
+            if (f.key == key)
+                return;
+        }
+        if (found_.size() == size_ && score <= found_.back().score)
+            return;
+        found_.push_back({key, score});
+        std::stable_sort(found_.begin(), found_.end(),
+                         [](const Found& a, const Found& b) { return a.score > b.score; });
+        if (found_.size() > size_)
+            found_.pop_back();
+    }
+
+    const std::vector<Found>& found() const { return found_; }
+
+private:
+    std::size_t size_;
+    std::vector<Found> found_;
+};
+
+void search_every_key(const PeriodSearch& search, Shortlist& shortlist)
+{
+    std::vector<int> key = search.zero_key();
+    const std::size_t period = std::size_t(search.period());
+    for (;;) {
+        shortlist.offer(key, search.score(key));
+        std::size_t p = 0;
+        while (p < period && key[p] == 9)
+            key[p++] = 0;
+        if (p == period)
+            return;
+        ++key[p];
+    }
+}
+
+// Changes one digit at a time, and with `pairs` two neighbours together,
+// while that scores better.
+void climb(const PeriodSearch& search, std::vector<int>& key, bool pairs)
+{
+    const int period = search.period();
+    for (;;) {
+        bool changed = false;
+        for (int p = 0; p < period; ++p)
+            changed |= search.improve(key, p);
+        if (changed)
+            continue;
+        if (!pairs)
+            return;
+        for (int p = 0; p < period; ++p)
+            changed |= search.improve_pair(key, p);
+        if (!changed)
+            return;
+    }
+}
+
+// Hill-climbing from many starts: the climb's end is a local best, and the
+// search stops once the best of them has been reached several times. The
+// best few then climb again, changing neighbouring digits in pairs.
+void search_by_climbing(const PeriodSearch& search, int latin, Shortlist& shortlist)
+{
+    const int period = search.period();
+    std::mt19937 rng(20240613u + unsigned(period));
+    std::uniform_int_distribution<int> digit(0, 9);
+    // Fewer letters a digit: more local bests, more starts needed.
+    const int letters_per_digit = std::max(1, latin / period);
+    const int starts = std::clamp(10 * period * period / letters_per_digit, 4, 150);
+    Shortlist climbed(3);
+    long long best = 0;
+    int hits = 0;
+    for (int start = 0; start < starts && hits < 3; ++start) {
+        std::vector<int> key = search.zero_key();
+        if (start == 0) {
+            key = search.letter_key();
+        } else {
+            for (int p = 0; p < period; ++p)
+                key[std::size_t(p)] = digit(rng);
+        }
+        climb(search, key, false);
+        const long long s = search.score(key);
+        if (start == 0 || s > best) {
+            best = s;
+            hits = 1;
+        } else if (s == best) {
+            ++hits;
+        }
+        climbed.offer(key, s);
+    }
+    for (Found f : climbed.found()) {
+        shortlist.offer(f.key, f.score);
+        climb(search, f.key, true);
+        shortlist.offer(f.key, search.score(f.key));
+    }
+}
+
+// The key in its shortest form: the shortest prefix that, repeated, gives it.
+std::vector<int> shortest_form(const std::vector<int>& key)
+{
+    const std::size_t n = key.size();
+    for (std::size_t p = 1; p < n; ++p) {
+        if (n % p != 0)
+            continue;
+        bool repeats = true;
+        for (std::size_t i = p; i < n && repeats; ++i)
+            repeats = key[i] == key[i - p];
+        if (repeats)
+            return {key.begin(), key.begin() + std::ptrdiff_t(p)};
+    }
+    return key;
+}
+
+} // namespace
+
+std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, int count)
+{
+    if (count <= 0 || max_key_length <= 0)
+        return {};
+    const Letters letters = read_letters(text);
+    if (letters.latin < guess_keys_min_letters)
+        return {};
+
+    const detail::EnglishModel& model = detail::english_model();
+    const auto& table = has_word_breaks(letters) ? model.spaced : model.continuous;
+    // A key longer than the text's letters has digits no letter uses; one
+    // with more digits than Latin letters cannot be told from others.
+    const long long longest =
+        std::min<long long>({max_key_length, letters.total_turns, letters.latin});
+
+    // Each key, in shortest form, with the best score it was found with.
+    std::map<std::vector<int>, long long> found;
+    for (int period = 1; period <= longest; ++period) {
+        const PeriodSearch search(letters, model, table, period);
+        Shortlist shortlist(4);
+        const double every_key = std::pow(10.0, period) * double(search.windows());
+        if (every_key <= double(exhaustive_budget))
+            search_every_key(search, shortlist);
+        else
+            search_by_climbing(search, letters.latin, shortlist);
+        for (Found f : shortlist.found()) {
+            // Digits that no Latin letter uses are free: 0 says so.
+            f.key.pop_back();
+            for (int p = 0; p < period; ++p) {
+                if (!search.touched(p))
+                    f.key[std::size_t(p)] = 0;
+            }
+            const std::vector<int> key = shortest_form(f.key);
+            auto [it, inserted] = found.try_emplace(key, f.score);
+            if (!inserted)
+                it->second = std::max(it->second, f.score);
+        }
+    }
+
+    std::vector<std::pair<double, std::vector<int>>> ranked;
+    for (const auto& [key, score] : found)
+        ranked.emplace_back(double(score) - digit_cost * double(key.size()), key);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::vector<int>> keys;
+    for (std::size_t i = 0; i < ranked.size() && keys.size() < std::size_t(count); ++i)
+        keys.push_back(ranked[i].second);
+    return keys;
+}
+
+} // namespace cipher
