@@ -1,11 +1,13 @@
 #include "gui_helpers.h"
 
 #include "main_window.h"
+#include "notice_bar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -114,6 +116,38 @@ std::unique_ptr<SeenFileDialog> answer_next_file_dialog(const QString& file_name
         QTest::mouseClick(accept, Qt::LeftButton);
     }, [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; });
     return seen;
+}
+
+Qt::DropAction drop_on(QWidget* over, const QMimeData& mime, Qt::DropActions offered)
+{
+    QWidget* window = over->window();
+    const QPoint at = over->mapTo(window, over->rect().center());
+    QWidget* target = window->childAt(at);
+    if (!target)
+        target = window;
+    while (!target->isWindow() && !target->acceptDrops())
+        target = target->parentWidget();
+    if (!target->acceptDrops())
+        return Qt::IgnoreAction;
+    const QPointF local = target->mapFrom(window, at);
+
+    QDragEnterEvent enter(local.toPoint(), offered, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return Qt::IgnoreAction;
+    QDragMoveEvent move(local.toPoint(), offered, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted())
+        return Qt::IgnoreAction;
+    QDropEvent drop(local, offered, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+QString shown_notice(QWidget* widget)
+{
+    quindle::NoticeBar* bar = quindle::notice_bar_of(widget);
+    return bar && bar->isVisible() ? bar->text() : QString();
 }
 
 StderrCapture::StderrCapture()

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class QMimeData;
 class QPushButton;
 class QWidget;
 
@@ -71,6 +72,17 @@ struct SeenFileDialog {
 // replace an existing file is answered Yes.
 std::unique_ptr<SeenFileDialog> answer_next_file_dialog(const QString& file_name,
                                                         bool confirm_replace = false);
+
+// Drags `mime` over the middle of `over` and lets go, as a file manager
+// does: the events go to the widget the platform would pick, the deepest
+// one under the pointer that takes drops. Returns the action the window
+// took the drop with, or Qt::IgnoreAction when it refused it.
+Qt::DropAction drop_on(QWidget* over, const QMimeData& mime,
+                       Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction);
+
+// The text of the notice shown in the window that holds `widget`, or an
+// empty string when none is shown.
+QString shown_notice(QWidget* widget);
 
 // Collects what the program writes to the standard error stream meanwhile.
 class StderrCapture {

@@ -4,6 +4,8 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
+#include "save_dialog.h"
+#include "notice_bar.h"
 #include "run_command.h"
 #include "upload_command.h"
 
@@ -12,7 +14,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -22,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,12 +67,16 @@ private Q_SLOTS:
     void failed_upload_keeps_the_typed_text();
     void hostile_files_on_load_data();
     void hostile_files_on_load();
+    void hostile_files_on_drop_data();
+    void hostile_files_on_drop();
     void save_writes_the_chosen_area_data();
     void save_writes_the_chosen_area();
     void save_choice_is_shared_by_every_dialog();
     void cancelled_save_keeps_the_dialog();
     void name_without_suffix_gets_txt_and_replacing_asks();
     void failed_save_keeps_the_old_file_and_the_dialog();
+    void failed_saves_are_told_in_the_dialog_data();
+    void failed_saves_are_told_in_the_dialog();
     void the_main_road();
     void save_dialogs_go_with_the_main_window();
     void file_dialogs_open_where_the_files_are_data();
@@ -75,6 +84,7 @@ private Q_SLOTS:
 
 private:
     QDialog* open_save_dialog();
+    QString make_hostile_file(const QString& kind, const QByteArray& bytes);
     void click_save(QDialog* dialog, const QString& file_name, bool confirm_replace = false);
 
     std::unique_ptr<TestWindow> w;
@@ -255,6 +265,34 @@ void TestCommands::hostile_files_on_load_data()
     QTest::newRow("broken link") << u"broken link"_qs << QByteArray() << false;
 }
 
+QString TestCommands::make_hostile_file(const QString& kind, const QByteArray& bytes)
+{
+    QString path = dir->filePath(u"chosen.txt"_qs);
+    const QString real = dir->filePath(u"real.txt"_qs);
+    const auto write = [](const QString& to, const QByteArray& content) {
+        QFile file(to);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            qFatal("cannot write a fixture");
+    };
+    if (kind == u"file" || kind == u"unreadable")
+        write(path, bytes);
+    if (kind == u"unreadable")
+        QFile::setPermissions(path, QFileDevice::WriteOwner);
+    if (kind == u"folder")
+        QDir().mkdir(path);
+    if (kind == u"fifo")
+        mkfifo(QFile::encodeName(path).constData(), 0600);
+    if (kind == u"device")
+        path = u"/dev/zero"_qs;
+    if (kind == u"link") {
+        write(real, bytes);
+        QFile::link(real, path);
+    }
+    if (kind == u"broken link")
+        QFile::link(real, path);
+    return path;
+}
+
 void TestCommands::hostile_files_on_load()
 {
     QFETCH(QString, kind);
@@ -263,38 +301,18 @@ void TestCommands::hostile_files_on_load()
     if (kind == u"unreadable" && geteuid() == 0)
         QSKIP("root reads any file");
 
-    QString path = dir->filePath(u"chosen.txt"_qs);
-    const QString real = dir->filePath(u"real.txt"_qs);
-    const auto write = [](const QString& to, const QByteArray& content) {
-        QFile file(to);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    };
-    if (kind == u"file" || kind == u"unreadable")
-        write(path, bytes);
-    if (kind == u"unreadable")
-        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    if (kind == u"folder")
-        QVERIFY(QDir().mkdir(path));
-    if (kind == u"fifo")
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    if (kind == u"device")
-        path = u"/dev/zero"_qs;
-    if (kind == u"link") {
-        write(real, bytes);
-        QVERIFY(QFile::link(real, path));
-    }
-    if (kind == u"broken link")
-        QVERIFY(QFile::link(real, path));
-
+    const QString path = make_hostile_file(kind, bytes);
     const QString typed = u"typed and unsaved"_qs;
     QTest::keyClicks(w->state.t1, typed);
+    const auto windows = QApplication::topLevelWidgets();
     StderrCapture capture;
     quindle::run_command(w->screen.get(), "upload", [&] { quindle::load_into_input(w->state, path); });
     const QString printed = QString::fromUtf8(capture.finish());
+    const QString notice = shown_notice(w->screen.get());
 
     if (loads) {
         QVERIFY2(printed.isEmpty(), qPrintable(printed));
+        QVERIFY2(notice.isEmpty(), qPrintable(notice));
         // fromUtf8 would drop the byte-order mark that loading keeps.
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
         QCOMPARE(area_text(w->state.t1), QString(utf8.decode(bytes)).replace(u"\r\n"_qs, u"\n"_qs));
@@ -303,7 +321,56 @@ void TestCommands::hostile_files_on_load()
         QVERIFY2(printed.startsWith(u"quindles-decoder: upload failed: \""_qs + path + u"\": "_qs),
                  qPrintable(printed));
         QCOMPARE(printed.count(u'\n'), 1);
+        // The window says it too: which file, in plain words, never the text.
+        QVERIFY2(notice.contains(QFileInfo(path).fileName()), qPrintable(notice));
+        QVERIFY2(!notice.contains(dir->path()) && !notice.contains(typed), qPrintable(notice));
+        QVERIFY2(notice.endsWith(u'.'), qPrintable(notice));
     }
+    QCOMPARE(QApplication::topLevelWidgets(), windows);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestCommands::hostile_files_on_drop_data()
+{
+    hostile_files_on_load_data();
+}
+
+void TestCommands::hostile_files_on_drop()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, loads);
+    if (kind == u"unreadable" && geteuid() == 0)
+        QSKIP("root reads any file");
+
+    // What Upload says of the file after its dialog, a drop says too.
+    const QString path = make_hostile_file(kind, bytes);
+    const QString typed = u"typed and unsaved"_qs;
+    QTest::keyClicks(w->state.t1, typed);
+    StderrCapture upload_capture;
+    quindle::run_command(w->screen.get(), "upload", [&] { quindle::load_into_input(w->state, path); });
+    const QByteArray upload_printed = upload_capture.finish();
+    const QString upload_notice = shown_notice(w->screen.get());
+    const QString upload_text = area_text(w->state.t1);
+    quindle::set_area_text(w->state.t1, typed);
+    quindle::clear_notice(w->screen.get());
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    const auto windows = QApplication::topLevelWidgets();
+    StderrCapture capture;
+    QCOMPARE(drop_on(w->state.t1, mime), Qt::CopyAction);
+    const QByteArray printed = capture.finish();
+    if (kind == u"folder") {
+        // A folder cannot be chosen in Upload's dialog; a drop has words for it.
+        QCOMPARE(printed.count('\n'), 1);
+        QCOMPARE(shown_notice(w->screen.get()), u"chosen.txt is a folder. Drop a single text file from it."_qs);
+    } else {
+        QCOMPARE(printed, upload_printed);
+        QCOMPARE(shown_notice(w->screen.get()), upload_notice);
+    }
+    QCOMPARE(area_text(w->state.t1), loads ? upload_text : typed);
+    QCOMPARE(QApplication::topLevelWidgets(), windows);
 }
 
 void TestCommands::save_writes_the_chosen_area_data()
@@ -449,6 +516,78 @@ void TestCommands::failed_save_keeps_the_old_file_and_the_dialog()
     QVERIFY(!printed.contains(u"aaaa"_qs) && !printed.contains(u"dddd"_qs));
     QCOMPARE(printed.count(u'\n'), 1);
     QVERIFY(QApplication::overrideCursor() == nullptr);
+    // Told in the dialog, under its save button, and not in the main window.
+    const QString notice = shown_notice(dialog);
+    QVERIFY2(notice.startsWith(u"Could not save precious.txt"_qs), qPrintable(notice));
+    QVERIFY(!notice.contains(key) && !notice.contains(u"aaaa"_qs));
+    QVERIFY(shown_notice(w->screen.get()).isEmpty());
+}
+
+void TestCommands::failed_saves_are_told_in_the_dialog_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("read-only file") << u"read-only"_qs;
+    QTest::newRow("a folder by that name") << u"folder"_qs;
+    QTest::newRow("a named pipe by that name") << u"fifo"_qs;
+    QTest::newRow("no such folder") << u"missing folder"_qs;
+    QTest::newRow("no room left") << u"full"_qs;
+    QTest::newRow("folder without write permission") << u"locked folder"_qs;
+}
+
+void TestCommands::failed_saves_are_told_in_the_dialog()
+{
+    QFETCH(QString, kind);
+    if (kind == u"locked folder" && geteuid() == 0)
+        QSKIP("root writes in any folder");
+    QString path = dir->filePath(u"letter.txt"_qs);
+    if (kind == u"read-only" || kind == u"locked folder") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old\n");
+    }
+    if (kind == u"read-only")
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    if (kind == u"folder")
+        QVERIFY(QDir().mkdir(path));
+    if (kind == u"fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == u"missing folder")
+        path = dir->filePath(u"gone/letter.txt"_qs);
+    if (kind == u"locked folder")
+        QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto unlock = qScopeGuard([&] {
+        QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                               | QFileDevice::ExeOwner);
+    });
+    set_area_text(w->state.t1, QString(100000, u'a'));
+    w->state.key_entry->setText(u"31337"_qs);
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    QDialog* dialog = open_save_dialog();
+    const auto windows = QApplication::topLevelWidgets();
+
+    QString printed;
+    {
+        const FileSizeLimit limit(kind == u"full" ? 4096 : RLIM_INFINITY);
+        StderrCapture capture;
+        quindle::run_command(dialog, "save", [&] { quindle::write_chosen_area(w->state, true, path); });
+        printed = QString::fromUtf8(capture.finish());
+    }
+
+    QVERIFY2(printed.startsWith(u"quindles-decoder: save failed: \""_qs + path + u"\": "_qs),
+             qPrintable(printed));
+    QCOMPARE(printed.count(u'\n'), 1);
+    const QString notice = shown_notice(dialog);
+    QVERIFY2(notice.startsWith(u"Could not save "_qs) && notice.contains(u"letter.txt"_qs),
+             qPrintable(notice));
+    QVERIFY2(!notice.contains(u"31337"_qs) && !notice.contains(u"aaaa"_qs), qPrintable(notice));
+    QVERIFY(shown_notice(w->screen.get()).isEmpty());
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(QApplication::topLevelWidgets(), windows);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    if (kind == u"read-only" || kind == u"locked folder")
+        QCOMPARE(bytes_of(path), QByteArray("old\n"));
+    if (kind == u"full" || kind == u"missing folder")
+        QVERIFY(!QFile::exists(path));
 }
 
 void TestCommands::the_main_road()

@@ -28,41 +28,6 @@ namespace {
 const QString fixtures = QStringLiteral(QUINDLE_FIXTURES);
 const QString lines = u"First line\nSecond line with é and 中\n\nLast line"_qs;
 
-// Drags `mime` over the middle of `over` and lets go. Returns the action
-// the window took the drop with, or Qt::IgnoreAction when it refused it.
-Qt::DropAction drop_on(QWidget* over, const QMimeData& mime,
-                       Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction)
-{
-    QWidget* window = over->window();
-    const QPoint at = over->mapTo(window, over->rect().center());
-    QWidget* target = window->childAt(at);
-    if (!target)
-        target = window;
-    while (!target->isWindow() && !target->acceptDrops())
-        target = target->parentWidget();
-    if (!target->acceptDrops())
-        return Qt::IgnoreAction;
-    const QPointF local = target->mapFrom(window, at);
-
-    QDragEnterEvent enter(local.toPoint(), offered, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return Qt::IgnoreAction;
-    QDragMoveEvent move(local.toPoint(), offered, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    if (!move.isAccepted())
-        return Qt::IgnoreAction;
-    QDropEvent drop(local, offered, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
-}
-
-QString shown_notice(QWidget* window)
-{
-    quindle::NoticeBar* bar = notice_bar_of(window);
-    return bar && bar->isVisible() ? bar->text() : QString();
-}
-
 } // namespace
 
 class TestDrops : public QObject {
