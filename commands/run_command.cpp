@@ -47,12 +47,12 @@ QString notice_for(const char* name, const std::exception& error)
         return QStringLiteral("The key holds no digit. Type digits, for example 31415.");
     if (dynamic_cast<const std::bad_alloc*>(&error)) {
         return QStringLiteral("%1 failed: there was not enough memory. Close other programs or "
-                              "use a smaller text, and try again.")
+                              "use a smaller text.")
             .arg(command_title(name));
     }
     // Nothing of the message itself: it may come from anywhere.
-    return QStringLiteral("%1 failed for a reason the program did not foresee. Try again; if it "
-                          "fails again, start the program from a terminal to read the cause.")
+    return QStringLiteral("%1 failed unexpectedly. Try again, or start the program from a "
+                          "terminal to see why.")
         .arg(command_title(name));
 }
 

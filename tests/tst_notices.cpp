@@ -187,14 +187,14 @@ void TestNotices::words_for_every_exception_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("notice");
-    const QString unforeseen = u"Encode failed for a reason the program did not foresee. Try again; "
-                               u"if it fails again, start the program from a terminal to read the cause."_qs;
+    const QString unforeseen =
+        u"Encode failed unexpectedly. Try again, or start the program from a terminal to see why."_qs;
     QTest::newRow("failure") << 0 << u"\"a.txt\": gone"_qs << u"a.txt is gone. Look for it."_qs;
     QTest::newRow("key without digits") << 1 << u"Key must contain digits"_qs << no_digit;
     QTest::newRow("other invalid argument") << 2 << u"31415 my words"_qs << unforeseen;
     QTest::newRow("out of memory") << 3 << u"std::bad_alloc"_qs
                                    << u"Encode failed: there was not enough memory. Close other "
-                                      u"programs or use a smaller text, and try again."_qs;
+                                      u"programs or use a smaller text."_qs;
     QTest::newRow("runtime error") << 4 << u"31415 my words"_qs << unforeseen;
     QTest::newRow("not an exception") << 5 << u"unknown error"_qs << unforeseen;
     QTest::newRow("failure without words") << 6 << u"\"a.txt\": gone"_qs << unforeseen;

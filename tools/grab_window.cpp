@@ -1,11 +1,15 @@
-// Renders the real main window, with a sample text enciphered, and a save
-// dialog into PNG files for the README. Run from the repository root: it
-// reads icons/.
+// Renders the real main window, with a sample text enciphered, a save
+// dialog, and, when asked, the window telling of a failed load, into PNG
+// files for the README. Run from the repository root: it reads icons/.
 #include "area_text.h"
+#include "run_command.h"
 #include "start_up.h"
+#include "upload_command.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -13,12 +17,13 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: grab_window WINDOW.png SAVE_DIALOG.png\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: grab_window WINDOW.png SAVE_DIALOG.png [NOTICE.png]\n");
         return 2;
     }
     try {
@@ -37,6 +42,23 @@ int main(int argc, char** argv)
         for (const auto& [widget, path] : shots) {
             if (!widget->grab().save(QString::fromLocal8Bit(path), "png")) {
                 std::fprintf(stderr, "grab_window: cannot write %s\n", path);
+                return 1;
+            }
+        }
+        if (argc == 4) {
+            // A Latin-1 file, loaded the way Upload loads it after its dialog.
+            dialog->close();
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("latin1.txt"));
+            const QByteArray latin1("Caf\xe9 cr\xe8me\n");
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(latin1) != latin1.size())
+                throw std::runtime_error("cannot write a Latin-1 file to load");
+            file.close();
+            quindle::run_command(screen.get(), "upload", [&] { quindle::load_into_input(state, path); });
+            QApplication::processEvents();
+            if (!screen->grab().save(QString::fromLocal8Bit(argv[3]), "png")) {
+                std::fprintf(stderr, "grab_window: cannot write %s\n", argv[3]);
                 return 1;
             }
         }
