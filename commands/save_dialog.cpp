@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace quindle {
 
@@ -50,18 +51,39 @@ void show_savetype(const ProgramState& state)
     }
 }
 
+// Set while a save runs. Its file dialog and "Saved" box run event loops of
+// their own, and a screen reader's press actions reach buttons that modality
+// blocks for the mouse: a second save started there would close and delete
+// the save dialog under the first one.
+bool save_running = false;
+
+// The file dialog lives on the heap, as a child of `parent`: if `parent` goes
+// away while the dialog runs (the program quits), it takes the dialog with it.
 QString ask_save_path(QWidget* parent, const QString& folder)
 {
-    QFileDialog dialog(parent, QStringLiteral("Save file"));
-    dialog.setDirectory(folder);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    const QPointer<QFileDialog> dialog = new QFileDialog(parent, QStringLiteral("Save file"));
+    dialog->setDirectory(folder);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
     // "*" rather than "*.*": on Linux the latter hides names without a dot.
-    dialog.setNameFilters({QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    if (dialog.exec() != QDialog::Accepted)
+    dialog->setNameFilters({QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")});
+    dialog->setDefaultSuffix(QStringLiteral("txt"));
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
         return {};
-    return dialog.selectedFiles().value(0);
+    const QString path = accepted ? dialog->selectedFiles().value(0) : QString();
+    delete dialog.data();
+    return path;
+}
+
+// The "Saved" box, on the heap for the same reason.
+void confirm_saved(QWidget* parent)
+{
+    const QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Information, QStringLiteral("Saved"),
+                        QStringLiteral("File saved successfully!"), QMessageBox::Ok, parent);
+    box->exec();
+    delete box.data();
 }
 
 } // namespace
@@ -121,6 +143,13 @@ void savefile(ProgramState& state)
 
 void save(ProgramState& state, QDialog* top, const QCheckBox* chk)
 {
+    if (save_running) {
+        nothing_done();
+        return;
+    }
+    save_running = true;
+    const auto done = qScopeGuard([] { save_running = false; });
+
     const QPointer<QDialog> alive(top);
     const QString path = ask_save_path(top, file_dialog_folder(state));
     if (path.isEmpty() || !alive) {
@@ -131,7 +160,7 @@ void save(ProgramState& state, QDialog* top, const QCheckBox* chk)
     write_chosen_area(state, chk->isChecked(), path);
     remember_file_folder(state, path);
 
-    QMessageBox::information(top, QStringLiteral("Saved"), QStringLiteral("File saved successfully!"));
+    confirm_saved(top);
     if (alive)
         top->close();
 }

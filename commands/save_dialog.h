@@ -17,7 +17,8 @@ void savefile(ProgramState& state);
 
 // The action of a dialog's own "save" button: asks for a file name, writes
 // the chosen area (and the key, when `chk` is ticked), confirms, and closes
-// `top`. A cancelled file dialog or a failed write keeps `top` open.
+// `top`. A cancelled file dialog or a failed write keeps `top` open. While
+// one save runs (its file dialog or "Saved" box open), another does nothing.
 void save(ProgramState& state, QDialog* top, const QCheckBox* chk);
 
 // The part of save after the file dialog: writes the area that the save

@@ -12,12 +12,15 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 
@@ -36,6 +39,8 @@ private Q_SLOTS:
     void tab_runs_top_left_to_bottom_right();
     void enter_presses_the_focused_button();
     void save_dialog_keys();
+    void save_pressed_again_while_it_runs_does_nothing_data();
+    void save_pressed_again_while_it_runs_does_nothing();
     void output_can_be_selected_by_keyboard();
     void screen_readers_get_names_and_states();
     void icons_are_sharp_at_twice_the_scale();
@@ -196,6 +201,63 @@ void TestDesktop::save_dialog_keys()
 
     QTest::keyClick(dialog, Qt::Key_Escape);
     QTRY_VERIFY(dialog.isNull());
+}
+
+void TestDesktop::save_pressed_again_while_it_runs_does_nothing_data()
+{
+    QTest::addColumn<bool>("in_saved_box");
+    QTest::newRow("while the file dialog is open") << false;
+    QTest::newRow("while the Saved box is open") << true;
+}
+
+void TestDesktop::save_pressed_again_while_it_runs_does_nothing()
+{
+    QFETCH(bool, in_saved_box);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"out.txt"_qs);
+
+    QTest::mouseClick(w->button("btn4"), Qt::LeftButton);
+    QPointer<QDialog> dialog = w->screen->findChild<QDialog*>(u"save_dialog"_qs);
+    QVERIFY(dialog);
+    auto* save = dialog->findChild<QPushButton*>(u"bt1"_qs);
+    // As a screen reader presses: modality does not stop it.
+    const auto press = [save] {
+        QAccessible::queryAccessibleInterface(save)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    };
+
+    // From the second press on, whatever file dialog or box comes is answered.
+    const auto first_answer = in_saved_box ? answer_next_file_dialog(path) : nullptr;
+    std::unique_ptr<SeenFileDialog> later_answer;
+    std::unique_ptr<SeenBox> saved;
+    int presses = 0;
+    connect(save, &QPushButton::released, save, [&] {
+        if (++presses != 2)
+            return;
+        later_answer = answer_next_file_dialog(path, true);
+        saved = close_next_message_box();
+    });
+    const auto second_press = on_next_modal([&](QWidget*) { press(); }, [&](QWidget* modal) {
+        return in_saved_box ? modal->windowTitle() == u"Saved"_qs
+                            : qobject_cast<QFileDialog*>(modal) != nullptr;
+    });
+    press();
+
+    QTRY_VERIFY(second_press->ran);
+    QTRY_VERIFY(dialog.isNull());
+    QCOMPARE(presses, 2);
+    // One file dialog came, the first press's.
+    QCOMPARE(in_saved_box ? first_answer->seen : later_answer->seen, true);
+    if (in_saved_box)
+        QVERIFY(!later_answer->seen);
+    QVERIFY(saved && saved->seen);
+    QCOMPARE(saved->text, u"File saved successfully!"_qs);
+    // The second press opened nothing that is still waiting.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("output here"));
 }
 
 void TestDesktop::output_can_be_selected_by_keyboard()
