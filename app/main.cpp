@@ -1,5 +1,6 @@
 #include "program_state.h"
 #include "start_up.h"
+#include "text_limits.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/quindles-decoder"));
 
+    quindle::end_cleanly_when_memory_runs_out();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quindles-decoder"));
     // The desktop entry's id: docks and Wayland compositors match the window

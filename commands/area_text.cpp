@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <new>
 
 namespace quindle {
 
@@ -33,19 +34,65 @@ bool document_would_alter(QStringView text)
     return false;
 }
 
+bool holds_copy(const QPlainTextEdit* area)
+{
+    return !area->document()->isModified() && area->property(held_text_property).isValid();
+}
+
+// The bytes replacing the area's text gives back, counted low: the memory
+// is used again by the text that comes next.
+qint64 bytes_given_back(const QPlainTextEdit* area)
+{
+    const QTextDocument* document = area->document();
+    const qint64 units = document->characterCount();
+    qint64 bytes = 3 * units + 128 * qint64(document->blockCount());
+    const QVariant held = area->property(held_text_property);
+    if (held.isValid())
+        bytes += 2 * qint64(held.toString().size());
+    return bytes;
+}
+
 } // namespace
 
 void set_area_text(QPlainTextEdit* area, const QString& text, KeepCopy keep_copy)
 {
-    // Replacing a text costs QPlainTextEdit much more than filling an empty
-    // area (1.7 times for a line of 1 MiB): empty it first.
-    area->clear();
-    area->setPlainText(text);
+    // The old copy goes first, so that its memory can serve the new text.
+    area->setProperty(held_text_property, QVariant());
+    {
+        const FillingArea filling(area->isReadOnly() ? "the output area" : "the input area");
+        try {
+            // Replacing a text costs QPlainTextEdit much more than filling an
+            // empty area (1.7 times for a line of 1 MiB): empty it first.
+            area->clear();
+            area->setPlainText(text);
+        } catch (const std::bad_alloc&) {
+            end_for_lack_of_memory(area->isReadOnly() ? "filling the output area"
+                                                      : "filling the input area");
+        }
+    }
     // The clean state of the undo stack marks "exactly what the program put
     // there"; an edit leaves it, and undoing the edit comes back to it.
     area->document()->setModified(false);
     const bool keep = keep_copy == KeepCopy::Always || document_would_alter(text);
     area->setProperty(held_text_property, keep ? QVariant(text) : QVariant());
+}
+
+qsizetype area_units(const QPlainTextEdit* area)
+{
+    // The document counts a paragraph separator after the last line.
+    return area->document()->characterCount() - 1;
+}
+
+qint64 area_text_bytes(const QPlainTextEdit* area)
+{
+    return holds_copy(area) ? 0 : 2 * qint64(area_units(area));
+}
+
+void check_area_takes(const QPlainTextEdit* area, const TextShape& shape, qint64 also_needed,
+                      const Refusal& refusal)
+{
+    check_fits_editor(shape, refusal);
+    check_memory(also_needed + editor_bytes(shape) - bytes_given_back(area), refusal);
 }
 
 QString area_text(const QPlainTextEdit* area)
@@ -63,8 +110,16 @@ QString area_text(const QPlainTextEdit* area)
     return text;
 }
 
+void check_area_takes(const TextView* area, const TextShape& shape, qint64 also_needed,
+                      const Refusal& refusal)
+{
+    // Its old string goes when the new one is set.
+    check_memory(also_needed + view_bytes(shape) - 2 * qint64(area->text().size()), refusal);
+}
+
 void set_area_text(TextView* area, const QString& text, KeepCopy)
 {
+    const FillingArea filling("the output area");
     area->setText(text);
 }
 

@@ -10,6 +10,8 @@
 // reads it, and at the moment it is filled the copy exists anyway.
 #pragma once
 
+#include "text_limits.h"
+
 #include <QString>
 
 class QPlainTextEdit;
@@ -20,6 +22,9 @@ class TextView;
 
 enum class KeepCopy { WhenNeeded, Always };
 
+// Replaces the area's text. The caller has made sure it fits
+// (check_area_takes): an allocation failure while the area fills ends the
+// program, since Qt's widgets cannot be trusted after one.
 void set_area_text(QPlainTextEdit* area, const QString& text,
                    KeepCopy keep_copy = KeepCopy::WhenNeeded);
 QString area_text(const QPlainTextEdit* area);
@@ -27,5 +32,21 @@ QString area_text(const QPlainTextEdit* area);
 // A text view holds its text as it was set, always: nothing to keep beside it.
 void set_area_text(TextView* area, const QString& text, KeepCopy keep_copy = KeepCopy::Always);
 QString area_text(const TextView* area);
+
+// How many UTF-16 units the area's full text has.
+qsizetype area_units(const QPlainTextEdit* area);
+
+// The bytes area_text() allocates for its copy: none while a kept copy is
+// handed back.
+qint64 area_text_bytes(const QPlainTextEdit* area);
+
+// Throw Failure, before anything changes, when a text of `shape` cannot go
+// into `area`: when a text edit cannot show it, or when the memory to hold
+// it, less what the area gives back, and `also_needed` meanwhile is not
+// there. A text view shows lines of any length.
+void check_area_takes(const QPlainTextEdit* area, const TextShape& shape, qint64 also_needed,
+                      const Refusal& refusal);
+void check_area_takes(const TextView* area, const TextShape& shape, qint64 also_needed,
+                      const Refusal& refusal);
 
 } // namespace quindle

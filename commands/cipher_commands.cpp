@@ -4,6 +4,7 @@
 #include "cipher.h"
 #include "error_box.h"
 #include "run_command.h"
+#include "text_limits.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,7 +15,7 @@ namespace quindle {
 namespace {
 
 void shift_input_into_output(ProgramState& state, cipher::Direction direction,
-                             const QString& missing_key_message)
+                             const QString& missing_key_message, const QString& command_words)
 {
     const QString key_text = state.key_entry->text();
     if (key_text.isEmpty()) {
@@ -29,7 +30,16 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
     // Throws before anything changes when the key holds no digit.
     const std::vector<int> key_digits = cipher::parse_key_digits(key_text);
     with_busy_cursor([&] {
+        const Refusal refusal{QString(), QStringLiteral("%1 did nothing").arg(command_words),
+                              QStringLiteral("Close other programs and try again, or use a "
+                                             "shorter text.")};
+        // The input's copy and the result, before the copy is taken.
+        const qint64 result_bytes = 2 * qint64(area_units(state.t1));
+        check_memory(area_text_bytes(state.t1) + result_bytes, refusal);
         QString text = area_text(state.t1);
+        // The result has the input's shape; it must fit the output area
+        // while the result itself is held beside it.
+        check_area_takes(state.t2, shape_of(text), result_bytes, refusal);
         const QString result = cipher::shift_by_key(text, key_digits, direction);
         // The input's copy is not needed while the output area fills; for a
         // big text that is the memory of a whole second copy.
@@ -43,13 +53,14 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
 void encode(ProgramState& state)
 {
     shift_input_into_output(state, cipher::Direction::Forward,
-                            QStringLiteral("generate a key first"));
+                            QStringLiteral("generate a key first"), QStringLiteral("Encode"));
 }
 
 void decode(ProgramState& state)
 {
     shift_input_into_output(state, cipher::Direction::Backward,
-                            QStringLiteral("type a key first. don't mess it up"));
+                            QStringLiteral("type a key first. don't mess it up"),
+                            QStringLiteral("Decode"));
 }
 
 } // namespace quindle

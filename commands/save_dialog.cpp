@@ -7,11 +7,14 @@
 #include "notice_bar.h"
 #include "run_command.h"
 #include "text_file.h"
+#include "text_limits.h"
+#include "text_view.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -168,9 +171,20 @@ void save(ProgramState& state, QDialog* top, const QCheckBox* chk)
 void write_chosen_area(const ProgramState& state, bool add_key, const QString& path)
 {
     with_busy_cursor([&] {
-        QString content = state.savetype == SaveType::Input ? area_text(state.t1) : area_text(state.t2);
-        if (add_key)
-            content += state.key_entry->text();
+        const bool input = state.savetype == SaveType::Input;
+        const QString key = add_key ? state.key_entry->text() : QString();
+        // The area's copy (the view hands out its own string), the copy the
+        // key is appended to, and its UTF-8 bytes (up to three a unit, and as
+        // many again for CR LF line ends).
+        const qint64 units = (input ? qint64(area_units(state.t1)) : state.t2->text().size()) + key.size();
+        const qint64 bytes_per_unit = platform_line_ends == LineEnds::CrLf ? 6 : 3;
+        check_memory((input ? area_text_bytes(state.t1) : 0) + (key.isEmpty() ? 0 : 2 * units)
+                         + bytes_per_unit * units,
+                     Refusal{QStringLiteral("\"%1\"").arg(printable_path(path)),
+                             QStringLiteral("Could not save %1").arg(printable_path(QFileInfo(path).fileName())),
+                             QStringLiteral("Close other programs and try again.")});
+        QString content = input ? area_text(state.t1) : area_text(state.t2);
+        content += key;
         write_text_file(path, content, platform_line_ends);
     });
 }

@@ -216,7 +216,7 @@ QByteArray encode_text_file(QStringView text, LineEnds line_ends)
     return with_line_ends(encoder.encode(text), line_ends);
 }
 
-QString read_text_file(const QString& path)
+QString read_text_file(const QString& path, const std::function<void(qint64 bytes)>& check_size)
 {
     // A folder, a pipe or a device would fail, hang or never end.
     const QFileInfo info(path);
@@ -239,7 +239,14 @@ QString read_text_file(const QString& path)
                                   "or choose another file.")
                        .arg(name));
     }
-    QByteArray bytes = file.readAll();
+    // Never more than the size that was checked: a file that grows meanwhile
+    // is refused rather than read past it.
+    const qint64 size = file.size();
+    if (check_size)
+        check_size(size);
+    QByteArray bytes = file.read(size);
+    char more = 0;
+    const bool grew = file.error() == QFileDevice::NoError && file.read(&more, 1) > 0;
     const bool read_failed = file.error() != QFileDevice::NoError;
     const QString read_error = file.errorString();
     file.close();
@@ -247,6 +254,11 @@ QString read_text_file(const QString& path)
         fail(path, read_error,
              QStringLiteral("Could not load %1: %2. Choose another file.")
                  .arg(name, in_sentence(read_error)));
+    if (grew)
+        fail(path, QStringLiteral("the file grew while it was read"),
+             QStringLiteral("Could not load %1: it grew while it was read. Load it again once "
+                            "nothing writes to it.")
+                 .arg(name));
 
     try {
         return decode_text_file(std::move(bytes));

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 namespace quindle {
 
 enum class LineEnds { Lf, CrLf };
@@ -27,8 +29,10 @@ QString decode_text_file(QByteArray bytes);
 QByteArray encode_text_file(QStringView text, LineEnds line_ends);
 
 // Reads a whole regular file and decodes it. Throws quindle::Failure naming
-// the file and the cause.
-QString read_text_file(const QString& path);
+// the file and the cause. `check_size`, when given, is called with the file's
+// size in bytes before anything is read, and may throw to refuse it.
+QString read_text_file(const QString& path,
+                       const std::function<void(qint64 bytes)>& check_size = {});
 
 // Writes `text` to `path` as encode_text_file does, over a regular file or
 // to a new name; anything else is refused, and so is a text holding a lone

@@ -5,6 +5,7 @@
 #include "file_folder.h"
 #include "run_command.h"
 #include "text_file.h"
+#include "text_limits.h"
 
 #include <QAbstractScrollArea>
 #include <QDir>
@@ -73,7 +74,18 @@ void uploadfiles(ProgramState& state)
 
 void load_into_input(ProgramState& state, const QString& path)
 {
-    with_busy_cursor([&] { set_area_text(state.t1, read_text_file(path)); });
+    const Refusal refusal{
+        QStringLiteral("\"%1\"").arg(printable_path(path)),
+        QStringLiteral("Could not load %1").arg(printable_path(QFileInfo(path).fileName())),
+        QStringLiteral("Close other programs and try again, or load a smaller file.")};
+    with_busy_cursor([&] {
+        // A file too big is refused before it is read, and its text before
+        // the input area is emptied.
+        const QString text = read_text_file(
+            path, [&](qint64 bytes) { check_file_size(bytes, refusal); });
+        check_area_takes(state.t1, shape_of(text), 0, refusal);
+        set_area_text(state.t1, text);
+    });
     remember_file_folder(state, path);
 }
 

@@ -1,0 +1,361 @@
+#include "text_limits.h"
+
+#include "failure.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <limits>
+#include <new>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace quindle {
+
+namespace {
+
+constexpr qint64 no_limit = std::numeric_limits<qint64>::max();
+constexpr qint64 reserve_bytes = qint64(64) << 20;
+
+// What the measurements above come to, rounded up.
+constexpr qint64 document_bytes_per_unit = 4;
+constexpr qint64 document_bytes_per_line = 256;
+constexpr qint64 layout_bytes_per_unit = 48;
+constexpr qint64 view_bytes_per_row = 24;
+
+std::optional<qint64> budget_override;
+
+QString size_words(qint64 bytes)
+{
+    return QLocale::c().formattedDataSize(std::max<qint64>(bytes, 0), 1,
+                                          QLocale::DataSizeTraditionalFormat);
+}
+
+QString count_words(qint64 count)
+{
+    return QLocale(QLocale::English).toString(count);
+}
+
+QString log_line(const Refusal& refusal, const QString& cause)
+{
+    return refusal.subject.isEmpty() ? cause : refusal.subject + u": "_qs + cause;
+}
+
+QString notice_text(const Refusal& refusal, const QString& why, const QString& advice)
+{
+    return QStringLiteral("%1: %2. Nothing was changed. %3").arg(refusal.refused, why, advice);
+}
+
+#ifdef Q_OS_LINUX
+
+QByteArray read_small_file(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(64 * 1024);
+}
+
+// A "Name:   1234 kB" field of /proc/self/status or /proc/meminfo, in bytes.
+std::optional<qint64> kib_field(const QByteArray& text, const char* name)
+{
+    const QByteArray key = QByteArray(name) + ':';
+    for (const QByteArray& line : text.split('\n')) {
+        if (!line.startsWith(key))
+            continue;
+        bool ok = false;
+        const qint64 kib = line.mid(key.size()).trimmed().split(' ').value(0).toLongLong(&ok);
+        if (ok)
+            return kib * 1024;
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> number_in(const QString& path)
+{
+    bool ok = false;
+    const qint64 value = read_small_file(path).trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+qint64 left_under_rlimit(int resource, std::optional<qint64> used)
+{
+    rlimit limit{};
+    if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || !used)
+        return no_limit;
+    return qint64(limit.rlim_cur) - *used;
+}
+
+// The room left in `folder` and every cgroup above it, up to `root`.
+qint64 left_in_cgroups(QString folder, const QString& root, const char* limit_file,
+                       const char* usage_file)
+{
+    qint64 left = no_limit;
+    // v1 reports "no limit" as a number just below 2^63.
+    constexpr qint64 unlimited_v1 = qint64(1) << 62;
+    while (folder.startsWith(root)) {
+        const auto limit = number_in(folder + u'/' + QLatin1String(limit_file));
+        const auto usage = number_in(folder + u'/' + QLatin1String(usage_file));
+        if (limit && usage && *limit < unlimited_v1)
+            left = std::min(left, *limit - *usage);
+        if (folder == root)
+            break;
+        folder = QDir::cleanPath(folder + u"/.."_qs);
+    }
+    return left;
+}
+
+qint64 left_in_cgroups()
+{
+    qint64 left = no_limit;
+    const QList<QByteArray> lines = read_small_file(u"/proc/self/cgroup"_qs).split('\n');
+    for (const QByteArray& line : lines) {
+        // "hierarchy:controllers:path"
+        const QList<QByteArray> parts = line.split(':');
+        if (parts.size() != 3)
+            continue;
+        const QString path = QString::fromUtf8(parts[2]);
+        if (parts[0] == "0" && parts[1].isEmpty()) {
+            const QString root = u"/sys/fs/cgroup"_qs;
+            left = std::min(left, left_in_cgroups(QDir::cleanPath(root + path), root,
+                                                  "memory.max", "memory.current"));
+        } else if (parts[1].split(',').contains("memory")) {
+            const QString root = u"/sys/fs/cgroup/memory"_qs;
+            QString folder = QDir::cleanPath(root + path);
+            // Inside a container the process sees its own cgroup as the root.
+            if (!QFile::exists(folder))
+                folder = root;
+            left = std::min(left, left_in_cgroups(folder, root, "memory.limit_in_bytes",
+                                                  "memory.usage_in_bytes"));
+        }
+    }
+    return left;
+}
+
+qint64 measured_available_memory()
+{
+    const QByteArray status = read_small_file(u"/proc/self/status"_qs);
+    qint64 left = left_under_rlimit(RLIMIT_AS, kib_field(status, "VmSize"));
+    left = std::min(left, left_under_rlimit(RLIMIT_DATA, kib_field(status, "VmData")));
+    left = std::min(left, left_in_cgroups());
+    if (const auto available = kib_field(read_small_file(u"/proc/meminfo"_qs), "MemAvailable"))
+        left = std::min(left, *available);
+    return left;
+}
+
+#else
+
+qint64 measured_available_memory()
+{
+    return no_limit;
+}
+
+#endif
+
+// What the crash handler says; set while an area fills.
+const char* volatile filling_area = nullptr;
+
+void write_stderr(const char* text)
+{
+#ifdef Q_OS_LINUX
+    const ssize_t ignored = ::write(2, text, std::strlen(text));
+    (void)ignored;
+#else
+    std::fputs(text, stderr);
+    std::fflush(stderr);
+#endif
+}
+
+void on_new_failure()
+{
+    end_for_lack_of_memory(filling_area ? filling_area : "allocating memory");
+}
+
+void on_terminate()
+{
+    try {
+        if (const std::exception_ptr current = std::current_exception())
+            std::rethrow_exception(current);
+    } catch (const std::bad_alloc&) {
+        end_for_lack_of_memory("handling an event");
+    } catch (...) {
+    }
+    write_stderr("quindles-decoder: ended by an unexpected error\n");
+    std::abort();
+}
+
+#ifdef Q_OS_LINUX
+extern "C" void on_crash(int signal_number)
+{
+    // Only what is safe in a signal handler: write, then die of the signal.
+    if (const char* area = filling_area) {
+        write_stderr("quindles-decoder: crashed while filling ");
+        write_stderr(area);
+        write_stderr(", most likely for lack of memory\n");
+    }
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+}
+#endif
+
+} // namespace
+
+TextShape shape_of(QStringView text)
+{
+    TextShape shape;
+    shape.units = text.size();
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = text.indexOf(u'\n', start);
+        const qsizetype line_end = end < 0 ? text.size() : end;
+        shape.longest_line = std::max(shape.longest_line, line_end - start);
+        if (end < 0)
+            break;
+        ++shape.lines;
+        start = end + 1;
+    }
+    return shape;
+}
+
+qint64 editor_bytes(const TextShape& shape)
+{
+    return document_bytes_per_unit * shape.units + document_bytes_per_line * shape.lines
+           + layout_bytes_per_unit * shape.longest_line;
+}
+
+qint64 view_bytes(const TextShape& shape)
+{
+    // A row for every paragraph and every 8 units at least; each row is 8
+    // bytes, and 24 while its list grows.
+    return view_bytes_per_row * (shape.lines + shape.units / 8);
+}
+
+qint64 available_memory()
+{
+    if (budget_override)
+        return *budget_override;
+    const qint64 left = measured_available_memory();
+    if (left == no_limit)
+        return left;
+    return std::max<qint64>(0, left - reserve_bytes);
+}
+
+ScopedMemoryBudget::ScopedMemoryBudget(qint64 bytes)
+    : saved_(budget_override)
+{
+    budget_override = bytes;
+}
+
+ScopedMemoryBudget::~ScopedMemoryBudget()
+{
+    budget_override = saved_;
+}
+
+void check_fits_editor(const TextShape& shape, const Refusal& refusal)
+{
+    if (shape.units > editor_units_limit) {
+        throw Failure(log_line(refusal, QStringLiteral("too long for a text area: %1 UTF-16 units, at most %2")
+                                            .arg(shape.units)
+                                            .arg(editor_units_limit)),
+                      notice_text(refusal,
+                                  QStringLiteral("the text has %1 characters, more than a text area "
+                                                 "can hold (%2)")
+                                      .arg(count_words(shape.units), count_words(editor_units_limit)),
+                                  refusal.advice));
+    }
+    if (shape.longest_line > editor_line_limit) {
+        throw Failure(log_line(refusal, QStringLiteral("a line too long to show: %1 UTF-16 units, at most %2")
+                                            .arg(shape.longest_line)
+                                            .arg(editor_line_limit)),
+                      notice_text(refusal,
+                                  QStringLiteral("one of its lines has %1 characters, more than a "
+                                                 "text area can show in one line (%2)")
+                                      .arg(count_words(shape.longest_line),
+                                           count_words(editor_line_limit)),
+                                  QStringLiteral("Break that line into shorter lines first.")));
+    }
+}
+
+void check_fits_editor(QStringView text, const Refusal& refusal)
+{
+    check_fits_editor(shape_of(text), refusal);
+}
+
+void check_memory(qint64 needed, const Refusal& refusal)
+{
+    const qint64 available = available_memory();
+    if (needed <= available)
+        return;
+    throw Failure(log_line(refusal, QStringLiteral("not enough memory: needs about %1 more, %2 free")
+                                        .arg(size_words(needed), size_words(available))),
+                  notice_text(refusal,
+                              QStringLiteral("there is not enough free memory (about %1 more is "
+                                             "needed, %2 is free)")
+                                  .arg(size_words(needed), size_words(available)),
+                              refusal.advice));
+}
+
+void check_file_size(qint64 bytes, const Refusal& refusal)
+{
+    const qint64 fewest_units = (bytes + 2) / 3;
+    if (fewest_units > editor_units_limit) {
+        throw Failure(log_line(refusal, QStringLiteral("too big for a text area: %1 bytes, more than "
+                                                       "%2 UTF-16 units")
+                                            .arg(bytes)
+                                            .arg(editor_units_limit)),
+                      notice_text(refusal,
+                                  QStringLiteral("the file is too big for a text area (%1; a text "
+                                                 "area holds at most %2 characters)")
+                                      .arg(size_words(bytes), count_words(editor_units_limit)),
+                                  refusal.advice));
+    }
+    // The bytes, and the text the decoder makes room for: a unit per byte.
+    check_memory(3 * bytes, refusal);
+}
+
+void end_cleanly_when_memory_runs_out()
+{
+    std::set_new_handler(on_new_failure);
+    std::set_terminate(on_terminate);
+#ifdef Q_OS_LINUX
+    // A sanitizer's own handler, where there is one, reports better.
+    for (const int signal_number : {SIGSEGV, SIGBUS}) {
+        struct sigaction old {};
+        if (sigaction(signal_number, nullptr, &old) == 0 && old.sa_handler == SIG_DFL)
+            std::signal(signal_number, on_crash);
+    }
+#endif
+}
+
+FillingArea::FillingArea(const char* area_name)
+    : saved_(filling_area)
+{
+    filling_area = area_name;
+}
+
+FillingArea::~FillingArea()
+{
+    filling_area = saved_;
+}
+
+void end_for_lack_of_memory(const char* while_doing)
+{
+    write_stderr("quindles-decoder: out of memory while ");
+    write_stderr(while_doing);
+    write_stderr("; the program ends, since its window can no longer be trusted. "
+                 "Texts not saved are lost.\n");
+    std::_Exit(1);
+}
+
+} // namespace quindle

@@ -1,0 +1,127 @@
+// How big a text the program takes on: what Qt's text editor can show, and
+// what the memory left to the process can hold. The commands ask before they
+// change anything, so a refused text leaves every area and file as it was.
+//
+// Measured with Qt 6.4 (virtual memory, the measure RLIMIT_AS applies to):
+// - a QPlainTextEdit holds a text in about 1.8 to 1.9 times its UTF-16
+//   bytes, plus 150 to 210 bytes for every line;
+// - laying out a line takes about 40 bytes per character of that line for
+//   the moment it is laid out (when the area is filled, resized or scrolled
+//   to it); when that memory cannot be had, the line is drawn as nothing;
+// - above about 63 million characters in one line the layout fails however
+//   much memory there is, and the line is drawn as nothing;
+// - QTextDocument counts positions in an int: a text of 2^31 - 1 units or
+//   more makes inserting it loop for ever.
+// Replacing an area's text gives its memory back first, to be used again.
+//
+// Qt Core only.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+#include <climits>
+#include <optional>
+
+namespace quindle {
+
+// The shape of a text as the editor sees it. Lines are separated by LF.
+struct TextShape {
+    qsizetype units = 0;        // UTF-16 units
+    qsizetype lines = 1;        // line breaks + 1
+    qsizetype longest_line = 0; // UTF-16 units of the longest line
+};
+
+TextShape shape_of(QStringView text);
+
+// The most UTF-16 units a text area takes: its document adds a paragraph
+// separator at the end, and must still count every position in an int.
+inline constexpr qsizetype editor_units_limit = INT_MAX - 1;
+
+// The longest line a text area is given. The layout of Qt 6.4 fails near 63
+// million characters; this stays below that with a margin.
+inline constexpr qsizetype editor_line_limit = 60'000'000;
+
+// Bytes of memory a text area needs to take a text of this shape: the
+// document, its lines, and the layout of the longest line.
+qint64 editor_bytes(const TextShape& shape);
+
+// Bytes of memory the program's text view needs to show a text of this
+// shape, beside the string itself: where each of its rows starts.
+qint64 view_bytes(const TextShape& shape);
+
+// The memory the process can still use, in bytes. The smallest of
+// - the address space left under RLIMIT_AS (its limit minus VmSize),
+// - the data left under RLIMIT_DATA (its limit minus VmData),
+// - for each cgroup the process is in, up to the root, its memory limit
+//   minus its usage (cgroup v2 memory.max and memory.current, or v1
+//   memory.limit_in_bytes and memory.usage_in_bytes),
+// - MemAvailable of /proc/meminfo, the system's estimate of what can be had
+//   without swapping,
+// less a reserve of 64 MiB for everything else the program does meanwhile.
+// Never negative. Where none of these can be read, there is no known limit.
+qint64 available_memory();
+
+// Makes available_memory() return `bytes` for as long as it lives, so that a
+// test needs no gigabytes to be refused.
+class ScopedMemoryBudget {
+public:
+    explicit ScopedMemoryBudget(qint64 bytes);
+    ~ScopedMemoryBudget();
+    ScopedMemoryBudget(const ScopedMemoryBudget&) = delete;
+    ScopedMemoryBudget& operator=(const ScopedMemoryBudget&) = delete;
+
+private:
+    std::optional<qint64> saved_;
+};
+
+// Who is refused, in the words of a refusal: `subject` leads the standard
+// error line (a quoted path, or nothing), `refused` leads the notice
+// ("“notes.txt” was not loaded"), `advice` ends it.
+struct Refusal {
+    QString subject;
+    QString refused;
+    QString advice;
+};
+
+// Throws Failure, saying why, when a text of this shape cannot be shown
+// whole in a text area: too many units, or a line too long for the layout.
+void check_fits_editor(const TextShape& shape, const Refusal& refusal);
+void check_fits_editor(QStringView text, const Refusal& refusal);
+
+// Throws Failure, before a file of `bytes` is read for a text area, when it
+// cannot fit: when its text would be too long for the area, or the memory to
+// read and decode it is not there. A byte of UTF-8 never decodes to more
+// than one UTF-16 unit, nor three bytes to fewer than one; what the file's
+// text holds exactly is checked once it is decoded.
+void check_file_size(qint64 bytes, const Refusal& refusal);
+
+// Throws Failure, saying how much is needed and how much there is, when
+// `needed` bytes more than the process uses now are not available.
+void check_memory(qint64 needed, const Refusal& refusal);
+
+// Sets the process up so that running out of memory where it cannot be
+// recovered from ends the program with one clear line on the standard error
+// stream: a failed operator new, an allocation failure that escapes to the
+// event loop, and a crash while a text area is being filled.
+void end_cleanly_when_memory_runs_out();
+
+// Marks the filling of a text area for as long as it lives: a crash meanwhile
+// is reported as most likely a lack of memory.
+class FillingArea {
+public:
+    explicit FillingArea(const char* area_name);
+    ~FillingArea();
+    FillingArea(const FillingArea&) = delete;
+    FillingArea& operator=(const FillingArea&) = delete;
+
+private:
+    const char* saved_;
+};
+
+// Ends the program at once for lack of memory, naming what it was doing.
+// For allocation failures after which Qt's widgets cannot be trusted.
+[[noreturn]] void end_for_lack_of_memory(const char* while_doing);
+
+} // namespace quindle

@@ -1,0 +1,423 @@
+// How big a text the program takes on: texts too long for a text area, lines
+// too long to show, and too little memory are refused before anything
+// changes; running out of memory anyway ends the program with a clear line.
+// The memory budget is set by the tests, or comes from a small address-space
+// limit in a child process, so that no test needs gigabytes.
+#include "gui_helpers.h"
+
+#include "area_text.h"
+#include "cipher_commands.h"
+#include "failure.h"
+#include "main_window.h"
+#include "notice_bar.h"
+#include "run_command.h"
+#include "text_limits.h"
+#include "upload_command.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+using quindle::area_text;
+using quindle::TextShape;
+
+namespace {
+
+// An address-space limit breaks AddressSanitizer, whose shadow memory alone
+// is far larger than any such limit.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool under_address_sanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool under_address_sanitizer = true;
+#else
+constexpr bool under_address_sanitizer = false;
+#endif
+#else
+constexpr bool under_address_sanitizer = false;
+#endif
+
+constexpr char child_flag[] = "--upload-in-child";
+const QString typed = u"typed and unsaved"_qs;
+
+QByteArray bytes_of(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void write_file(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Lines of ordinary text, `bytes` long.
+QByteArray lines_of_text(qsizetype bytes)
+{
+    const QByteArray line = "The quick brown fox jumps over the lazy dog, 0123456789.\n";
+    QByteArray text = line.repeated(bytes / line.size() + 1);
+    text.truncate(bytes);
+    return text;
+}
+
+// What a child process did: its exit, what it printed, and what its input
+// area held at the end (as it printed it on its standard output).
+struct ChildRun {
+    QProcess::ExitStatus status = QProcess::NormalExit;
+    int exit_code = -1;
+    QString printed;
+    QString input_area;
+};
+
+// Runs this test program as a child under an address-space limit of
+// `limit_mib`, and has it upload `path` into its input area. With `trust`,
+// the child believes it has all the memory it likes.
+ChildRun upload_in_child(qint64 limit_mib, const QString& path, bool trust)
+{
+    QProcess child;
+    QStringList arguments = {u"-c"_qs, u"ulimit -v \"$1\" && shift && exec \"$@\""_qs, u"sh"_qs,
+                             QString::number(limit_mib * 1024),
+                             QCoreApplication::applicationFilePath(),
+                             QString::fromLatin1(child_flag), path};
+    if (trust)
+        arguments << u"trust"_qs;
+    child.start(u"/bin/sh"_qs, arguments);
+    ChildRun run;
+    if (!child.waitForFinished(120000)) {
+        child.kill();
+        child.waitForFinished();
+        run.printed = u"<the child did not finish>"_qs;
+        return run;
+    }
+    run.status = child.exitStatus();
+    run.exit_code = child.exitCode();
+    run.printed = QString::fromUtf8(child.readAllStandardError());
+    run.input_area = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    return run;
+}
+
+// The child's side: build the window, type, upload, print what the input
+// area holds (its size, or the typed text) on the standard output.
+int run_child(int argc, char** argv)
+{
+    quindle::end_cleanly_when_memory_runs_out();
+    QApplication app(argc, argv);
+    quindle::ProgramState state;
+    const auto screen = quindle::build_main_window(state, quindle::Icons{});
+    screen->show();
+    state.t1->setPlainText(typed);
+    std::optional<quindle::ScopedMemoryBudget> trusting;
+    if (argc > 3 && std::strcmp(argv[3], "trust") == 0)
+        trusting.emplace(qint64(1) << 50);
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    quindle::run_command(screen.get(), "upload", [&] { quindle::load_into_input(state, path); });
+    QCoreApplication::processEvents();
+    const QString held = area_text(state.t1);
+    std::printf("%s\n", held == typed ? "typed" : qPrintable(QString::number(held.size())));
+    return 0;
+}
+
+} // namespace
+
+class TestTextLimits : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void shape_of_data();
+    void shape_of();
+    void what_a_text_area_takes_data();
+    void what_a_text_area_takes();
+    void upload_refuses_what_does_not_fit_data();
+    void upload_refuses_what_does_not_fit();
+    void encode_refuses_when_memory_is_short();
+    void save_refuses_when_memory_is_short();
+    void a_small_address_space_refuses_cleanly_data();
+    void a_small_address_space_refuses_cleanly();
+    void running_out_anyway_ends_with_a_clear_line();
+
+private:
+    std::unique_ptr<TestWindow> w;
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestTextLimits::init()
+{
+    w = std::make_unique<TestWindow>();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void TestTextLimits::cleanup()
+{
+    w.reset();
+    dir.reset();
+}
+
+void TestTextLimits::shape_of_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("lines");
+    QTest::addColumn<qsizetype>("longest_line");
+    QTest::newRow("empty") << QString() << qsizetype(1) << qsizetype(0);
+    QTest::newRow("one line") << u"abc"_qs << qsizetype(1) << qsizetype(3);
+    QTest::newRow("longest first") << u"abcd\nab"_qs << qsizetype(2) << qsizetype(4);
+    QTest::newRow("longest last") << u"a\nabc"_qs << qsizetype(2) << qsizetype(3);
+    QTest::newRow("line breaks only") << u"\n\n\n"_qs << qsizetype(4) << qsizetype(0);
+    QTest::newRow("CR is no line break") << u"ab\rcd\n"_qs << qsizetype(2) << qsizetype(5);
+    QTest::newRow("surrogate pair counts two") << u"\U0001D400\n"_qs << qsizetype(2) << qsizetype(2);
+}
+
+void TestTextLimits::shape_of()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, lines);
+    QFETCH(qsizetype, longest_line);
+    const TextShape shape = quindle::shape_of(text);
+    QCOMPARE(shape.units, text.size());
+    QCOMPARE(shape.lines, lines);
+    QCOMPARE(shape.longest_line, longest_line);
+}
+
+void TestTextLimits::what_a_text_area_takes_data()
+{
+    QTest::addColumn<qsizetype>("units");
+    QTest::addColumn<qsizetype>("longest_line");
+    QTest::addColumn<QString>("refused_because");
+
+    const qsizetype most_units = quindle::editor_units_limit;
+    const qsizetype longest = quindle::editor_line_limit;
+    QTest::newRow("the most units") << most_units << qsizetype(80) << QString();
+    QTest::newRow("2^31 - 1 units") << most_units + 1 << qsizetype(80)
+                                    << u"more than a text area can hold"_qs;
+    QTest::newRow("4 GiB of units") << (qsizetype(1) << 32) << qsizetype(80)
+                                    << u"more than a text area can hold"_qs;
+    QTest::newRow("the longest line") << longest << longest << QString();
+    QTest::newRow("a line too long") << longest + 1 << longest + 1
+                                     << u"one of its lines has 60,000,001 characters"_qs;
+}
+
+void TestTextLimits::what_a_text_area_takes()
+{
+    QFETCH(qsizetype, units);
+    QFETCH(qsizetype, longest_line);
+    QFETCH(QString, refused_because);
+    const TextShape shape{units, units / (longest_line + 1) + 1, longest_line};
+    const quindle::Refusal refusal{u"\"/some/where/big.txt\""_qs, u"\u201cbig.txt\u201d was not loaded"_qs,
+                                   u"Load a smaller file."_qs};
+    try {
+        quindle::check_fits_editor(shape, refusal);
+        QVERIFY2(refused_because.isEmpty(), "not refused");
+    } catch (const quindle::Failure& failure) {
+        QVERIFY2(!refused_because.isEmpty(), failure.what());
+        QVERIFY2(QString::fromUtf8(failure.what()).startsWith(u"\"/some/where/big.txt\": "_qs),
+                 failure.what());
+        QVERIFY2(failure.notice().startsWith(u"\u201cbig.txt\u201d was not loaded: "_qs),
+                 qPrintable(failure.notice()));
+        QVERIFY2(failure.notice().contains(refused_because), qPrintable(failure.notice()));
+        QVERIFY2(failure.notice().contains(u"Nothing was changed."_qs), qPrintable(failure.notice()));
+    }
+}
+
+void TestTextLimits::upload_refuses_what_does_not_fit_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("sparse_size");
+    QTest::addColumn<qint64>("budget");
+    QTest::addColumn<QString>("refused_because");
+
+    const QByteArray lines = lines_of_text(1 << 20);
+    const QString short_memory = u"there is not enough free memory"_qs;
+    // Reading takes three times the file; holding it, more again.
+    QTest::newRow("fits") << lines << qint64(0) << qint64(64 << 20) << QString();
+    QTest::newRow("too big to read") << lines << qint64(0) << qint64(2 << 20) << short_memory;
+    QTest::newRow("read, but too big to hold") << lines << qint64(0) << qint64(4 << 20)
+                                               << short_memory;
+    QTest::newRow("one line too long to lay out")
+        << QByteArray(1 << 20, 'w') << qint64(0) << qint64(40 << 20) << short_memory;
+    QTest::newRow("one line too long to show")
+        << QByteArray(quindle::editor_line_limit + 1, 'w') << qint64(0) << (qint64(1) << 50)
+        << u"one of its lines has 60,000,001 characters"_qs;
+    // Sparse files: refused by their size, unread.
+    QTest::newRow("2^31 bytes") << QByteArray() << (qint64(1) << 31) << qint64(1 << 30)
+                                << short_memory;
+    QTest::newRow("more than a text area holds")
+        << QByteArray() << 3 * (qint64(1) << 31) << (qint64(1) << 50)
+        << u"the file is too big for a text area"_qs;
+}
+
+void TestTextLimits::upload_refuses_what_does_not_fit()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, sparse_size);
+    QFETCH(qint64, budget);
+    QFETCH(QString, refused_because);
+
+    const QString path = dir->filePath(u"big.txt"_qs);
+    write_file(path, bytes);
+    if (sparse_size > 0 && !QFile(path).resize(sparse_size))
+        QSKIP("no sparse files here");
+    QTest::keyClicks(w->state.t1, typed);
+    w->state.key_entry->setText(u"12"_qs);
+    const quindle::ScopedMemoryBudget scoped_budget(budget);
+
+    StderrCapture capture;
+    const auto dialog = answer_next_file_dialog(path);
+    QTest::mouseClick(w->button("btn1"), Qt::LeftButton);
+    const QString printed = QString::fromUtf8(capture.finish());
+    QVERIFY(dialog->seen);
+
+    const quindle::NoticeBar* bar = quindle::notice_bar_of(w->screen.get());
+    if (refused_because.isEmpty()) {
+        QVERIFY2(printed.isEmpty(), qPrintable(printed));
+        QCOMPARE(area_text(w->state.t1), QString::fromUtf8(bytes));
+        return;
+    }
+    QCOMPARE(area_text(w->state.t1), typed);
+    QCOMPARE(area_text(w->state.t2), u"output here"_qs);
+    QVERIFY2(printed.startsWith(u"quindles-decoder: upload failed: \""_qs + path + u"\": "_qs),
+             qPrintable(printed));
+    QCOMPARE(printed.count(u'\n'), 1);
+    QVERIFY(bar && bar->isVisible());
+    QVERIFY2(bar->text().startsWith(u"Could not load big.txt: "_qs), qPrintable(bar->text()));
+    QVERIFY2(bar->text().contains(refused_because), qPrintable(bar->text()));
+    QVERIFY(!bar->text().contains(typed));
+}
+
+void TestTextLimits::encode_refuses_when_memory_is_short()
+{
+    // A text that the input area holds at ease, but the output cannot.
+    const QString text = QString::fromLatin1(lines_of_text(1 << 20));
+    quindle::set_area_text(w->state.t1, text);
+    w->state.key_entry->setText(u"31415"_qs);
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    const QString first_output = area_text(w->state.t2);
+    QCOMPARE(first_output.size(), text.size());
+
+    QTest::keyClicks(w->state.t1, u"more"_qs);
+    const quindle::ScopedMemoryBudget scoped_budget(1 << 20);
+    StderrCapture capture;
+    QTest::mouseClick(w->button("btn3"), Qt::LeftButton);
+    const QString printed = QString::fromUtf8(capture.finish());
+
+    QCOMPARE(area_text(w->state.t2), first_output);
+    QVERIFY2(printed.startsWith(u"quindles-decoder: decode failed: not enough memory: "_qs),
+             qPrintable(printed));
+    const quindle::NoticeBar* bar = quindle::notice_bar_of(w->screen.get());
+    QVERIFY(bar && bar->isVisible());
+    QVERIFY2(bar->text().startsWith(u"Decode did nothing: there is not enough free memory"_qs),
+             qPrintable(bar->text()));
+}
+
+void TestTextLimits::save_refuses_when_memory_is_short()
+{
+    const QString path = dir->filePath(u"kept.txt"_qs);
+    write_file(path, "the old file\n");
+    quindle::set_area_text(w->state.t1, QString::fromLatin1(lines_of_text(1 << 20)));
+    QTest::mouseClick(w->button("btn4"), Qt::LeftButton);
+    auto* dialog = w->screen->findChild<QDialog*>(u"save_dialog"_qs);
+    QVERIFY(dialog);
+    QTest::mouseClick(dialog->findChild<QRadioButton*>(u"save_input"_qs), Qt::LeftButton);
+
+    const quindle::ScopedMemoryBudget scoped_budget(1 << 20);
+    StderrCapture capture;
+    const auto file_dialog = answer_next_file_dialog(path, true);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(u"bt1"_qs), Qt::LeftButton);
+    const QString printed = QString::fromUtf8(capture.finish());
+
+    QVERIFY(file_dialog->seen);
+    QCOMPARE(bytes_of(path), QByteArray("the old file\n"));
+    QVERIFY2(printed.startsWith(u"quindles-decoder: save failed: \""_qs + path + u"\": not enough memory"_qs),
+             qPrintable(printed));
+    const quindle::NoticeBar* bar = quindle::notice_bar_of(dialog);
+    QVERIFY(bar && bar->isVisible());
+    QVERIFY2(bar->text().startsWith(u"Could not save kept.txt: "_qs), qPrintable(bar->text()));
+    QVERIFY(dialog->isVisible());
+    dialog->close();
+}
+
+void TestTextLimits::a_small_address_space_refuses_cleanly_data()
+{
+    QTest::addColumn<qint64>("file_mib");
+    QTest::addColumn<qint64>("limit_mib");
+    QTest::addColumn<bool>("loads");
+    // The window alone takes about 80 MiB of address space.
+    QTest::newRow("loads") << qint64(4) << qint64(400) << true;
+    QTest::newRow("refused after reading") << qint64(40) << qint64(400) << false;
+    QTest::newRow("refused unread") << qint64(200) << qint64(400) << false;
+}
+
+void TestTextLimits::a_small_address_space_refuses_cleanly()
+{
+    QFETCH(qint64, file_mib);
+    QFETCH(qint64, limit_mib);
+    QFETCH(bool, loads);
+    if (under_address_sanitizer)
+        QSKIP("an address-space limit breaks AddressSanitizer");
+
+    const QString path = dir->filePath(u"big.txt"_qs);
+    write_file(path, lines_of_text(file_mib << 20));
+    const ChildRun run = upload_in_child(limit_mib, path, false);
+
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QVERIFY2(run.exit_code == 0, qPrintable(run.printed));
+    if (loads) {
+        QCOMPARE(run.input_area, QString::number(file_mib << 20));
+    } else {
+        QCOMPARE(run.input_area, u"typed"_qs);
+        QVERIFY2(run.printed.contains(u"quindles-decoder: upload failed: \""_qs + path
+                                      + u"\": not enough memory: "_qs),
+                 qPrintable(run.printed));
+    }
+}
+
+void TestTextLimits::running_out_anyway_ends_with_a_clear_line()
+{
+    if (under_address_sanitizer)
+        QSKIP("an address-space limit breaks AddressSanitizer");
+    // Believing it has memory enough, the child runs out at some step of
+    // the upload, the step depending on the limit. Whatever the step, the
+    // input area is never left emptied, and an end is always explained.
+    const QString path = dir->filePath(u"big.txt"_qs);
+    write_file(path, lines_of_text(30 << 20));
+    for (const qint64 limit_mib : {180, 220, 260, 300}) {
+        const ChildRun run = upload_in_child(limit_mib, path, true);
+        const QString row = QStringLiteral("limit %1 MiB: %2").arg(limit_mib).arg(run.printed);
+        if (run.status == QProcess::NormalExit && run.exit_code == 0) {
+            QVERIFY2(run.input_area == u"typed"_qs || run.input_area == QString::number(30 << 20),
+                     qPrintable(row + u"input area: "_qs + run.input_area));
+            continue;
+        }
+        QVERIFY2(run.printed.contains(u"quindles-decoder: out of memory while "_qs)
+                     || run.printed.contains(u"quindles-decoder: crashed while filling the input "
+                                             u"area, most likely for lack of memory"_qs),
+                 qPrintable(row));
+    }
+}
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 && std::strcmp(argv[1], child_flag) == 0)
+        return run_child(argc, argv);
+    QApplication app(argc, argv);
+    TestTextLimits test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_text_limits.moc"
