@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -331,24 +332,26 @@ void TestTextLimits::save_refuses_when_memory_is_short()
     write_file(path, "the old file\n");
     quindle::set_area_text(w->state.t1, QString::fromLatin1(lines_of_text(1 << 20)));
     QTest::mouseClick(w->button("btn4"), Qt::LeftButton);
-    auto* dialog = w->screen->findChild<QDialog*>(u"save_dialog"_qs);
+    const QPointer<QDialog> dialog = w->screen->findChild<QDialog*>(u"save_dialog"_qs);
     QVERIFY(dialog);
     QTest::mouseClick(dialog->findChild<QRadioButton*>(u"save_input"_qs), Qt::LeftButton);
 
     const quindle::ScopedMemoryBudget scoped_budget(1 << 20);
     StderrCapture capture;
     const auto file_dialog = answer_next_file_dialog(path, true);
+    const auto saved_box = close_next_message_box();
     QTest::mouseClick(dialog->findChild<QPushButton*>(u"bt1"_qs), Qt::LeftButton);
     const QString printed = QString::fromUtf8(capture.finish());
 
     QVERIFY(file_dialog->seen);
+    QVERIFY(!saved_box->seen);
     QCOMPARE(bytes_of(path), QByteArray("the old file\n"));
     QVERIFY2(printed.startsWith(u"quindles-decoder: save failed: \""_qs + path + u"\": not enough memory"_qs),
              qPrintable(printed));
     const quindle::NoticeBar* bar = quindle::notice_bar_of(dialog);
     QVERIFY(bar && bar->isVisible());
     QVERIFY2(bar->text().startsWith(u"Could not save kept.txt: "_qs), qPrintable(bar->text()));
-    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog && dialog->isVisible());
     dialog->close();
 }
 
