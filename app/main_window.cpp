@@ -3,6 +3,7 @@
 #include "area_text.h"
 #include "cipher_commands.h"
 #include "dark_radio_style.h"
+#include "find_key_action.h"
 #include "fonts.h"
 #include "key_command.h"
 #include "main_window_style.h"
@@ -204,6 +205,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     state.t1 = make_text_area("t1", arial(14));
     state.t1->setAccessibleName(QStringLiteral("input text"));
     work_column->addWidget(state.t1, 1);
+    add_find_key_action(state);
 
     state.t2 = new TextView;
     state.t2->setObjectName(QStringLiteral("t2"));

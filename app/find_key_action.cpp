@@ -1,0 +1,41 @@
+#include "find_key_action.h"
+
+#include "find_key_command.h"
+#include "run_command.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+namespace quindle {
+
+void add_find_key_action(ProgramState& state)
+{
+    auto* find_key = new QAction(QStringLiteral("Find the key"), state.screen);
+    find_key->setObjectName(QStringLiteral("find_key"));
+    find_key->setShortcut(Qt::CTRL | Qt::Key_K);
+    find_key->setShortcutContext(Qt::WindowShortcut);
+    // Menus show the shortcut beside the entry, also where the desktop
+    // would hide it by default.
+    find_key->setShortcutVisibleInContextMenu(true);
+    state.screen->addAction(find_key);
+    QObject::connect(find_key, &QAction::triggered, state.screen, [&state] {
+        run_command(state.screen, "find the key", [&] { findthekey(state); });
+    });
+
+    // The editor's own entries (undo, cut, copy, paste ...) stay; the
+    // action follows them.
+    QPlainTextEdit* input = state.t1;
+    input->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(input, &QWidget::customContextMenuRequested, input,
+                     [input, find_key](const QPoint& position) {
+                         QMenu* menu = input->createStandardContextMenu(position);
+                         menu->setObjectName(QStringLiteral("input_menu"));
+                         menu->setAttribute(Qt::WA_DeleteOnClose);
+                         menu->addSeparator();
+                         menu->addAction(find_key);
+                         menu->popup(input->viewport()->mapToGlobal(position));
+                     });
+}
+
+} // namespace quindle

@@ -1,0 +1,78 @@
+#include "find_key_command.h"
+
+#include "area_text.h"
+#include "cipher.h"
+#include "notice_bar.h"
+#include "run_command.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace quindle {
+
+namespace {
+
+// Longer keys are rare in practice, and each digit more needs more text to
+// tell it apart from chance.
+constexpr int longest_key = 12;
+constexpr int keys_to_name = 3;
+
+QString key_text(const std::vector<int>& digits)
+{
+    QString text;
+    text.reserve(qsizetype(digits.size()));
+    for (const int digit : digits)
+        text += QChar(u'0' + digit);
+    return text;
+}
+
+qsizetype latin_letters(QStringView text)
+{
+    return std::count_if(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+    });
+}
+
+} // namespace
+
+void findthekey(ProgramState& state)
+{
+    std::vector<std::vector<int>> keys;
+    qsizetype letters = 0;
+    with_busy_cursor([&] {
+        const QString text = area_text(state.t1);
+        keys = cipher::guess_keys(text, longest_key, keys_to_name);
+        if (keys.empty())
+            letters = latin_letters(text);
+    });
+
+    if (keys.empty()) {
+        nothing_done();
+        show_notice(state.screen, NoticeKind::Information,
+                    QStringLiteral("Too few letters to find the key: the text holds %1 of the "
+                                   "letters a to z, and it takes at least %2. Write or load a "
+                                   "longer text.")
+                        .arg(letters)
+                        .arg(cipher::guess_keys_min_letters));
+        return;
+    }
+
+    const QString best = key_text(keys.front());
+    state.key_entry->setText(best);
+    QString words = QStringLiteral("Key %1 found. Press Decode to read the text.").arg(best);
+    if (keys.size() > 1) {
+        QStringList others;
+        for (auto key = keys.begin() + 1; key != keys.end(); ++key)
+            others << key_text(*key);
+        words += QStringLiteral(" Next best: %1.").arg(others.join(QStringLiteral(", ")));
+    }
+    // After the command, so that its success does not close the notice at once.
+    nothing_done();
+    show_notice(state.screen, NoticeKind::Information, words);
+}
+
+} // namespace quindle

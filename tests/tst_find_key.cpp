@@ -1,0 +1,156 @@
+// "Find the key" in the window: the input area's context menu and Ctrl+K
+// fill the key field and say so in the notice; a text too short to tell
+// changes nothing. The key reaches no log.
+#include "gui_helpers.h"
+
+#include "area_text.h"
+#include "cipher.h"
+#include "notice_bar.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using quindle::area_text;
+using quindle::NoticeKind;
+using quindle::notice_bar_of;
+using quindle::set_area_text;
+
+namespace {
+
+const QString plain_text = QStringLiteral(
+    "It was the best of evenings for a long walk by the river. The water ran high after the "
+    "rain, and the old bridge shook a little under the carts that went over it to the market. "
+    "Nobody on the path seemed to mind; they talked of the harvest and of the fair next week.");
+
+QString enciphered(const QString& text, const QString& key)
+{
+    return cipher::shift_by_key(text, cipher::parse_key_digits(key), cipher::Direction::Forward);
+}
+
+} // namespace
+
+class TestFindKey : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void ctrl_k_finds_the_key_and_decode_reads_the_text();
+    void the_context_menu_offers_it_with_its_shortcut();
+    void too_few_letters_change_nothing_data();
+    void too_few_letters_change_nothing();
+
+private:
+    QString notice_text() const { return notice_bar_of(w->screen.get())->text(); }
+    bool notice_shown() const { return notice_bar_of(w->screen.get())->isVisible(); }
+
+    std::unique_ptr<TestWindow> w;
+};
+
+void TestFindKey::init()
+{
+    w = std::make_unique<TestWindow>();
+    // On X11 without a window manager, Qt sets the input focus itself.
+    w->screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w->screen.get()));
+}
+
+void TestFindKey::cleanup()
+{
+    w.reset();
+}
+
+void TestFindKey::ctrl_k_finds_the_key_and_decode_reads_the_text()
+{
+    set_area_text(w->state.t1, enciphered(plain_text, u"31415"_qs));
+    w->state.key_entry->setText(u"typed before"_qs);
+    w->state.t1->setFocus();
+
+    StderrCapture capture;
+    QTest::keyClick(w->state.t1, Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(capture.finish(), QByteArray());
+
+    QCOMPARE(w->state.key_entry->text(), u"31415"_qs);
+    QVERIFY(notice_shown());
+    QCOMPARE(notice_bar_of(w->screen.get())->kind(), NoticeKind::Information);
+    QVERIFY2(notice_text().startsWith(u"Key 31415 found. Press Decode to read the text."_qs),
+             qPrintable(notice_text()));
+    // It never deciphers by itself.
+    QCOMPARE(area_text(w->state.t2), u"output here"_qs);
+
+    QTest::mouseClick(w->button("btn3"), Qt::LeftButton);
+    QCOMPARE(area_text(w->state.t2), plain_text);
+}
+
+void TestFindKey::the_context_menu_offers_it_with_its_shortcut()
+{
+    set_area_text(w->state.t1, enciphered(plain_text, u"27"_qs));
+    // What the platform sends on a right click or the menu key.
+    QWidget* viewport = w->state.t1->viewport();
+    const QPoint at = viewport->rect().center();
+    QContextMenuEvent right_click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &right_click);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+
+    QAction* entry = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == u"Find the key"_qs)
+            entry = action;
+    }
+    QVERIFY(entry);
+    QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+    QVERIFY(entry->isShortcutVisibleInContextMenu());
+    // The editor's own entries are still there.
+    QVERIFY(menu->actions().size() > 2);
+
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    QTRY_COMPARE(w->state.key_entry->text(), u"27"_qs);
+    QVERIFY(notice_text().startsWith(u"Key 27 found."_qs));
+}
+
+void TestFindKey::too_few_letters_change_nothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("letters");
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("digits and signs") << u"12 + 30 = 42!\n"_qs << 0;
+    QTest::newRow("three words") << u"Hi, bo."_qs << 4;
+    QTest::newRow("letters of other scripts only") << u"Ωμέγα дом 日本語"_qs << 0;
+}
+
+void TestFindKey::too_few_letters_change_nothing()
+{
+    QFETCH(QString, text);
+    QFETCH(int, letters);
+    set_area_text(w->state.t1, text);
+    w->state.key_entry->setText(u"9"_qs);
+    // Where the line-editing key (delete to the end) would show.
+    w->state.key_entry->setCursorPosition(0);
+    w->state.key_entry->setFocus();
+
+    StderrCapture capture;
+    QTest::keyClick(w->state.key_entry, Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(capture.finish(), QByteArray());
+
+    QCOMPARE(w->state.key_entry->text(), u"9"_qs);
+    QCOMPARE(area_text(w->state.t1), text);
+    QCOMPARE(area_text(w->state.t2), u"output here"_qs);
+    QVERIFY(notice_shown());
+    const QString expected =
+        QStringLiteral("Too few letters to find the key: the text holds %1 of the letters a to z, "
+                       "and it takes at least %2. Write or load a longer text.")
+            .arg(letters)
+            .arg(cipher::guess_keys_min_letters);
+    QCOMPARE(notice_text(), expected);
+}
+
+QTEST_MAIN(TestFindKey)
+#include "tst_find_key.moc"
