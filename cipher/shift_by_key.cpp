@@ -45,8 +45,10 @@ QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direc
     std::size_t ki = 0;
     for (qsizetype i = 0; i < n;) {
         qsizetype end = std::min(n, i + block_size);
-        // A surrogate pair stays within one block.
-        if (end < n && QChar::isHighSurrogate(src[end - 1]))
+        // A surrogate pair stays within one block. Only a real pair: an
+        // unpaired high surrogate may end a block, and taking the next unit
+        // with it would cut the pair that may start there.
+        if (end < n && QChar::isHighSurrogate(src[end - 1]) && QChar::isLowSurrogate(src[end]))
             ++end;
         const std::size_t letters = detail::walk_block(src + i, dst + i, std::size_t(end - i),
                                                        turns.data() + ki, direction);

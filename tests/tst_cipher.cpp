@@ -51,6 +51,37 @@ QString random_text(QRandomGenerator& rng, int length)
     return from_ucs4(code_points);
 }
 
+// A random text with short runs of surrogates (unpaired highs and lows, pairs
+// that are letters and pairs that are not) laid over the units around edges
+// of the fast walk: its 8-unit groups, its 16-byte key windows and its
+// 1024-unit blocks, where a pair cut in two would lose its turn of the key.
+QString random_text_with_edges(QRandomGenerator& rng, int length)
+{
+    static const char16_t surrogates[][2] = {
+        {0xD800, 0}, {0xDBFF, 0}, {0xDC00, 0}, {0xDFFF, 0},
+        {0xD835, 0xDC00}, // U+1D400, a letter
+        {0xD83D, 0xDE00}, // U+1F600, no letter
+    };
+    QString text = random_text(rng, length);
+    const qsizetype n = text.size();
+    if (n < 16)
+        return text;
+    for (int run = 0; run < 2 + length / 64; ++run) {
+        const int step = rng.bounded(3) == 0 ? 1024 : rng.bounded(2) == 0 ? 16 : 8;
+        const qsizetype edges = n / step;
+        if (edges == 0)
+            continue;
+        qsizetype at = step * (1 + rng.bounded(int(edges))) - rng.bounded(4);
+        for (int units = 1 + rng.bounded(3); units > 0 && at < n; --units) {
+            for (char16_t u : surrogates[rng.bounded(int(std::size(surrogates)))]) {
+                if (u != 0 && at < n)
+                    text[at++] = QChar(u);
+            }
+        }
+    }
+    return text;
+}
+
 // The walk written the plain way, one code point at a time, to hold the
 // fast one against on long texts.
 QString reference_walk(const QString& text, const Digits& key, Direction direction)
@@ -72,6 +103,19 @@ QString reference_walk(const QString& text, const Digits& key, Direction directi
             ++i;
     }
     return out;
+}
+
+// Where two long results part, for a failure message short enough to read.
+QByteArray first_difference(const QString& actual, const QString& expected, int round)
+{
+    qsizetype i = 0;
+    while (i < actual.size() && i < expected.size() && actual[i] == expected[i])
+        ++i;
+    return QStringLiteral("round %1: first difference at unit %2 of %3")
+        .arg(round)
+        .arg(i)
+        .arg(expected.size())
+        .toUtf8();
 }
 
 } // namespace
@@ -202,6 +246,12 @@ void TestCipher::shift_by_key_data()
     const QChar high(0xD800), low(0xDFFF);
     QTest::newRow("unpaired surrogates pass") << u'a' + QString(high) + u'b' + low << Digits{1, 2}
                                               << F << u'b' + QString(high) + u'd' + low;
+    // The pair after the unpaired high surrogate starts the second block of
+    // the fast walk; its halves must stay together to take their turn.
+    const QString lone_high_then_pair = QString(QChar(0xD800)) + from_ucs4(U"\U0001D400");
+    QTest::newRow("unpaired high, then a pair, at a block edge")
+        << u"a"_qs.repeated(1023) + lone_high_then_pair + u"aaaa"_qs << Digits{1, 2} << F
+        << u"bc"_qs.repeated(511) + u'b' + lone_high_then_pair + u"bcbc"_qs;
     QTest::newRow("leading BOM stays") << from_ucs4(U"\uFEFFab") << Digits{1} << F
                                        << from_ucs4(U"\uFEFFbc");
     QTest::newRow("no letters") << u"123 !?\n"_qs << Digits{5} << F << u"123 !?\n"_qs;
@@ -261,15 +311,20 @@ void TestCipher::long_texts_match_the_plain_walk()
     // of every length and surrogate pairs at every offset.
     QRandomGenerator rng(42);
     for (int round = 0; round < 20; ++round) {
-        QString text = random_text(rng, 20000);
-        if (round % 2)
-            text = u"x"_qs.repeated(1023) + u"\U0001D400"_qs + text; // pair across a block edge
+        QString text = random_text_with_edges(rng, 20000);
+        if (round % 2) {
+            // A pair across the first block edge; the prefix keeps the
+            // other edges where they were.
+            const QString x = u"x"_qs.repeated(1023);
+            text = x + u"\U0001D400"_qs + x + text;
+        }
         Digits key(rng.bounded(1, 40));
         for (int& d : key)
             d = int(rng.bounded(10));
         for (const auto direction : {Direction::Forward, Direction::Backward}) {
-            QCOMPARE(cipher::shift_by_key(text, key, direction),
-                     reference_walk(text, key, direction));
+            const QString fast = cipher::shift_by_key(text, key, direction);
+            const QString plain = reference_walk(text, key, direction);
+            QVERIFY2(fast == plain, first_difference(fast, plain, round).constData());
         }
     }
 }
@@ -281,7 +336,7 @@ void TestCipher::vector_and_portable_blocks_agree()
     for (unsigned char& d : turns)
         d = static_cast<unsigned char>(rng.bounded(10));
     for (int round = 0; round < 200; ++round) {
-        const QString text = random_text(rng, int(rng.bounded(2000)));
+        const QString text = random_text_with_edges(rng, int(rng.bounded(2000)));
         const auto n = std::size_t(text.size());
         for (const auto direction : {Direction::Forward, Direction::Backward}) {
             std::u16string fast(n, u'\0'), portable(n, u'\0');
