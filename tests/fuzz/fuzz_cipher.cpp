@@ -1,74 +1,183 @@
-// Fuzzes the cipher: the input's first byte says how many UTF-16 units of
-// the rest form the key text; the remaining units are the text. Any UTF-16
-// is fair, unpaired surrogates included.
+// Fuzzes the cipher. The input's first byte says how many UTF-16 units of
+// the rest form the key text; the next two bytes (little-endian, modulo
+// 2048) how many filler letters go before the text; the remaining units are
+// the text. Any UTF-16 is fair, unpaired surrogates included.
+//
+// The fast walk goes in blocks of 1024 units, eight units at a time, and is
+// held against a plain walk one code point at a time. The filler lets a
+// short input put what it holds on any block edge, where a long one would
+// take many more runs to find the same.
 #include "cipher.h"
+#include "walk_block.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
+
+// The checks below are the oracle, not the code under test: coverage of
+// them would only slow each run down.
+#define ORACLE __attribute__((no_sanitize("coverage")))
 
 namespace {
 
-void check(bool condition)
+constexpr std::size_t filler_limit = 2048;
+
+using Units = std::vector<char16_t>;
+
+// Says which check failed, for the log; the input itself is what the
+// fuzzer writes out.
+ORACLE void check(bool condition, const char* what)
 {
-    if (!condition)
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_cipher: %s\n", what);
         std::abort();
+    }
 }
 
-bool is_latin_lower(char16_t c) { return c >= u'a' && c <= u'z'; }
-bool is_latin_upper(char16_t c) { return c >= u'A' && c <= u'Z'; }
+ORACLE bool is_high(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
+ORACLE bool is_low(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
 
-qsizetype code_points(QStringView text)
+ORACLE bool is_latin_lower(char16_t c) { return c >= u'a' && c <= u'z'; }
+ORACLE bool is_latin_upper(char16_t c) { return c >= u'A' && c <= u'Z'; }
+
+ORACLE std::size_t code_points(const char16_t* text, std::size_t n)
 {
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (is_high(text[i]) && i + 1 < n && is_low(text[i + 1]))
             ++i;
         ++count;
     }
     return count;
 }
 
+// What holds whatever the key: Latin letters stay Latin letters of their
+// case, and every other unit stays as it was.
+ORACLE void check_only_latin_letters_move(const Units& text, const QString& enciphered)
+{
+    const std::size_t n = text.size();
+    check(std::size_t(enciphered.size()) == n, "the length changed");
+    const char16_t* moved_units = reinterpret_cast<const char16_t*>(enciphered.utf16());
+    check(code_points(moved_units, n) == code_points(text.data(), n),
+          "the number of code points changed");
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t plain = text[i];
+        const char16_t moved = moved_units[i];
+        if (is_latin_lower(plain))
+            check(is_latin_lower(moved), "a small letter left its case");
+        else if (is_latin_upper(plain))
+            check(is_latin_upper(moved), "a capital left its case");
+        else
+            check(moved == plain, "a unit that is no Latin letter changed");
+    }
+}
+
+struct Walked {
+    Units text;
+    std::size_t letters = 0;
+};
+
+// The walk as the cipher is defined: code point by code point, each letter
+// taking the next digit of the key.
+ORACLE Walked plain_walk(const Units& text, const std::vector<int>& key,
+                         cipher::Direction direction)
+{
+    Walked out;
+    out.text = text;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool pair = is_high(text[i]) && i + 1 < n && is_low(text[i + 1]);
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i];
+        if (!QChar::isLetter(c)) {
+            i += pair;
+            continue;
+        }
+        const int d = key[out.letters++ % key.size()];
+        if (pair) // no letter beyond the Basic Multilingual Plane moves
+            ++i;
+        else
+            out.text[i] = static_cast<char16_t>(
+                cipher::shift_char(c, direction == cipher::Direction::Forward ? d : -d));
+    }
+    return out;
+}
+
+ORACLE bool same_units(const char16_t* a, std::size_t n, const Units& b)
+{
+    return n == b.size() && (n == 0 || std::memcmp(a, b.data(), n * sizeof(char16_t)) == 0);
+}
+
+ORACLE bool same_units(const QString& a, const Units& b)
+{
+    return same_units(reinterpret_cast<const char16_t*>(a.utf16()), std::size_t(a.size()), b);
+}
+
+// The vector and the portable loop over the whole text as one block: each
+// must give the plain walk's result and its count of letters.
+ORACLE void check_block_paths(const Units& text, const std::vector<int>& key,
+                              cipher::Direction direction, const Walked& expected)
+{
+    const std::size_t n = text.size();
+    std::vector<unsigned char> turns(n + 16);
+    for (std::size_t j = 0; j < turns.size(); ++j)
+        turns[j] = static_cast<unsigned char>(key[j % key.size()]);
+    Units fast(n), portable(n);
+    const std::size_t fast_letters =
+        cipher::detail::walk_block(text.data(), fast.data(), n, turns.data(), direction);
+    const std::size_t portable_letters =
+        cipher::detail::walk_block_portable(text.data(), portable.data(), n, turns.data(),
+                                            direction);
+    check(same_units(fast.data(), n, expected.text) && fast_letters == expected.letters,
+          "the vector block walk differs from the plain walk");
+    check(same_units(portable.data(), n, expected.text) && portable_letters == expected.letters,
+          "the portable block walk differs from the plain walk");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 1)
+    if (size < 3)
         return 0;
-    const std::size_t units = (size - 1) / 2;
-    std::u16string all(units, u'\0');
-    std::memcpy(all.data(), data + 1, units * 2);
+    const std::size_t units = (size - 3) / 2;
     const std::size_t key_units = std::min<std::size_t>(data[0], units);
-    const QStringView key_text(all.data(), qsizetype(key_units));
-    const QStringView text(all.data() + key_units, qsizetype(units - key_units));
+    const std::size_t filler = (data[1] | std::size_t(data[2]) << 8) % filler_limit;
+    Units key_text(key_units);
+    Units text(filler + units - key_units, u'a');
+    // memcpy wants real pointers even for no bytes, and an empty vector has none.
+    if (key_units > 0)
+        std::memcpy(key_text.data(), data + 3, key_units * 2);
+    if (units > key_units)
+        std::memcpy(text.data() + filler, data + 3 + key_units * 2, (units - key_units) * 2);
 
     std::vector<int> key;
     try {
-        key = cipher::parse_key_digits(key_text);
+        key = cipher::parse_key_digits(QStringView(key_text.data(), qsizetype(key_units)));
     } catch (const std::invalid_argument& error) {
-        check(std::strcmp(error.what(), "Key must contain digits") == 0);
+        check(std::strcmp(error.what(), "Key must contain digits") == 0,
+              "a key was refused with another message");
         return 0;
     }
-    check(!key.empty());
+    check(!key.empty(), "a key without digits");
     for (int d : key)
-        check(d >= 0 && d <= 9);
+        check(d >= 0 && d <= 9, "a key digit outside 0..9");
 
-    const QString forward = cipher::shift_by_key(text, key, cipher::Direction::Forward);
-    check(forward.size() == text.size());
-    check(code_points(forward) == code_points(text));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t plain = text[i].unicode();
-        const char16_t enciphered = forward[i].unicode();
-        if (is_latin_lower(plain))
-            check(is_latin_lower(enciphered));
-        else if (is_latin_upper(plain))
-            check(is_latin_upper(enciphered));
-        else
-            check(enciphered == plain);
-    }
-    check(cipher::shift_by_key(forward, key, cipher::Direction::Backward) == text);
+    const QStringView view(text.data(), qsizetype(text.size()));
+    const Walked forward = plain_walk(text, key, cipher::Direction::Forward);
+    const Walked backward = plain_walk(text, key, cipher::Direction::Backward);
+    const QString enciphered = cipher::shift_by_key(view, key, cipher::Direction::Forward);
+    check_only_latin_letters_move(text, enciphered);
+    check(same_units(enciphered, forward.text), "enciphering differs from the plain walk");
+    check(same_units(cipher::shift_by_key(view, key, cipher::Direction::Backward), backward.text),
+          "deciphering differs from the plain walk");
+    check(cipher::shift_by_key(enciphered, key, cipher::Direction::Backward) == view,
+          "deciphering did not restore the text");
+    check_block_paths(text, key, cipher::Direction::Forward, forward);
+    check_block_paths(text, key, cipher::Direction::Backward, backward);
     return 0;
 }
