@@ -116,22 +116,22 @@ qint64 left_in_cgroups(QString folder, const QString& root, const char* limit_fi
     return left;
 }
 
-qint64 left_in_cgroups()
+} // namespace
+
+qint64 memory_left_in_cgroups(const QByteArray& cgroup_list, const QString& cgroup_root)
 {
-    qint64 left = no_limit;
-    const QList<QByteArray> lines = read_small_file(u"/proc/self/cgroup"_qs).split('\n');
-    for (const QByteArray& line : lines) {
+    qint64 left = std::numeric_limits<qint64>::max();
+    for (const QByteArray& line : cgroup_list.split('\n')) {
         // "hierarchy:controllers:path"
         const QList<QByteArray> parts = line.split(':');
         if (parts.size() != 3)
             continue;
         const QString path = QString::fromUtf8(parts[2]);
         if (parts[0] == "0" && parts[1].isEmpty()) {
-            const QString root = u"/sys/fs/cgroup"_qs;
-            left = std::min(left, left_in_cgroups(QDir::cleanPath(root + path), root,
+            left = std::min(left, left_in_cgroups(QDir::cleanPath(cgroup_root + path), cgroup_root,
                                                   "memory.max", "memory.current"));
         } else if (parts[1].split(',').contains("memory")) {
-            const QString root = u"/sys/fs/cgroup/memory"_qs;
+            const QString root = cgroup_root + u"/memory"_qs;
             QString folder = QDir::cleanPath(root + path);
             // Inside a container the process sees its own cgroup as the root.
             if (!QFile::exists(folder))
@@ -143,12 +143,15 @@ qint64 left_in_cgroups()
     return left;
 }
 
+namespace {
+
 qint64 measured_available_memory()
 {
     const QByteArray status = read_small_file(u"/proc/self/status"_qs);
     qint64 left = left_under_rlimit(RLIMIT_AS, kib_field(status, "VmSize"));
     left = std::min(left, left_under_rlimit(RLIMIT_DATA, kib_field(status, "VmData")));
-    left = std::min(left, left_in_cgroups());
+    left = std::min(left, memory_left_in_cgroups(read_small_file(u"/proc/self/cgroup"_qs),
+                                                 u"/sys/fs/cgroup"_qs));
     if (const auto available = kib_field(read_small_file(u"/proc/meminfo"_qs), "MemAvailable"))
         left = std::min(left, *available);
     return left;

@@ -63,6 +63,12 @@ qint64 view_bytes(const TextShape& shape);
 // Never negative. Where none of these can be read, there is no known limit.
 qint64 available_memory();
 
+// The room left in the cgroups that `cgroup_list` (the text of
+// /proc/self/cgroup) names, as found under `cgroup_root` (/sys/fs/cgroup):
+// the least, over each cgroup and those above it, of its limit less its
+// usage; the largest qint64 where none has a limit. Linux only.
+qint64 memory_left_in_cgroups(const QByteArray& cgroup_list, const QString& cgroup_root);
+
 // Makes available_memory() return `bytes` for as long as it lives, so that a
 // test needs no gigabytes to be refused.
 class ScopedMemoryBudget {

@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -29,6 +31,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 using quindle::area_text;
@@ -145,6 +148,8 @@ private Q_SLOTS:
     void shape_of();
     void what_a_text_area_takes_data();
     void what_a_text_area_takes();
+    void room_left_in_cgroups_data();
+    void room_left_in_cgroups();
     void upload_refuses_what_does_not_fit_data();
     void upload_refuses_what_does_not_fit();
     void encode_refuses_when_memory_is_short();
@@ -234,6 +239,51 @@ void TestTextLimits::what_a_text_area_takes()
         QVERIFY2(failure.notice().contains(refused_because), qPrintable(failure.notice()));
         QVERIFY2(failure.notice().contains(u"Nothing was changed."_qs), qPrintable(failure.notice()));
     }
+}
+
+void TestTextLimits::room_left_in_cgroups_data()
+{
+    QTest::addColumn<QByteArray>("cgroup_list");
+    // Files to make under the fake root: "folder/file=content".
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<qint64>("left");
+
+    const qint64 no_limit = std::numeric_limits<qint64>::max();
+    QTest::newRow("v2, tightest above") << QByteArray("0::/user/app\n")
+        << QStringList{u"user/app/memory.max=1000"_qs, u"user/app/memory.current=400"_qs,
+                       u"user/memory.max=800"_qs, u"user/memory.current=700"_qs}
+        << qint64(100);
+    QTest::newRow("v2, tightest below") << QByteArray("0::/user/app\n")
+        << QStringList{u"user/app/memory.max=1000"_qs, u"user/app/memory.current=990"_qs,
+                       u"user/memory.max=max"_qs, u"user/memory.current=5000"_qs}
+        << qint64(10);
+    QTest::newRow("v2 without limits") << QByteArray("0::/user\n")
+        << QStringList{u"user/memory.max=max"_qs, u"user/memory.current=5000"_qs} << no_limit;
+    QTest::newRow("v1") << QByteArray("5:cpu:/\n4:memory:/jobs/one\n")
+        << QStringList{u"memory/jobs/one/memory.limit_in_bytes=9223372036854771712"_qs,
+                       u"memory/jobs/one/memory.usage_in_bytes=100"_qs,
+                       u"memory/jobs/memory.limit_in_bytes=3000"_qs,
+                       u"memory/jobs/memory.usage_in_bytes=1000"_qs}
+        << qint64(2000);
+    QTest::newRow("v1 in a container") << QByteArray("4:memory:/elsewhere/seen/from/outside\n")
+        << QStringList{u"memory/memory.limit_in_bytes=3000"_qs,
+                       u"memory/memory.usage_in_bytes=2500"_qs}
+        << qint64(500);
+    QTest::newRow("nothing to read") << QByteArray() << QStringList() << no_limit;
+}
+
+void TestTextLimits::room_left_in_cgroups()
+{
+    QFETCH(QByteArray, cgroup_list);
+    QFETCH(QStringList, files);
+    QFETCH(qint64, left);
+    const QString root = dir->filePath(u"cgroup"_qs);
+    for (const QString& file : files) {
+        const QString path = root + u'/' + file.section(u'=', 0, 0);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        write_file(path, file.section(u'=', 1).toLatin1() + '\n');
+    }
+    QCOMPARE(quindle::memory_left_in_cgroups(cgroup_list, root), left);
 }
 
 void TestTextLimits::upload_refuses_what_does_not_fit_data()
