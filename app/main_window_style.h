@@ -1,4 +1,7 @@
 // The main window's colours, margins and paddings, as one style sheet.
+// Every background set here comes with its text colour (and, where text can
+// be selected, its selection colours): a dark desktop palette would
+// otherwise draw its light text on these light backgrounds.
 #pragma once
 
 namespace quindle {
@@ -8,6 +11,7 @@ QWidget#screen { background: #595454; }
 QFrame#left_bar { background: #1e1e1e; }
 QFrame#main { background: #f0f0f0; }
 QFrame#top_bar, QFrame#key_frame, QLabel#key_label { background: #e6e6e6; }
+QLabel#key_label { color: black; }
 QLabel#prompt_label { color: #1e1e1e; }
 
 QFrame#left_bar QPushButton {
@@ -20,7 +24,10 @@ QFrame#left_bar QPushButton:focus { outline: 1px dotted white; }
 QRadioButton#mode_single { margin: 10px 0 5px 10px; }
 QRadioButton#mode_multi { margin: 0 0 0 10px; }
 
-quindle--TextView#t2 { background: #D9D9D9; }
+quindle--TextView#t2 {
+    background: #D9D9D9; color: black;
+    selection-background-color: #333333; selection-color: white;
+}
 )";
 
 } // namespace quindle

@@ -6,19 +6,166 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QHash>
+#include <QLabel>
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStringDecoder>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
 
+#include <cmath>
+
 using quindle::area_text;
 using quindle::set_area_text;
+
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio (1 to 21).
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QRgb commonest_colour(const QImage& image, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb commonest = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+        }
+    }
+    return commonest;
+}
+
+// The strongest contrast in `area` of `image` against its commonest colour.
+double contrast_in(const QImage& image, const QRect& area)
+{
+    const QRgb background = commonest_colour(image, area);
+    double best = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            best = std::max(best, contrast(image.pixel(x, y), background));
+    }
+    return best;
+}
+
+// How well what was drawn between two renderings of a widget stands out:
+// within the box around the pixels that changed, the commonest colour is
+// what it stands on (the widget's background, or the selection's), the
+// farthest one the text or mark itself. 0 when nothing changed.
+double contrast_of_change(const QImage& before, const QImage& after)
+{
+    if (before.size() != after.size())
+        return 0;
+    QRect box;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box.isEmpty() ? 0 : contrast_in(after, box);
+}
+
+// The widget as its window draws it, over whatever lies behind it.
+QImage rendering(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    return window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A dark desktop palette, as dark themes set it.
+QPalette dark_palette()
+{
+    QPalette palette = QApplication::style()->standardPalette();
+    const auto set = [&](QPalette::ColorRole role, const char* colour) {
+        palette.setColor(role, QColor(QLatin1String(colour)));
+    };
+    set(QPalette::Window, "#353535");
+    set(QPalette::WindowText, "#ffffff");
+    set(QPalette::Base, "#232323");
+    set(QPalette::AlternateBase, "#353535");
+    set(QPalette::Text, "#ffffff");
+    set(QPalette::Button, "#353535");
+    set(QPalette::ButtonText, "#ffffff");
+    set(QPalette::ToolTipBase, "#353535");
+    set(QPalette::ToolTipText, "#ffffff");
+    set(QPalette::PlaceholderText, "#8a8a8a");
+    set(QPalette::Light, "#454545");
+    set(QPalette::Midlight, "#3e3e3e");
+    set(QPalette::Mid, "#2a2a2a");
+    set(QPalette::Dark, "#1c1c1c");
+    set(QPalette::Shadow, "#101010");
+    set(QPalette::Highlight, "#2a82da");
+    set(QPalette::HighlightedText, "#000000");
+    return palette;
+}
+
+QWidget* find_widget(QWidget* window, const QString& name)
+{
+    if (auto* widget = window->findChild<QWidget*>(name))
+        return widget;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text() == name)
+            return label;
+    }
+    return nullptr;
+}
+
+void show_text(QWidget* widget, const QString& text)
+{
+    if (auto* view = qobject_cast<quindle::TextView*>(widget))
+        set_area_text(view, text);
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
+        set_area_text(area, text);
+    else
+        widget->setProperty("text", text);
+}
+
+void select_all(QWidget* widget)
+{
+    if (auto* view = qobject_cast<quindle::TextView*>(widget))
+        view->selectAll();
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
+        area->selectAll();
+    else if (auto* field = qobject_cast<QLineEdit*>(widget))
+        field->selectAll();
+}
+
+enum class Measure { Text, Selection, Tick, TickBox };
+
+} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -39,6 +186,8 @@ private Q_SLOTS:
     void resizing_keeps_the_column_and_the_strip();
     void quit_and_closing_end_the_event_loop_data();
     void quit_and_closing_end_the_event_loop();
+    void texts_stand_out_under_any_palette_data();
+    void texts_stand_out_under_any_palette();
 
 private:
     std::unique_ptr<TestWindow> w;
@@ -278,6 +427,118 @@ void TestMainWindow::quit_and_closing_end_the_event_loop()
     QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     safety.start(10000);
     QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void TestMainWindow::texts_stand_out_under_any_palette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("in_save_dialog");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("measure");
+    struct Row {
+        bool in_save_dialog;
+        QString widget;
+        Measure measure;
+        const char* what;
+    };
+    const Row rows[] = {
+        {false, u"prompt_label"_qs, Measure::Text, "text"},
+        {false, u"key_label"_qs, Measure::Text, "text"},
+        {false, u"key_entry"_qs, Measure::Text, "text"},
+        {false, u"t1"_qs, Measure::Text, "text"},
+        {false, u"t2"_qs, Measure::Text, "text"},
+        {false, u"t2"_qs, Measure::Selection, "selection"},
+        {false, u"btn2"_qs, Measure::Text, "text"},
+        {false, u"mode_single"_qs, Measure::Text, "text"},
+        {true, u"What do you want to save?"_qs, Measure::Text, "text"},
+        {true, u"save_output"_qs, Measure::Text, "text"},
+        {true, u"bt1"_qs, Measure::Text, "text"},
+    };
+    for (const bool dark : {false, true}) {
+        for (const Row& row : rows) {
+            QTest::addRow("%s, %s of %s", dark ? "dark" : "light", row.what,
+                          qPrintable(row.widget))
+                << dark << row.in_save_dialog << row.widget << int(row.measure);
+        }
+    }
+}
+
+void TestMainWindow::texts_stand_out_under_any_palette()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, in_save_dialog);
+    QFETCH(QString, widget);
+    QFETCH(int, measure);
+
+    // The desktop's palette, set before the window is built, as at start-up.
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+    QApplication::setPalette(dark ? dark_palette() : QApplication::style()->standardPalette());
+    w = std::make_unique<TestWindow>();
+
+    QWidget* window = w->screen.get();
+    if (in_save_dialog) {
+        QTest::mouseClick(w->button("btn4"), Qt::LeftButton);
+        window = w->screen->findChild<QDialog*>(u"save_dialog"_qs);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    QWidget* target = find_widget(window, widget);
+    QVERIFY2(target, qPrintable(widget));
+    const QString own_text = target->property("text").toString();
+    const QString text = own_text.isEmpty() ? u"Attack at dawn, 6 AM!"_qs : own_text;
+
+    double found = 0;
+    double wanted = 4.5; // for text; 3 for marks
+    switch (Measure(measure)) {
+    case Measure::Text: {
+        show_text(target, QString());
+        const QImage bare = rendering(target);
+        show_text(target, text);
+        found = contrast_of_change(bare, rendering(target));
+        break;
+    }
+    case Measure::Selection: {
+        show_text(target, text);
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        const QImage plain = rendering(target);
+        select_all(target);
+        found = contrast_of_change(plain, rendering(target));
+        break;
+    }
+    case Measure::Tick: {
+        auto* box = qobject_cast<QCheckBox*>(target);
+        box->setChecked(false);
+        const QImage unticked = rendering(box);
+        box->setChecked(true);
+        found = contrast_of_change(unticked, rendering(box));
+        wanted = 3;
+        break;
+    }
+    case Measure::TickBox: {
+        // The empty box against the dialog around it.
+        auto* box = qobject_cast<QCheckBox*>(target);
+        box->setChecked(false);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QImage image = rendering(box);
+        const qreal scale = image.devicePixelRatio();
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        const QRect pixels(QPoint(qFloor(indicator.left() * scale), qFloor(indicator.top() * scale)),
+                           QPoint(qCeil((indicator.right() + 1) * scale) - 1,
+                                  qCeil((indicator.bottom() + 1) * scale) - 1));
+        QVERIFY(image.rect().contains(pixels));
+        const QRgb around = commonest_colour(image, image.rect());
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                found = std::max(found, contrast(image.pixel(x, y), around));
+        }
+        wanted = 3;
+        break;
+    }
+    }
+    QVERIFY2(found >= wanted, qPrintable(u"contrast %1:1"_qs.arg(found, 0, 'f', 2)));
 }
 
 QTEST_MAIN(TestMainWindow)
