@@ -1,6 +1,6 @@
-// How radio buttons look on the program's dark backgrounds: white text, a
-// dark indicator, no change under the pointer. Shared by the main window and
-// the save dialogs.
+// How radio buttons and tick boxes look on the program's dark backgrounds:
+// white text, a dark indicator, no change under the pointer. Shared by the
+// main window and the save dialogs.
 #pragma once
 
 namespace quindle {
@@ -16,6 +16,20 @@ QRadioButton::indicator:checked {
     background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
                                 stop: 0 white, stop: 0.5 white, stop: 0.6 #333333, stop: 1 #333333);
 }
+)";
+
+// The tick box on the same backgrounds: white text like the labels around
+// it, and a box drawn to match the radio buttons' indicator, since the
+// toolkit's own is drawn in the desktop palette's colours, close to #1e1e1e
+// under a dark one. Ticked, a white square fills the box inside a dark ring.
+inline constexpr char dark_check_box_style[] = R"(
+QCheckBox { background: #1e1e1e; color: white; }
+QCheckBox:hover { background: #1e1e1e; }
+QCheckBox::indicator {
+    width: 7px; height: 7px; padding: 2px;
+    border: 2px solid #8a8a8a; background: #333333;
+}
+QCheckBox::indicator:checked { background: white; background-clip: content; }
 )";
 
 } // namespace quindle

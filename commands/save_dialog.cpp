@@ -33,7 +33,6 @@ constexpr char save_dialog_name[] = "save_dialog";
 constexpr char save_dialog_style[] = R"(
 QDialog { background: #1e1e1e; }
 QLabel, QPushButton#bt1 { background: #1e1e1e; color: white; }
-QCheckBox { background: #1e1e1e; }
 QPushButton#bt1 { border: 1px solid #555555; padding: 4px 14px; }
 QPushButton#bt1:pressed { background: #333333; }
 QRadioButton#save_output { margin: 10px 0 5px 10px; }
@@ -98,7 +97,8 @@ void savefile(ProgramState& state)
     top->setAttribute(Qt::WA_DeleteOnClose);
     top->setWindowTitle(QStringLiteral("save ask?"));
     top->resize(500, 500);
-    top->setStyleSheet(QLatin1String(save_dialog_style) + QLatin1String(dark_radio_style));
+    top->setStyleSheet(QLatin1String(save_dialog_style) + QLatin1String(dark_radio_style)
+                       + QLatin1String(dark_check_box_style));
 
     auto* column = new QVBoxLayout(top);
     column->setContentsMargins(0, 0, 0, 0);

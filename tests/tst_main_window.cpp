@@ -452,6 +452,9 @@ void TestMainWindow::texts_stand_out_under_any_palette_data()
         {false, u"mode_single"_qs, Measure::Text, "text"},
         {true, u"What do you want to save?"_qs, Measure::Text, "text"},
         {true, u"save_output"_qs, Measure::Text, "text"},
+        {true, u"chk"_qs, Measure::Text, "text"},
+        {true, u"chk"_qs, Measure::TickBox, "tick box"},
+        {true, u"chk"_qs, Measure::Tick, "tick"},
         {true, u"bt1"_qs, Measure::Text, "text"},
     };
     for (const bool dark : {false, true}) {
