@@ -16,7 +16,9 @@
 #include <string>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace quindle {
@@ -49,6 +51,22 @@ QString in_sentence(QString cause)
     return cause;
 }
 
+#ifdef Q_OS_UNIX
+// What a file of this mode that is no regular file is, in a few words.
+QString kind_of_mode(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    return QStringLiteral("a special file");
+}
+#endif
+
 // What a path that is no regular file is, in a few words.
 QString kind_of(const QString& path)
 {
@@ -56,16 +74,28 @@ QString kind_of(const QString& path)
         return QStringLiteral("a folder");
 #ifdef Q_OS_UNIX
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
-        if (S_ISFIFO(info.st_mode))
-            return QStringLiteral("a named pipe");
-        if (S_ISSOCK(info.st_mode))
-            return QStringLiteral("a socket");
-        if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-            return QStringLiteral("a device");
-    }
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
+        return kind_of_mode(info.st_mode);
 #endif
     return QStringLiteral("a special file");
+}
+
+[[noreturn]] void refuse_to_load(const QString& path, const QString& kind)
+{
+    fail(path, QStringLiteral("not a regular file"),
+         QStringLiteral("Could not load %1: it is %2, not a text file. Choose a text file.")
+             .arg(file_name(path), kind));
+}
+
+[[noreturn]] void fail_open(const QString& path, const QString& cause, bool may_not_read)
+{
+    const QString name = file_name(path);
+    fail(path, cause,
+         may_not_read
+             ? QStringLiteral("Could not load %1: you may not read it. Ask its owner for access, "
+                              "or choose another file.")
+                   .arg(name)
+             : QStringLiteral("Could not load %1: %2. Choose another file.").arg(name, in_sentence(cause)));
 }
 
 bool is_control(char16_t c)
@@ -225,20 +255,10 @@ QString read_text_file(const QString& path, const std::function<void(qint64 byte
         fail(path, QStringLiteral("no such file"),
              QStringLiteral("Could not load %1: there is no such file. Choose another file.").arg(name));
     if (!info.isFile())
-        fail(path, QStringLiteral("not a regular file"),
-             QStringLiteral("Could not load %1: it is %2, not a text file. Choose a text file.")
-                 .arg(name, kind_of(path)));
+        refuse_to_load(path, kind_of(path));
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString cause = file.errorString();
-        fail(path, cause,
-             info.isReadable()
-                 ? QStringLiteral("Could not load %1: %2. Choose another file.").arg(name, in_sentence(cause))
-                 : QStringLiteral("Could not load %1: you may not read it. Ask its owner for access, "
-                                  "or choose another file.")
-                       .arg(name));
-    }
+    QFile file;
+    open_text_file(file, path);
     // Never more than the size that was checked: a file that grows meanwhile
     // is refused rather than read past it.
     const qint64 size = file.size();
@@ -266,6 +286,48 @@ QString read_text_file(const QString& path, const std::function<void(qint64 byte
         fail(path, QString::fromUtf8(error.what()),
              QStringLiteral("%1 is not UTF-8 text. Save it as UTF-8 and load it again.").arg(name));
     }
+}
+
+void open_text_file(QFile& file, const QString& path)
+{
+    file.setFileName(path);
+#ifdef Q_OS_UNIX
+    // Opening a named pipe would wait for a writer, for ever: the name may
+    // have been given to one since it was looked at, so what is opened is
+    // what is checked.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat info {};
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            fail(path, QStringLiteral("no such file"),
+                 QStringLiteral("Could not load %1: there is no such file. Choose another file.")
+                     .arg(file_name(path)));
+        // A socket cannot be opened at all.
+        if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+            refuse_to_load(path, kind_of_mode(info.st_mode));
+        fail_open(path, qt_error_string(error), error == EACCES || error == EPERM);
+    }
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        fail_open(path, qt_error_string(error), false);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        refuse_to_load(path, kind_of_mode(info.st_mode));
+    }
+    if (const int flags = ::fcntl(fd, F_GETFL); flags != -1)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fail_open(path, file.errorString(), false);
+    }
+#else
+    if (!file.open(QIODevice::ReadOnly))
+        fail_open(path, file.errorString(), !QFileInfo(path).isReadable());
+#endif
 }
 
 void write_text_file(const QString& path, QStringView text, LineEnds line_ends)

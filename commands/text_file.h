@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QFile;
+
 namespace quindle {
 
 enum class LineEnds { Lf, CrLf };
@@ -33,6 +35,12 @@ QByteArray encode_text_file(QStringView text, LineEnds line_ends);
 // size in bytes before anything is read, and may throw to refuse it.
 QString read_text_file(const QString& path,
                        const std::function<void(qint64 bytes)>& check_size = {});
+
+// Opens `path` for reading into `file`, as read_text_file does, without
+// ever waiting: anything but a regular file, even one put in the file's
+// place after it was looked at, is refused. Throws quindle::Failure naming
+// the file and the cause.
+void open_text_file(QFile& file, const QString& path);
 
 // Writes `text` to `path` as encode_text_file does, over a regular file or
 // to a new name; anything else is refused, and so is a text holding a lone

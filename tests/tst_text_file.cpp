@@ -159,6 +159,8 @@ private Q_SLOTS:
     void line_end_fixtures_load_alike();
     void read_refuses_what_is_no_regular_file_data();
     void read_refuses_what_is_no_regular_file();
+    void open_refuses_what_was_swapped_in_data();
+    void open_refuses_what_was_swapped_in();
     void read_follows_a_symbolic_link();
     void write_gives_exact_bytes_and_replaces();
     void failed_write_keeps_the_old_file();
@@ -291,6 +293,46 @@ void TestTextFile::read_refuses_what_is_no_regular_file()
 
     const QString error = error_of([&] { quindle::read_text_file(path); });
     QCOMPARE(error, u'"' + path + u"\": "_qs + cause);
+}
+
+// What the name holds when the file is opened, after it was looked at: a
+// named pipe must be refused at once, not waited on for a writer.
+void TestTextFile::open_refuses_what_was_swapped_in_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("named pipe") << u"fifo"_qs
+                                << u"Could not load target.txt: it is a named pipe, not a text file. "
+                                   u"Choose a text file."_qs;
+    QTest::newRow("folder") << u"folder"_qs
+                            << u"Could not load target.txt: it is a folder, not a text file. "
+                               u"Choose a text file."_qs;
+    QTest::newRow("socket") << u"socket"_qs
+                            << u"Could not load target.txt: it is a socket, not a text file. "
+                               u"Choose a text file."_qs;
+}
+
+void TestTextFile::open_refuses_what_was_swapped_in()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, notice);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"target.txt"_qs);
+    if (kind == u"fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == u"socket")
+        QVERIFY(make_socket(path));
+
+    // In a child with an alarm: an open that waits ends it, and the test.
+    const QString failure = in_child([&] {
+        alarm(20);
+        QFile file;
+        return failure_of([&] { quindle::open_text_file(file, path); });
+    });
+    QCOMPARE(failure, u'"' + path + u"\": not a regular file\n"_qs + notice);
 }
 
 void TestTextFile::read_follows_a_symbolic_link()
