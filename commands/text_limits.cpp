@@ -212,22 +212,65 @@ extern "C" void on_crash(int signal_number)
 }
 #endif
 
+// Where a text document ends a paragraph: the document turns CR, U+2029,
+// U+FDD0 and U+FDD1 into paragraph breaks too, as it does LF.
+bool ends_paragraph(char16_t c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\u2029' || (c | 1) == u'\uFDD1';
+}
+
+// Whether the text holds a break other than LF: a paragraph break of the
+// document, or U+2028, which starts a row of its own. Branch-free within
+// blocks, so that it runs at memory speed.
+bool has_rare_breaks(QStringView text)
+{
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    constexpr qsizetype block = 4096;
+    for (qsizetype start = 0; start < n; start += block) {
+        const qsizetype end = std::min(n, start + block);
+        bool found = false;
+        for (qsizetype i = start; i < end; ++i) {
+            const char16_t c = p[i];
+            found |= (c == u'\r') | ((c | 1) == u'\u2029') | ((c | 1) == u'\uFDD1');
+        }
+        if (found)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TextShape shape_of(QStringView text)
 {
     TextShape shape;
     shape.units = text.size();
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype end = text.indexOf(u'\n', start);
-        const qsizetype line_end = end < 0 ? text.size() : end;
-        shape.longest_line = std::max(shape.longest_line, line_end - start);
-        if (end < 0)
-            break;
-        ++shape.lines;
-        start = end + 1;
+    if (!has_rare_breaks(text)) {
+        qsizetype start = 0;
+        for (;;) {
+            const qsizetype end = text.indexOf(u'\n', start);
+            const qsizetype line_end = end < 0 ? text.size() : end;
+            shape.longest_line = std::max(shape.longest_line, line_end - start);
+            if (end < 0)
+                break;
+            ++shape.lines;
+            start = end + 1;
+        }
+        return shape;
     }
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\u2028') {
+            ++shape.lines;
+        } else if (ends_paragraph(c)) {
+            ++shape.lines;
+            shape.longest_line = std::max(shape.longest_line, i - start);
+            start = i + 1;
+        }
+    }
+    shape.longest_line = std::max(shape.longest_line, text.size() - start);
     return shape;
 }
 

@@ -4,15 +4,20 @@
 //
 // Measured with Qt 6.4 (virtual memory, the measure RLIMIT_AS applies to):
 // - a QPlainTextEdit holds a text in about 1.8 to 1.9 times its UTF-16
-//   bytes, plus 150 to 210 bytes for every line;
+//   bytes, plus 90 to 210 bytes for every line (more for short lines);
 // - laying out a line takes about 40 bytes per character of that line for
 //   the moment it is laid out (when the area is filled, resized or scrolled
-//   to it); when that memory cannot be had, the line is drawn as nothing;
-// - above about 63 million characters in one line the layout fails however
-//   much memory there is, and the line is drawn as nothing;
+//   to it); when that memory cannot be had, the line is drawn as nothing:
+//   in 1.9 GiB of address space a line of 46.5 million characters shows,
+//   one of 46.8 million does not;
+// - the layout counts that memory in an int, so that near 63 million
+//   characters in one line it fails however much memory there is;
 // - QTextDocument counts positions in an int: a text of 2^31 - 1 units or
-//   more makes inserting it loop for ever.
-// Replacing an area's text gives its memory back first, to be used again.
+//   more makes inserting it loop for ever;
+// - replacing an area's text gives the old text's memory back first, and
+//   the new text uses it again.
+// The program's text view needs little beside its string: a list of where
+// its rows start.
 //
 // Qt Core only.
 #pragma once
@@ -26,11 +31,15 @@
 
 namespace quindle {
 
-// The shape of a text as the editor sees it. Lines are separated by LF.
+// The shape of a text as the text areas see it. Lines end where a text
+// document ends a paragraph (LF, and CR, U+2029, U+FDD0, U+FDD1, which it
+// turns into paragraph breaks), and at U+2028, which starts a row of its own
+// within one: the longest line is the longest paragraph, the one laid out
+// at once.
 struct TextShape {
     qsizetype units = 0;        // UTF-16 units
-    qsizetype lines = 1;        // line breaks + 1
-    qsizetype longest_line = 0; // UTF-16 units of the longest line
+    qsizetype lines = 1;        // line ends + 1
+    qsizetype longest_line = 0; // UTF-16 units of the longest paragraph
 };
 
 TextShape shape_of(QStringView text);

@@ -186,7 +186,11 @@ void TestTextLimits::shape_of_data()
     QTest::newRow("longest first") << u"abcd\nab"_qs << qsizetype(2) << qsizetype(4);
     QTest::newRow("longest last") << u"a\nabc"_qs << qsizetype(2) << qsizetype(3);
     QTest::newRow("line breaks only") << u"\n\n\n"_qs << qsizetype(4) << qsizetype(0);
-    QTest::newRow("CR is no line break") << u"ab\rcd\n"_qs << qsizetype(2) << qsizetype(5);
+    QTest::newRow("CR LF is two") << u"ab\r\ncd"_qs << qsizetype(3) << qsizetype(2);
+    QTest::newRow("paragraph separators")
+        << u"abc\u2029d\uFDD0ef\uFDD1"_qs << qsizetype(4) << qsizetype(3);
+    QTest::newRow("a line separator ends no paragraph")
+        << u"ab\u2028cd\nx"_qs << qsizetype(3) << qsizetype(5);
     QTest::newRow("surrogate pair counts two") << u"\U0001D400\n"_qs << qsizetype(2) << qsizetype(2);
 }
 
