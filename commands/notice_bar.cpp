@@ -134,6 +134,7 @@ NoticeBar::NoticeBar(QWidget* parent)
 void NoticeBar::show_notice(NoticeKind kind, const QString& text, const NoticeAction& action)
 {
     kind_ = kind;
+    ++shown_count_;
     setStyleSheet(bar_style(kind));
     const int side = style()->pixelMetric(QStyle::PM_SmallIconSize) * 3 / 2;
     icon_->setPixmap(style()

@@ -37,6 +37,8 @@ public:
     void dismiss();
 
     NoticeKind kind() const { return kind_; }
+    // How many notices the bar has shown: tells whether one came meanwhile.
+    int shown_count() const { return shown_count_; }
     QString text() const;
     QPushButton* close_button() const { return close_; }
     QPushButton* action_button() const { return action_; }
@@ -46,6 +48,7 @@ protected:
 
 private:
     NoticeKind kind_ = NoticeKind::Error;
+    int shown_count_ = 0;
     QLabel* icon_ = nullptr;
     QLabel* text_ = nullptr;
     QPushButton* action_ = nullptr;

@@ -60,14 +60,17 @@ void run_command(QWidget* window, const char* name, const std::function<void()>&
 {
     // The command may close the window (quit, a save dialog that is done).
     const QPointer<QWidget> alive(window);
+    // A command may tell the user something itself: that notice stays.
+    const QPointer<NoticeBar> bar = notice_bar_of(window);
+    const int notices_before = bar ? bar->shown_count() : 0;
     const bool outer_did_nothing = std::exchange(did_nothing, false);
     const auto restore = qScopeGuard([&] { did_nothing = outer_did_nothing; });
     QString notice;
     // A throw out of a slot would end the event loop: stop it here.
     try {
         command();
-        if (alive && !did_nothing)
-            clear_notice(alive);
+        if (bar && !did_nothing && bar->shown_count() == notices_before)
+            bar->dismiss();
         return;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quindles-decoder: %s failed: %s\n", name, error.what());

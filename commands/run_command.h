@@ -15,8 +15,8 @@ namespace quindle {
 // it throws is written as one line to the standard error stream, naming the
 // command and the error, and told in plain words in that window's notice
 // bar; the program goes on. When the command succeeds, the window's notice
-// closes, unless the command called nothing_done(). Error messages name
-// files and causes, never a key or a text.
+// closes, unless the command called nothing_done() or showed a notice of its
+// own. Error messages name files and causes, never a key or a text.
 void run_command(QWidget* window, const char* name, const std::function<void()>& command);
 
 // Called by a running command that ended without doing anything (a dialog

@@ -180,6 +180,15 @@ void TestNotices::notice_stays_until_a_command_succeeds()
     QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
     QCOMPARE(area_text(w->state.t2), u"bdd"_qs);
     QVERIFY(!bar()->isVisible());
+
+    // A command that succeeds with news of its own keeps that notice.
+    fail_encode();
+    quindle::run_command(w->screen.get(), "decode", [&] {
+        quindle::show_notice(w->screen.get(), NoticeKind::Information, u"Key 31415 found."_qs);
+    });
+    QVERIFY(bar()->isVisible());
+    QCOMPARE(bar()->kind(), NoticeKind::Information);
+    QCOMPARE(bar()->text(), u"Key 31415 found."_qs);
 }
 
 void TestNotices::words_for_every_exception_data()
