@@ -215,7 +215,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     work_column->addWidget(state.t2, 1);
     set_area_text(state.t2, QStringLiteral("output here"), KeepCopy::Always);
     screen->setStyleSheet(QLatin1String(main_window_style) + QLatin1String(dark_radio_style));
-    give_button_shortcuts_precedence(screen.get());
+    give_command_shortcuts_precedence(screen.get());
     accept_file_drops(state);
     // So that a user can type at once.
     state.t1->setFocus();

@@ -1,6 +1,7 @@
 #include "window_shortcuts.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -13,11 +14,11 @@ namespace {
 
 // Before a key press, Qt asks the focused widget with a ShortcutOverride
 // event whether it wants the key itself; accepting it blocks the shortcut.
-// This filter answers "no" for the window's button shortcuts before the
-// widget sees the question.
-class ButtonShortcutsFirst : public QObject {
+// This filter answers "no" for the shortcuts of the window's commands (its
+// buttons and the actions added to it) before the widget sees the question.
+class CommandShortcutsFirst : public QObject {
 public:
-    explicit ButtonShortcutsFirst(QWidget* window)
+    explicit CommandShortcutsFirst(QWidget* window)
         : QObject(window), window_(window)
     {
     }
@@ -30,19 +31,24 @@ public:
         if (widget->window() != window_)
             return false;
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        if (!is_button_shortcut(pressed))
+        if (pressed.isEmpty() || !is_command_shortcut(pressed))
             return false;
         event->ignore();
         return true;
     }
 
 private:
-    bool is_button_shortcut(const QKeySequence& pressed) const
+    bool is_command_shortcut(const QKeySequence& pressed) const
     {
         const auto buttons = window_->findChildren<QAbstractButton*>();
         for (const QAbstractButton* button : buttons) {
-            if (!button->shortcut().isEmpty() && button->shortcut() == pressed
-                && button->isEnabled() && button->isVisible())
+            if (button->shortcut() == pressed && button->isEnabled() && button->isVisible())
+                return true;
+        }
+        const auto actions = window_->actions();
+        for (const QAction* action : actions) {
+            if (action->shortcuts().contains(pressed) && action->isEnabled()
+                && action->shortcutContext() != Qt::WidgetShortcut)
                 return true;
         }
         return false;
@@ -53,12 +59,12 @@ private:
 
 } // namespace
 
-void give_button_shortcuts_precedence(QWidget* window)
+void give_command_shortcuts_precedence(QWidget* window)
 {
     // On the application: the question goes to whichever widget has the
     // focus, and widgets may be added to the window later. The filter goes
     // with the window.
-    qApp->installEventFilter(new ButtonShortcutsFirst(window));
+    qApp->installEventFilter(new CommandShortcutsFirst(window));
 }
 
 } // namespace quindle

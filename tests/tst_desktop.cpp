@@ -8,6 +8,7 @@
 #include "text_view.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -36,6 +37,8 @@ private Q_SLOTS:
 
     void shortcuts_work_from_every_widget_data();
     void shortcuts_work_from_every_widget();
+    void commands_added_later_have_their_shortcuts_in_the_key_field_data();
+    void commands_added_later_have_their_shortcuts_in_the_key_field();
     void tab_runs_top_left_to_bottom_right();
     void enter_presses_the_focused_button();
     void save_dialog_keys();
@@ -77,10 +80,12 @@ void TestDesktop::shortcuts_work_from_every_widget_data()
         {"btn4", Qt::Key_S, u"save (Ctrl+S)"_qs},
         {"btn", Qt::Key_G, u"Generate a key (Ctrl+G)"_qs},
         {"btn5", Qt::Key_Q, u"quit (Ctrl+Q)"_qs},
+        // An action of the window rather than a button.
+        {"find_key", Qt::Key_K, QString()},
     };
     // Every widget of the window that can take the focus. The editors are
-    // the ones that matter: on X11 they claim Ctrl+E, Ctrl+D and Ctrl+K for
-    // themselves.
+    // the ones that matter: they claim line-editing keys for themselves,
+    // and which ones depends on the platform (on X11, Ctrl+E in a line edit).
     const char* focused[] = {"key_entry", "t1", "t2", "btn3", "btn2", "btn1", "btn4", "btn",
                              "mode_single", "mode_multi", "btn5"};
 
@@ -104,10 +109,15 @@ void TestDesktop::shortcuts_work_from_every_widget()
     QFETCH(QString, tooltip);
     QFETCH(QByteArray, focused);
 
-    QPushButton* target = w->button(button.constData());
-    QCOMPARE(target->toolTip(), tooltip);
     int clicks = 0;
-    connect(target, &QPushButton::clicked, target, [&] { ++clicks; });
+    if (QPushButton* target = w->button(button.constData())) {
+        QCOMPARE(target->toolTip(), tooltip);
+        connect(target, &QPushButton::clicked, target, [&] { ++clicks; });
+    } else {
+        auto* action = w->screen->findChild<QAction*>(QString::fromLatin1(button));
+        QVERIFY2(action, button.constData());
+        connect(action, &QAction::triggered, action, [&] { ++clicks; });
+    }
     set_area_text(w->state.t1, u"abc"_qs);
     w->state.key_entry->setText(u"1"_qs);
     // At the start of the field and the area, where the line-editing keys
@@ -130,6 +140,40 @@ void TestDesktop::shortcuts_work_from_every_widget()
     QCOMPARE(area_text(w->state.t1), u"abc"_qs);
     if (key != Qt::Key_G)
         QCOMPARE(w->state.key_entry->text(), u"1"_qs);
+}
+
+void TestDesktop::commands_added_later_have_their_shortcuts_in_the_key_field_data()
+{
+    QTest::addColumn<bool>("as_button");
+    QTest::newRow("a button") << true;
+    QTest::newRow("an action of the window") << false;
+}
+
+void TestDesktop::commands_added_later_have_their_shortcuts_in_the_key_field()
+{
+    QFETCH(bool, as_button);
+    // A key that X11 line edits take for themselves (delete to the start of
+    // the line), and that no command of the window has yet.
+    const QKeySequence shortcut(Qt::CTRL | Qt::Key_U);
+    int presses = 0;
+    if (as_button) {
+        auto* button = new QPushButton(u"New command"_qs, w->screen->findChild<QFrame*>(u"left_bar"_qs));
+        button->setShortcut(shortcut);
+        button->show();
+        connect(button, &QPushButton::clicked, button, [&] { ++presses; });
+    } else {
+        auto* action = new QAction(u"New command"_qs, w->screen.get());
+        action->setShortcut(shortcut);
+        w->screen->addAction(action);
+        connect(action, &QAction::triggered, action, [&] { ++presses; });
+    }
+    w->state.key_entry->setText(u"12"_qs);
+    w->state.key_entry->setFocus();
+    QTRY_VERIFY(w->state.key_entry->hasFocus());
+
+    QTest::keyClick(w->state.key_entry, Qt::Key_U, Qt::ControlModifier);
+    QTRY_COMPARE(presses, 1);
+    QCOMPARE(w->state.key_entry->text(), u"12"_qs);
 }
 
 void TestDesktop::tab_runs_top_left_to_bottom_right()
