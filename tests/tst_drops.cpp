@@ -9,13 +9,19 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDrag>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -27,6 +33,32 @@ namespace {
 
 const QString fixtures = QStringLiteral(QUINDLE_FIXTURES);
 const QString lines = u"First line\nSecond line with é and 中\n\nLast line"_qs;
+
+// A window that drags a file away when pressed, as a file manager does.
+class FileSource : public QLabel {
+public:
+    explicit FileSource(const QString& path)
+        : QLabel(QFileInfo(path).fileName()), path_(path)
+    {
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        auto* drag = new QDrag(this);
+        auto* mime = new QMimeData;
+        mime->setUrls({QUrl::fromLocalFile(path_)});
+        mime->setText(path_);
+        drag->setMimeData(mime);
+        action = drag->exec(Qt::CopyAction | Qt::MoveAction);
+    }
+
+public:
+    Qt::DropAction action = Qt::IgnoreAction;
+
+private:
+    QString path_;
+};
 
 } // namespace
 
@@ -42,6 +74,7 @@ private Q_SLOTS:
     void refused_drops_change_nothing_data();
     void refused_drops_change_nothing();
     void dropped_text_goes_into_the_input_area();
+    void real_drag_under_x11();
 
 private:
     QWidget* place(const QString& where) const;
@@ -208,6 +241,43 @@ void TestDrops::dropped_text_goes_into_the_input_area()
     QCOMPARE(drop_on(w->state.t2, mime, Qt::CopyAction), Qt::IgnoreAction);
     QCOMPARE(area_text(w->state.t1), u"dropped words"_qs);
     QCOMPARE(area_text(w->state.t2), u"output here"_qs);
+}
+
+// The pointer, moved and pressed through the X server, drags a file from
+// another window onto the input area, the whole way through Qt's X11 drag
+// and drop.
+void TestDrops::real_drag_under_x11()
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        QSKIP("a real drag needs an X server");
+    const QString xdotool = QStandardPaths::findExecutable(u"xdotool"_qs);
+    QVERIFY2(!xdotool.isEmpty(), "xdotool is missing: scripts/install-deps installs it");
+    const QString path = dir->filePath(u"letter.txt"_qs);
+    QVERIFY(QFile::copy(fixtures + u"/lines_lf.txt"_qs, path));
+    QTest::keyClicks(w->state.t1, u"typed before"_qs);
+    w->screen->move(0, 0);
+    FileSource source(path);
+    source.setGeometry(w->screen->frameGeometry().right() + 50, 100, 200, 100);
+    source.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&source));
+
+    const QPoint from = source.mapToGlobal(source.rect().center());
+    const QPoint to = w->state.t1->mapToGlobal(w->state.t1->rect().center());
+    const auto at = [](QPoint point) {
+        return QStringList{u"mousemove"_qs, QString::number(point.x()), QString::number(point.y())};
+    };
+    QProcess pointer;
+    pointer.start(xdotool, at(from) + QStringList{u"mousedown"_qs, u"1"_qs, u"sleep"_qs, u"0.5"_qs}
+                               + at(to - QPoint(20, 0)) + QStringList{u"sleep"_qs, u"0.3"_qs}
+                               + at(to) + QStringList{u"sleep"_qs, u"0.3"_qs, u"mouseup"_qs, u"1"_qs});
+    QVERIFY(pointer.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(area_text(w->state.t1), lines, 15000);
+    // It may have ended while the drop was being taken.
+    QVERIFY(pointer.state() == QProcess::NotRunning || pointer.waitForFinished());
+    QCOMPARE(pointer.exitCode(), 0);
+    QTRY_COMPARE(source.action, Qt::CopyAction);
+    QVERIFY(shown_notice(w->screen.get()).isEmpty());
+    QVERIFY(QFile::exists(path));
 }
 
 QTEST_MAIN(TestDrops)
