@@ -28,9 +28,10 @@ namespace {
 constexpr qint64 no_limit = std::numeric_limits<qint64>::max();
 constexpr qint64 reserve_bytes = qint64(64) << 20;
 
-// What the measurements above come to, rounded up.
+// The measurements of the header with a margin: a document took 3.6 to 3.8
+// bytes a unit and at most 205 a line, a layout about 40 a unit.
 constexpr qint64 document_bytes_per_unit = 4;
-constexpr qint64 document_bytes_per_line = 256;
+constexpr qint64 document_bytes_per_line = 224;
 constexpr qint64 layout_bytes_per_unit = 48;
 constexpr qint64 view_bytes_per_row = 24;
 
