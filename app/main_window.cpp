@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "area_text.h"
+#include "big_input.h"
 #include "cipher_commands.h"
 #include "dark_radio_style.h"
 #include "find_key_action.h"
@@ -206,6 +207,11 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     state.t1->setAccessibleName(QStringLiteral("input text"));
     work_column->addWidget(state.t1, 1);
     add_find_key_action(state);
+    state.big_input = new BigInput;
+    state.big_input->setObjectName(QStringLiteral("big_input"));
+    state.big_input->view()->setFont(arial(14));
+    state.big_input->hide();
+    work_column->addWidget(state.big_input, 1);
 
     state.t2 = new TextView;
     state.t2->setObjectName(QStringLiteral("t2"));

@@ -3,6 +3,7 @@
 #include "text_view.h"
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -64,7 +65,18 @@ void set_area_text(QPlainTextEdit* area, const QString& text, KeepCopy keep_copy
             // Replacing a text costs QPlainTextEdit much more than filling an
             // empty area (1.7 times for a line of 1 MiB): empty it first.
             area->clear();
-            area->setPlainText(text);
+            // One insert into the area's own document, with no undo step
+            // recorded: the undo stack would hold a second copy of the text.
+            QTextDocument* document = area->document();
+            document->setUndoRedoEnabled(false);
+            {
+                QTextCursor cursor(document);
+                cursor.beginEditBlock();
+                cursor.insertText(text);
+                cursor.endEditBlock();
+            }
+            document->setUndoRedoEnabled(true);
+            area->moveCursor(QTextCursor::Start);
         } catch (const std::bad_alloc&) {
             end_for_lack_of_memory(area->isReadOnly() ? "filling the output area"
                                                       : "filling the input area");

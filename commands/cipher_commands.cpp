@@ -1,6 +1,7 @@
 #include "cipher_commands.h"
 
 #include "area_text.h"
+#include "big_input.h"
 #include "cipher.h"
 #include "error_box.h"
 #include "run_command.h"
@@ -23,7 +24,7 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
         return;
     }
     // Only line breaks or spaces are text too; the document knows without a copy.
-    if (state.t1->document()->isEmpty()) {
+    if (input_is_empty(state)) {
         show_error_box(state.screen, QStringLiteral("write something first"));
         return;
     }
@@ -34,9 +35,9 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
                               QStringLiteral("Close other programs and try again, or use a "
                                              "shorter text.")};
         // The input's copy and the result, before the copy is taken.
-        const qint64 result_bytes = 2 * qint64(area_units(state.t1));
-        check_memory(area_text_bytes(state.t1) + result_bytes, refusal);
-        QString text = area_text(state.t1);
+        const qint64 result_bytes = 2 * qint64(input_units(state));
+        check_memory(input_text_bytes(state) + result_bytes, refusal);
+        QString text = input_text(state);
         // The result has the input's shape; it must fit the output area
         // while the result itself is held beside it.
         check_area_takes(state.t2, shape_of(text), result_bytes, refusal);

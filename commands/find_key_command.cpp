@@ -1,6 +1,6 @@
 #include "find_key_command.h"
 
-#include "area_text.h"
+#include "big_input.h"
 #include "cipher.h"
 #include "notice_bar.h"
 #include "run_command.h"
@@ -44,7 +44,7 @@ void findthekey(ProgramState& state)
     std::vector<std::vector<int>> keys;
     qsizetype letters = 0;
     with_busy_cursor([&] {
-        const QString text = area_text(state.t1);
+        const QString text = input_text(state);
         keys = cipher::guess_keys(text, longest_key, keys_to_name);
         if (keys.empty())
             letters = latin_letters(text);

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace quindle {
 
+class BigInput;
 class TextView;
 
 // Which area a save writes.
@@ -21,6 +22,7 @@ struct ProgramState {
     QWidget* screen = nullptr;
     QLineEdit* key_entry = nullptr;
     QPlainTextEdit* t1 = nullptr; // input area
+    BigInput* big_input = nullptr; // shown instead of t1 for a text too big to edit
     TextView* t2 = nullptr; // output area, read-only
     cipher::KeyMode mode = cipher::KeyMode::Single;
     SaveType savetype = SaveType::Output;

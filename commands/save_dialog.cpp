@@ -1,6 +1,7 @@
 #include "save_dialog.h"
 
 #include "area_text.h"
+#include "big_input.h"
 #include "dark_radio_style.h"
 #include "file_folder.h"
 #include "fonts.h"
@@ -176,14 +177,14 @@ void write_chosen_area(const ProgramState& state, bool add_key, const QString& p
         // The area's copy (the view hands out its own string), the copy the
         // key is appended to, and its UTF-8 bytes (up to three a unit, and as
         // many again for CR LF line ends).
-        const qint64 units = (input ? qint64(area_units(state.t1)) : state.t2->text().size()) + key.size();
+        const qint64 units = (input ? qint64(input_units(state)) : state.t2->text().size()) + key.size();
         const qint64 bytes_per_unit = platform_line_ends == LineEnds::CrLf ? 6 : 3;
-        check_memory((input ? area_text_bytes(state.t1) : 0) + (key.isEmpty() ? 0 : 2 * units)
+        check_memory((input ? input_text_bytes(state) : 0) + (key.isEmpty() ? 0 : 2 * units)
                          + bytes_per_unit * units,
                      Refusal{QStringLiteral("\"%1\"").arg(printable_path(path)),
                              QStringLiteral("Could not save %1").arg(printable_path(QFileInfo(path).fileName())),
                              QStringLiteral("Close other programs and try again.")});
-        QString content = input ? area_text(state.t1) : area_text(state.t2);
+        QString content = input ? input_text(state) : area_text(state.t2);
         content += key;
         write_text_file(path, content, platform_line_ends);
     });

@@ -112,11 +112,21 @@ private:
     qsizetype window_start_ = -1;
 };
 
-// Hebrew to Mongolian, the Indic extensions and the Arabic presentation
-// forms: scripts whose clusters are narrower or wider in a word than alone.
+// Scripts whose letters join or change shape in a word, so that a word is
+// narrower or wider than its clusters alone: Arabic, Syriac, Thaana, N'Ko,
+// the Indic scripts, Tibetan, Myanmar, Khmer, Mongolian and the Arabic
+// presentation forms.
 bool needs_shaping(char16_t c)
 {
-    return (c >= 0x0590 && c < 0x1D00) || (c >= 0xA800 && c < 0xAC00) || (c >= 0xFB1D && c < 0xFF00);
+    return (c >= 0x0600 && c < 0x0E00) || (c >= 0x0F00 && c < 0x1100) || (c >= 0x1780 && c < 0x18B0)
+        || (c >= 0xA800 && c < 0xAC00) || (c >= 0xFB50 && c < 0xFE00) || (c >= 0xFE70 && c < 0xFF00);
+}
+
+// A row ending its paragraph this far short of the width is not measured
+// again: shaping never widens a row by a quarter.
+bool near_the_edge(qint64 x, qint64 max_width)
+{
+    return x * 4 > max_width * 3;
 }
 
 // Where the text layout itself would end a row of text[from, to).
@@ -202,7 +212,7 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
     };
     for (;;) {
         if (k == n) {
-            if (cut_shaped_row(n))
+            if (near_the_edge(x, max_width) && cut_shaped_row(n))
                 continue;
             break;
         }
@@ -214,8 +224,9 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
             advance = c == u'\t' ? tab - x % tab : advances.latin[c];
             direction_known |= strong_latin[c];
         } else if (is_paragraph_break(c)) {
-            if (cut_shaped_row(k))
+            if (near_the_edge(x, max_width) && cut_shaped_row(k))
                 continue;
+            shaped_row = false;
             k += paragraph_break_at(text, k);
             add_row(k, true);
             row_start = k;

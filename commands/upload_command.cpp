@@ -1,6 +1,6 @@
 #include "upload_command.h"
 
-#include "area_text.h"
+#include "big_input.h"
 #include "failure.h"
 #include "file_folder.h"
 #include "run_command.h"
@@ -83,8 +83,9 @@ void load_into_input(ProgramState& state, const QString& path)
         // the input area is emptied.
         const QString text = read_text_file(
             path, [&](qint64 bytes) { check_file_size(bytes, refusal); });
-        check_area_takes(state.t1, shape_of(text), 0, refusal);
-        set_area_text(state.t1, text);
+        const TextShape shape = shape_of(text);
+        check_input_takes(state, shape, refusal);
+        set_input_text(state, text, shape);
     });
     remember_file_folder(state, path);
 }

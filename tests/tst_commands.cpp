@@ -4,8 +4,9 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
-#include "save_dialog.h"
+#include "big_input.h"
 #include "notice_bar.h"
+#include "save_dialog.h"
 #include "run_command.h"
 #include "upload_command.h"
 
@@ -315,7 +316,8 @@ void TestCommands::hostile_files_on_load()
         QVERIFY2(notice.isEmpty(), qPrintable(notice));
         // fromUtf8 would drop the byte-order mark that loading keeps.
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        QCOMPARE(area_text(w->state.t1), QString(utf8.decode(bytes)).replace(u"\r\n"_qs, u"\n"_qs));
+        // A text too big to edit is held read-only: the input all the same.
+        QCOMPARE(quindle::input_text(w->state), QString(utf8.decode(bytes)).replace(u"\r\n"_qs, u"\n"_qs));
     } else {
         QCOMPARE(area_text(w->state.t1), typed);
         QVERIFY2(printed.startsWith(u"quindles-decoder: upload failed: \""_qs + path + u"\": "_qs),

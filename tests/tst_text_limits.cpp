@@ -6,6 +6,7 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
+#include "big_input.h"
 #include "cipher_commands.h"
 #include "failure.h"
 #include "main_window.h"
@@ -130,7 +131,7 @@ int run_child(int argc, char** argv)
     const QString path = QString::fromLocal8Bit(argv[2]);
     quindle::run_command(screen.get(), "upload", [&] { quindle::load_into_input(state, path); });
     QCoreApplication::processEvents();
-    const QString held = area_text(state.t1);
+    const QString held = quindle::input_text(state);
     std::printf("%s\n", held == typed ? "typed" : qPrintable(QString::number(held.size())));
     return 0;
 }
@@ -304,11 +305,12 @@ void TestTextLimits::upload_refuses_what_does_not_fit_data()
     QTest::newRow("too big to read") << lines << qint64(0) << qint64(2 << 20) << short_memory;
     QTest::newRow("read, but too big to hold") << lines << qint64(0) << qint64(4 << 20)
                                                << short_memory;
-    QTest::newRow("one line too long to lay out")
-        << QByteArray(1 << 20, 'w') << qint64(0) << qint64(40 << 20) << short_memory;
-    QTest::newRow("one line too long to show")
-        << QByteArray(quindle::editor_line_limit + 1, 'w') << qint64(0) << (qint64(1) << 50)
-        << u"one of its lines has 60,000,001 characters"_qs;
+    // Lines too long for the editor go to the read-only view, which shows
+    // lines of any length and lays out only the rows on screen.
+    QTest::newRow("one line too long to lay out, read-only")
+        << QByteArray(1 << 20, 'w') << qint64(0) << qint64(40 << 20) << QString();
+    QTest::newRow("one line too long to show, read-only")
+        << QByteArray(quindle::editor_line_limit + 1, 'w') << qint64(0) << (qint64(1) << 50) << QString();
     // Sparse files: refused by their size, unread.
     QTest::newRow("2^31 bytes") << QByteArray() << (qint64(1) << 31) << qint64(1 << 30)
                                 << short_memory;
@@ -341,7 +343,7 @@ void TestTextLimits::upload_refuses_what_does_not_fit()
     const quindle::NoticeBar* bar = quindle::notice_bar_of(w->screen.get());
     if (refused_because.isEmpty()) {
         QVERIFY2(printed.isEmpty(), qPrintable(printed));
-        QCOMPARE(area_text(w->state.t1), QString::fromUtf8(bytes));
+        QCOMPARE(quindle::input_text(w->state), QString::fromUtf8(bytes));
         return;
     }
     QCOMPARE(area_text(w->state.t1), typed);
@@ -416,7 +418,9 @@ void TestTextLimits::a_small_address_space_refuses_cleanly_data()
     QTest::addColumn<bool>("loads");
     // The window alone takes about 80 MiB of address space.
     QTest::newRow("loads") << qint64(4) << qint64(400) << true;
-    QTest::newRow("refused after reading") << qint64(40) << qint64(400) << false;
+    QTest::newRow("refused after reading") << qint64(8) << qint64(200) << false;
+    // Too big to edit: the read-only view needs little beside the text.
+    QTest::newRow("loads read-only") << qint64(40) << qint64(400) << true;
     QTest::newRow("refused unread") << qint64(200) << qint64(400) << false;
 }
 

@@ -1,0 +1,155 @@
+// A loaded text too big to edit: shown read-only with a note, enciphered
+// and saved as any text, and moved into the editor by "Edit anyway".
+#include "gui_helpers.h"
+
+#include "area_text.h"
+#include "big_input.h"
+#include "cipher.h"
+#include "notice_bar.h"
+#include "save_dialog.h"
+#include "text_view.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using quindle::area_text;
+
+class TestBigInput : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void big_text_is_read_only_until_edit_anyway_data();
+    void big_text_is_read_only_until_edit_anyway();
+    void a_text_that_fits_goes_back_to_the_editor();
+    void edit_anyway_is_refused_when_the_editor_cannot_take_it();
+
+private:
+    void upload(const QString& text);
+
+    std::unique_ptr<TestWindow> w;
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestBigInput::init()
+{
+    w = std::make_unique<TestWindow>();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void TestBigInput::cleanup()
+{
+    w.reset();
+    dir.reset();
+}
+
+// Writes `text` to a file and loads it with the Upload button, as a user would.
+void TestBigInput::upload(const QString& text)
+{
+    const QString path = dir->filePath(u"loaded.txt"_qs);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+    file.close();
+    const auto dialog = answer_next_file_dialog(path);
+    QTest::mouseClick(w->button("btn1"), Qt::LeftButton);
+    QTRY_VERIFY(dialog->seen);
+}
+
+void TestBigInput::big_text_is_read_only_until_edit_anyway_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ten million characters of short lines")
+        << u"Attack at dawn, \u00e9t\u00e9 \U0001F600 \u05E9\u05DC\u05D5\u05DD.\n"_qs.repeated(10 * 1024 * 1024 / 28 + 1);
+    QTest::newRow("one line of 300 000 characters") << u"abc xyz "_qs.repeated(300000 / 8);
+}
+
+void TestBigInput::big_text_is_read_only_until_edit_anyway()
+{
+    QFETCH(QString, text);
+    upload(text);
+    quindle::BigInput* big = w->state.big_input;
+    quindle::TextView* view = big->view();
+    QTRY_VERIFY(big->isVisible());
+    QVERIFY(!w->state.t1->isVisible());
+    QCOMPARE(view->text(), text);
+    QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name), u"input text"_qs);
+    // The note says why, and offers the way out.
+    QVERIFY(big->note()->isVisible());
+    QVERIFY(big->note()->text().contains(u"read-only"_qs));
+    QVERIFY(!big->note()->close_button()->isVisible());
+    QPushButton* edit_anyway = big->note()->action_button();
+    QVERIFY(edit_anyway->isVisible());
+    QCOMPARE(edit_anyway->text(), u"Edit anyway"_qs);
+    QTest::keyClicks(view, u"typed"_qs);
+    QCOMPARE(view->text(), text);
+
+    // Encode and save work on it as on a typed text.
+    w->state.key_entry->setText(u"3"_qs);
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    QCOMPARE(area_text(w->state.t2), cipher::shift_by_key(text, {3}, cipher::Direction::Forward));
+    w->state.savetype = quindle::SaveType::Input;
+    const QString saved = dir->filePath(u"saved.txt"_qs);
+    quindle::write_chosen_area(w->state, false, saved);
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), text.toUtf8());
+
+    // Edit anyway: the editor holds it, and it is the input as before.
+    QTest::mouseClick(edit_anyway, Qt::LeftButton);
+    QTRY_VERIFY(w->state.t1->isVisible());
+    QVERIFY(!big->isVisible());
+    QVERIFY(!w->state.t1->isReadOnly());
+    QCOMPARE(area_text(w->state.t1), text);
+    QVERIFY(view->text().isEmpty());
+    w->state.key_entry->setText(u"12"_qs);
+    QTest::mouseClick(w->button("btn3"), Qt::LeftButton);
+    QCOMPARE(area_text(w->state.t2), cipher::shift_by_key(text, {1, 2}, cipher::Direction::Backward));
+}
+
+void TestBigInput::a_text_that_fits_goes_back_to_the_editor()
+{
+    upload(u"w"_qs.repeated(400000));
+    QTRY_VERIFY(w->state.big_input->isVisible());
+    upload(u"small\ntext"_qs);
+    QTRY_VERIFY(w->state.t1->isVisible());
+    QVERIFY(!w->state.big_input->isVisible());
+    QCOMPARE(area_text(w->state.t1), u"small\ntext"_qs);
+    QCOMPARE(quindle::input_text(w->state), u"small\ntext"_qs);
+    QVERIFY(w->state.big_input->view()->text().isEmpty());
+}
+
+void TestBigInput::edit_anyway_is_refused_when_the_editor_cannot_take_it()
+{
+    const QString text = u"w"_qs.repeated(400000);
+    upload(text);
+    quindle::BigInput* big = w->state.big_input;
+    QTRY_VERIFY(big->isVisible());
+    {
+        // The editor would lay the line out in some 16 MB.
+        const quindle::ScopedMemoryBudget budget(4 << 20);
+        StderrCapture capture;
+        QTest::mouseClick(big->note()->action_button(), Qt::LeftButton);
+        QVERIFY(capture.finish().startsWith("quindles-decoder: edit anyway failed: not enough memory"));
+    }
+    QVERIFY(big->isVisible());
+    QVERIFY(!w->state.t1->isVisible());
+    QCOMPARE(quindle::input_text(w->state), text);
+    const quindle::NoticeBar* bar = quindle::notice_bar_of(w->screen.get());
+    QVERIFY(bar && bar->isVisible());
+    QVERIFY2(bar->text().startsWith(u"The text stays read-only: "_qs), qPrintable(bar->text()));
+    // Its note is back, the way out with it.
+    QVERIFY(big->note()->isVisible());
+    QVERIFY(big->note()->action_button()->isVisible());
+}
+
+QTEST_MAIN(TestBigInput)
+#include "tst_big_input.moc"
