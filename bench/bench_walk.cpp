@@ -38,7 +38,7 @@ void compare(const char* name, const QString& text)
     const double memcpy_s = best_seconds([&] { std::memcpy(copy.data(), text.utf16(), bytes); });
     const double floor_s = best_seconds([&] {
         QString fresh(text.size(), Qt::Uninitialized);
-        std::memset(fresh.data(), 0, bytes);
+        std::memset(static_cast<void*>(fresh.data()), 0, bytes);
     });
 
     for (const auto direction : {cipher::Direction::Forward, cipher::Direction::Backward}) {
