@@ -47,7 +47,7 @@ std::vector<double> interpolate(const std::vector<double>& counts, int order,
     return p;
 }
 
-std::vector<std::int16_t> build_table(const unsigned char* quantised,
+std::vector<std::uint8_t> build_table(const unsigned char* quantised,
                                       std::vector<std::int16_t>* letters = nullptr)
 {
     std::array<std::vector<double>, 5> counts;
@@ -78,10 +78,10 @@ std::vector<std::int16_t> build_table(const unsigned char* quantised,
     for (int order = 2; order <= 4; ++order)
         p = interpolate(counts[order], order, p);
 
-    std::vector<std::int16_t> table(table_size);
+    std::vector<std::uint8_t> table(table_size);
     for (std::size_t i = 0; i < table_size; ++i) {
-        const double scaled = std::log(p[i]) * english_score_scale;
-        table[i] = static_cast<std::int16_t>(std::lround(std::max(scaled, -30000.0)));
+        const double cost = -std::log(p[i]) * english_score_scale;
+        table[i] = static_cast<std::uint8_t>(std::lround(std::min(cost, 255.0)));
     }
     return table;
 }

@@ -13,16 +13,18 @@ inline constexpr int english_symbols = 27;
 inline constexpr int english_boundary = 26;
 inline constexpr int english_contexts = english_symbols * english_symbols * english_symbols;
 
-// Scores in 1/64 nat: a natural logarithm of a probability, times 64.
-inline constexpr int english_score_scale = 64;
+// Scores in 1/16 nat: a natural logarithm of a probability, times 16.
+inline constexpr int english_score_scale = 16;
 
 struct EnglishModel {
-    // Indexed ((a * 27 + b) * 27 + c) * 27 + d: ln P(d | a b c), scaled.
+    // Indexed ((a * 27 + b) * 27 + c) * 27 + d: -ln P(d | a b c), scaled,
+    // and 255 at most. A byte each keeps the table small enough to stay in
+    // a core's cache, which is what the search's speed hangs on.
     // Spaced: a boundary wherever other characters stand between two Latin
     // letters. Continuous: for texts without spaces, boundaries only at the
     // start and the end.
-    std::vector<std::int16_t> spaced;
-    std::vector<std::int16_t> continuous;
+    std::vector<std::uint8_t> spaced;
+    std::vector<std::uint8_t> continuous;
     // ln P(letter), scaled, for the 26 letters alone.
     std::vector<std::int16_t> letters;
 };

@@ -25,14 +25,21 @@ constexpr int sample_letters = 2000;
 // Every key digit costs ln 10 nats to state, so a longer key must explain
 // the text that much better to win: without it the longest key would always
 // fit best. The model is surer of itself than real text bears out (a word
-// it never saw is all but impossible to it), so the cost is taken four
-// times over; measured on prose that is neither the model's nor the
-// benchmark's, two to five times all do about as well.
-constexpr double digit_cost = 4 * 2.302585092994046 * english_score_scale;
+// it never saw is all but impossible to it), so the cost is taken four and
+// a half times over: on prose that is neither the model's nor the
+// benchmark's, three and a half to five times do about as well, less lets
+// longer keys win on short texts, more shorter ones.
+constexpr double digit_cost = 4.5 * 2.302585092994046 * english_score_scale;
 
-// Searching every key of a period is exact; it is done while it takes no
-// more than this many table look-ups.
-constexpr long long exhaustive_budget = 3'000'000;
+// Searching every key of a period is exact; it is done for short keys of
+// short texts, while it takes no more than this many table look-ups. With
+// many letters a digit, climbing finds the best key anyway.
+constexpr long long exhaustive_budget = 1'000'000;
+constexpr int exhaustive_letters_per_digit = 12;
+
+// With fewer letters a digit than this, the best local keys climb again
+// changing neighbouring digits in pairs.
+constexpr int pair_letters_per_digit = 12;
 
 // The Latin letters of a text as the model sees them: each letter's value
 // 0..25 and its turn of the key, with a boundary wherever anything stands
@@ -133,7 +140,7 @@ constexpr Deciphering deciphering;
 class PeriodSearch {
 public:
     PeriodSearch(const Letters& letters, const detail::EnglishModel& model,
-                 const std::vector<std::int16_t>& table, int period)
+                 const std::vector<std::uint8_t>& table, int period)
         : symbols_(letters.symbols), table_(table), letter_scores_(model.letters),
           period_(period), positions_(letters.symbols.size()), touching_(std::size_t(period))
     {
@@ -141,7 +148,9 @@ public:
         for (std::size_t j = 0; j < m; ++j)
             positions_[j] = letters.turns[j] >= 0 ? int(letters.turns[j] % period) : period;
         // Window j scores symbol j after the three before it.
+        completed_at_.resize(std::size_t(period));
         for (std::size_t j = first_window; j < m; ++j) {
+            int last = 0;
             for (std::size_t back = 0; back < 4; ++back) {
                 const int p = positions_[j - back];
                 if (p == period)
@@ -149,8 +158,20 @@ public:
                 auto& list = touching_[std::size_t(p)];
                 if (list.empty() || list.back() != j)
                     list.push_back(j);
+                last = std::max(last, p);
             }
+            completed_at_[std::size_t(last)].push_back(j);
         }
+    }
+
+    // Every key, digit by digit from the first: a window is scored once
+    // the digits it uses are set, so the sums of the first digits are
+    // shared by all the keys that start with them.
+    template <typename Offer>
+    void every_key(Offer&& offer) const
+    {
+        std::vector<int> key = zero_key();
+        every_key_from(key, 0, 0, offer);
     }
 
     int period() const { return period_; }
@@ -250,6 +271,21 @@ public:
     }
 
 private:
+    template <typename Offer>
+    void every_key_from(std::vector<int>& key, int position, long long so_far, Offer& offer) const
+    {
+        const auto& list = completed_at_[std::size_t(position)];
+        for (int d = 0; d < 10; ++d) {
+            key[std::size_t(position)] = d;
+            const long long s = so_far + sum(key, list);
+            if (position + 1 == period_)
+                offer(key, s);
+            else
+                every_key_from(key, position + 1, s, offer);
+        }
+        key[std::size_t(position)] = 0;
+    }
+
     // Three boundaries open the text, so every window has four symbols.
     static constexpr std::size_t first_window = 3;
 
@@ -263,7 +299,7 @@ private:
         const int index =
             ((plain(0) * english_symbols + plain(1)) * english_symbols + plain(2)) * english_symbols
             + plain(3);
-        return table_[std::size_t(index)];
+        return -int(table_[std::size_t(index)]);
     }
 
     long long sum(const std::vector<int>& key, const std::vector<std::size_t>& list) const
@@ -275,11 +311,12 @@ private:
     }
 
     const std::vector<std::uint8_t>& symbols_;
-    const std::vector<std::int16_t>& table_;
+    const std::vector<std::uint8_t>& table_;
     const std::vector<std::int16_t>& letter_scores_;
     int period_;
     std::vector<int> positions_;
     std::vector<std::vector<std::size_t>> touching_;
+    std::vector<std::vector<std::size_t>> completed_at_;
 };
 
 struct Found {
@@ -307,6 +344,9 @@ public:
             found_.pop_back();
     }
 
+    // Whether a key of this score could get onto the list.
+    bool takes(long long score) const { return found_.size() < size_ || score > found_.back().score; }
+
     const std::vector<Found>& found() const { return found_; }
 
 private:
@@ -316,17 +356,10 @@ private:
 
 void search_every_key(const PeriodSearch& search, Shortlist& shortlist)
 {
-    std::vector<int> key = search.zero_key();
-    const std::size_t period = std::size_t(search.period());
-    for (;;) {
-        shortlist.offer(key, search.score(key));
-        std::size_t p = 0;
-        while (p < period && key[p] == 9)
-            key[p++] = 0;
-        if (p == period)
-            return;
-        ++key[p];
-    }
+    search.every_key([&](const std::vector<int>& key, long long score) {
+        if (shortlist.takes(score))
+            shortlist.offer(key, score);
+    });
 }
 
 // Changes one digit at a time, and with `pairs` two neighbours together,
@@ -350,8 +383,8 @@ void climb(const PeriodSearch& search, std::vector<int>& key, bool pairs)
 }
 
 // Hill-climbing from many starts: the climb's end is a local best, and the
-// search stops once the best of them has been reached several times. The
-// best few then climb again, changing neighbouring digits in pairs.
+// search stops once the best of them has been reached twice. The best few
+// then climb again, changing neighbouring digits in pairs.
 void search_by_climbing(const PeriodSearch& search, int latin, Shortlist& shortlist)
 {
     const int period = search.period();
@@ -359,11 +392,11 @@ void search_by_climbing(const PeriodSearch& search, int latin, Shortlist& shortl
     std::uniform_int_distribution<int> digit(0, 9);
     // Fewer letters a digit: more local bests, more starts needed.
     const int letters_per_digit = std::max(1, latin / period);
-    const int starts = std::clamp(10 * period * period / letters_per_digit, 4, 150);
+    const int starts = std::clamp(10 * period * period / letters_per_digit, 4, 40);
     Shortlist climbed(3);
     long long best = 0;
     int hits = 0;
-    for (int start = 0; start < starts && hits < 3; ++start) {
+    for (int start = 0; start < starts && hits < 2; ++start) {
         std::vector<int> key = search.zero_key();
         if (start == 0) {
             key = search.letter_key();
@@ -383,6 +416,8 @@ void search_by_climbing(const PeriodSearch& search, int latin, Shortlist& shortl
     }
     for (Found f : climbed.found()) {
         shortlist.offer(f.key, f.score);
+        if (letters_per_digit >= pair_letters_per_digit)
+            continue;
         climb(search, f.key, true);
         shortlist.offer(f.key, search.score(f.key));
     }
@@ -416,10 +451,11 @@ std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, i
 
     const detail::EnglishModel& model = detail::english_model();
     const auto& table = has_word_breaks(letters) ? model.spaced : model.continuous;
-    // A key longer than the text's letters has digits no letter uses; one
-    // with more digits than Latin letters cannot be told from others.
+    // A key longer than the text's letters has digits no letter uses, and
+    // one with fewer than two Latin letters a digit cannot pay for its
+    // digits; the time taken grows with the longest key tried.
     const long long longest =
-        std::min<long long>({max_key_length, letters.total_turns, letters.latin});
+        std::min<long long>({max_key_length, letters.total_turns, letters.latin / 2});
 
     // Each key, in shortest form, with the best score it was found with.
     std::map<std::vector<int>, long long> found;
@@ -427,7 +463,9 @@ std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, i
         const PeriodSearch search(letters, model, table, period);
         Shortlist shortlist(4);
         const double every_key = std::pow(10.0, period) * double(search.windows());
-        if (every_key <= double(exhaustive_budget))
+        if (period <= 2
+            || (every_key <= double(exhaustive_budget)
+                && letters.latin / period < exhaustive_letters_per_digit))
             search_every_key(search, shortlist);
         else
             search_by_climbing(search, letters.latin, shortlist);

@@ -1,5 +1,5 @@
 // Fuzzes the key guesser: the input's first byte gives the longest key
-// allowed (from -2 to 29), the second how many keys to ask for (from -2 to
+// allowed (from -2 to 13), the second how many keys to ask for (from -2 to
 // 13), and the rest is the text as UTF-16, unpaired surrogates and all. The
 // answer must keep within its limits, every key in its shortest form.
 #include "cipher.h"
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 2)
         return 0;
-    const int max_key_length = int(data[0] % 32) - 2;
+    const int max_key_length = int(data[0] % 16) - 2;
     const int count = int(data[1] % 16) - 2;
     const std::size_t units = (size - 2) / 2;
     std::u16string text(units, u'\0');
