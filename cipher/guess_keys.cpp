@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <random>
+#include <vector>
 
 namespace cipher {
 
@@ -454,8 +456,8 @@ std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, i
     // A key longer than the text's letters has digits no letter uses, and
     // one with fewer than two Latin letters a digit cannot pay for its
     // digits; the time taken grows with the longest key tried.
-    const long long longest =
-        std::min<long long>({max_key_length, letters.total_turns, letters.latin / 2});
+    const long long longest = std::min<long long>(
+        {max_key_length, guess_keys_longest_key, letters.total_turns, letters.latin / 2});
 
     // Each key, in shortest form, with the best score it was found with.
     std::map<std::vector<int>, long long> found;

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <climits>
+
 #include <set>
 
 using cipher::Direction;
@@ -49,7 +51,7 @@ private Q_SLOTS:
     void finds_the_key();
     void too_few_letters_give_no_key_data();
     void too_few_letters_give_no_key();
-    void long_key_that_the_limit_forbids();
+    void answers_keep_within_limits();
 };
 
 void TestGuessKeys::finds_the_key_data()
@@ -151,13 +153,20 @@ void TestGuessKeys::too_few_letters_give_no_key()
 
 // A key longer than the limit cannot be given, but the answer is still
 // within the limit and as many keys as asked.
-void TestGuessKeys::long_key_that_the_limit_forbids()
+void TestGuessKeys::answers_keep_within_limits()
 {
     const QString enciphered = cipher::shift_by_key(prose, {1, 8, 4, 6, 2, 9, 7}, Direction::Forward);
     const std::vector<Digits> guesses = cipher::guess_keys(enciphered, 3, 5);
     QCOMPARE(guesses.size(), std::size_t(5));
     for (const Digits& guess : guesses)
         QVERIFY(guess.size() <= 3);
+
+    // No limit at all still gives an answer, and a key no longer than the
+    // guesser's own limit.
+    const std::vector<Digits> unlimited = cipher::guess_keys(enciphered, INT_MAX, 2);
+    QCOMPARE(unlimited.size(), std::size_t(2));
+    QCOMPARE(key_text(unlimited.front()), u"1846297"_qs);
+    QVERIFY(unlimited.back().size() <= std::size_t(cipher::guess_keys_longest_key));
 
     // Eight Latin letters are enough to get an answer.
     QCOMPARE(cipher::guess_keys(u"Bcd, fgh jk"_qs, 12, 1).size(), std::size_t(1));
