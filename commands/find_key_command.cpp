@@ -51,7 +51,6 @@ void findthekey(ProgramState& state)
     });
 
     if (keys.empty()) {
-        nothing_done();
         show_notice(state.screen, NoticeKind::Information,
                     QStringLiteral("Too few letters to find the key: the text holds %1 of the "
                                    "letters a to z, and it takes at least %2. Write or load a "
@@ -70,8 +69,6 @@ void findthekey(ProgramState& state)
             others << key_text(*key);
         words += QStringLiteral(" Next best: %1.").arg(others.join(QStringLiteral(", ")));
     }
-    // After the command, so that its success does not close the notice at once.
-    nothing_done();
     show_notice(state.screen, NoticeKind::Information, words);
 }
 
