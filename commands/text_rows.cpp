@@ -250,7 +250,8 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
             }
         }
         // Spaces hang past the end of a row, as the text layout lets them.
-        if (x + advance > max_width && k > row_start && c != u' ') {
+        const bool too_wide = x + advance > max_width && c != u' ';
+        if ((too_wide || k + length - row_start > longest_row) && k > row_start) {
             if (cut_shaped_row(k + length))
                 continue;
             add_row(k, false);

@@ -16,6 +16,12 @@
 
 namespace quindle {
 
+// The most UTF-16 units a row holds, unless one character alone is longer.
+// Characters that take no room (combining marks alone, joiners) and spaces,
+// which hang past the edge, would otherwise fill a row of any length, and a
+// row is laid out whole to be painted.
+inline constexpr qsizetype longest_row = 8192;
+
 class TextRows {
 public:
     // Wraps `text` in `font` to rows of at most `width` pixels; a cluster

@@ -62,6 +62,8 @@ private Q_SLOTS:
     void wraps_at_any_character_but_inside_one_data();
     void wraps_at_any_character_but_inside_one();
     void a_row_exactly_as_wide_as_the_area_stays_one_row();
+    void rows_of_what_takes_no_room_stay_short_data();
+    void rows_of_what_takes_no_room_stay_short();
     void resizing_rewraps_and_keeps_the_top_row();
     void selects_by_keyboard_data();
     void selects_by_keyboard();
@@ -158,6 +160,34 @@ void TestTextView::a_row_exactly_as_wide_as_the_area_stays_one_row()
     set_wrap_width(*view, width - 1);
     QCOMPARE(view->rowCount(), 2);
     QCOMPARE(view->rowText(0) + view->rowText(1), digits);
+}
+
+void TestTextView::rows_of_what_takes_no_room_stay_short_data()
+{
+    QTest::addColumn<QString>("text");
+    constexpr qsizetype n = 3 * quindle::longest_row;
+    QTest::newRow("spaces") << QString(n, u' ');
+    QTest::newRow("a word, then spaces") << u"word"_qs + QString(n, u' ') + u"end"_qs;
+    QTest::newRow("combining marks alone") << QString(n, QChar(0x0301));
+    QTest::newRow("joiners") << QString(n, QChar(0x200D));
+}
+
+// A row is laid out whole to be painted: however little room its characters
+// take, it must not grow with the text.
+void TestTextView::rows_of_what_takes_no_room_stay_short()
+{
+    QFETCH(QString, text);
+    view->setText(text);
+    QVERIFY(view->rowCount() > 1);
+    QString joined;
+    for (qsizetype row = 0; row < view->rowCount(); ++row) {
+        const QString row_text = view->rowText(row);
+        QVERIFY2(row_text.size() <= quindle::longest_row,
+                 qPrintable(QStringLiteral("row %1 holds %2 units").arg(row).arg(row_text.size())));
+        joined += row_text;
+    }
+    QCOMPARE(joined, text);
+    QVERIFY(!view->grab().isNull());
 }
 
 void TestTextView::resizing_rewraps_and_keeps_the_top_row()
