@@ -56,6 +56,25 @@ QIcon close_icon()
     return QIcon(pixmap);
 }
 
+// The words with a break allowed inside long runs without a space (a long
+// file name), so that they wrap in the bar instead of widening the window.
+QString breakable(const QString& text)
+{
+    constexpr int longest_run = 24;
+    QString out;
+    out.reserve(text.size() + text.size() / longest_run);
+    int run = 0;
+    for (const QChar c : text) {
+        out += c;
+        run = c.isSpace() ? 0 : run + 1;
+        if (run >= longest_run && !c.isHighSurrogate()) {
+            out += QChar(0x200B); // zero-width space: a break, never seen
+            run = 0;
+        }
+    }
+    return out;
+}
+
 // Screen readers meet the bar as an alert, and read its words as its name.
 QAccessibleInterface* notice_accessible(const QString& class_name, QObject* object)
 {
@@ -103,6 +122,11 @@ NoticeBar::NoticeBar(QWidget* parent)
     // File names come from the user: never read them as markup.
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
+    // The bar takes the width its window gives it, and never asks for more.
+    QSizePolicy text_policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    text_policy.setHeightForWidth(true);
+    text_->setSizePolicy(text_policy);
+    text_->setMinimumWidth(100);
     text_->setFont(arial(11));
     row->addWidget(text_, 1, Qt::AlignVCenter);
 
@@ -141,7 +165,8 @@ void NoticeBar::show_notice(NoticeKind kind, const QString& text, const NoticeAc
                          ->standardIcon(kind == NoticeKind::Error ? QStyle::SP_MessageBoxCritical
                                                                   : QStyle::SP_MessageBoxInformation)
                          .pixmap(QSize(side, side), devicePixelRatio()));
-    text_->setText(text);
+    text_->setText(breakable(text));
+    text_plain_ = text;
     setAccessibleName(text);
     action_->setText(action.label);
     action_->setVisible(!action.label.isEmpty());
@@ -170,7 +195,7 @@ void NoticeBar::dismiss()
 
 QString NoticeBar::text() const
 {
-    return text_->text();
+    return text_plain_;
 }
 
 void NoticeBar::keyPressEvent(QKeyEvent* event)

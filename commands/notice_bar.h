@@ -51,6 +51,7 @@ private:
     int shown_count_ = 0;
     QLabel* icon_ = nullptr;
     QLabel* text_ = nullptr;
+    QString text_plain_;
     QPushButton* action_ = nullptr;
     QPushButton* close_ = nullptr;
     std::function<void()> run_action_;

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void notice_stays_until_a_command_succeeds();
     void words_for_every_exception_data();
     void words_for_every_exception();
+    void long_words_wrap_inside_the_bar();
     void information_with_an_action();
     void save_dialog_tells_its_own_failure();
     void screen_readers_hear_the_notice();
@@ -232,6 +233,28 @@ void TestNotices::words_for_every_exception()
     QCOMPARE(printed, u"quindles-decoder: encode failed: "_qs + line + u'\n');
     QVERIFY(bar()->isVisible());
     QCOMPARE(bar()->text(), notice);
+}
+
+void TestNotices::long_words_wrap_inside_the_bar()
+{
+    // A file name of 200 letters, in the main window and in a save dialog.
+    const QString long_name = QString(200, u'x') + u".txt is not UTF-8 text."_qs;
+    QTest::mouseClick(w->button("btn4"), Qt::LeftButton);
+    QDialog* dialog = w->screen->findChild<QDialog*>(u"save_dialog"_qs);
+    QVERIFY(dialog);
+    for (QWidget* window : {w->screen.get(), static_cast<QWidget*>(dialog)}) {
+        const QSize size = window->size();
+        quindle::show_notice(window, NoticeKind::Error, long_name);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->size(), size);
+        QVERIFY(window->minimumSizeHint().width() <= size.width());
+        NoticeBar* shown = notice_bar_of(window);
+        QVERIFY(window->rect().contains(QRect(shown->mapTo(window, QPoint()), shown->size())));
+        // Broken for the eye only.
+        QCOMPARE(shown->text(), long_name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), long_name);
+    }
+    dialog->close();
 }
 
 void TestNotices::information_with_an_action()
