@@ -1,22 +1,27 @@
-// The program's own road with the real window, headless: load a file, Encode,
-// read the output area, save it. Each step is set against one
-// QPlainTextEdit::setPlainText of the same text in a bare widget with the
-// wrap mode and the font of the area it fills, timed first in the same
-// process; peak memory against a process with two bare widgets holding the
-// same two texts.
+// The program's own road with the real window: load a file, Encode, read the
+// output area, save it, Decode. Each step that fills an area is set against
+// one QPlainTextEdit::setPlainText of the same text in a bare widget with
+// the wrap mode and the font of that area, timed in the same process before
+// and after the road; saving against writing and syncing the same bytes.
+// Peak memory with the text in both areas against a process with two bare
+// widgets holding the same two texts. A line longer than a text widget
+// shows gets seconds only.
 #include "area_text.h"
 #include "bench_process.h"
 #include "bench_texts.h"
 #include "cipher.h"
 #include "cipher_commands.h"
 #include "fonts.h"
+#include "big_input.h"
 #include "main_window.h"
 #include "save_dialog.h"
 #include "text_file.h"
+#include "text_limits.h"
 #include "upload_command.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -24,6 +29,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -58,39 +65,66 @@ QString text_for(qsizetype size_mib, bool one_line)
     return bench::ascii_prose(size_mib * mib, one_line).left(size_mib * mib);
 }
 
-// One road, its references timed first; returns false when the output area
-// did not get the whole text.
+// Times setPlainText of `text` in a bare widget of `font`, with its paint;
+// the widget is gone again before the next step.
+double bare_fill(const QString& text, const QFont& font)
+{
+    const auto area = bare_widget(font);
+    return seconds_of([&] { area->setPlainText(text); });
+}
+
+// Writes `bytes` to `path` and syncs them, as a save does: the reference
+// for saving.
+double bare_write(const QByteArray& bytes, const QString& path)
+{
+    return seconds_of([&] {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
+            || !file.flush() || ::fsync(file.handle()) != 0)
+            std::exit(1);
+    });
+}
+
+// One road, its references timed before and after it to show the noise;
+// returns false when an area did not get the whole text. A line too long
+// for QPlainTextEdit to show has no widget references.
 bool run_road(qsizetype size_mib, bool one_line, const QString& input_path,
               const QString& output_path, QMap<QString, double>& result)
 {
-    {
+    const bool with_widgets = !one_line || size_mib * mib <= quindle::editor_line_limit;
+    const auto references = [&](const char* when) {
         const QString text = text_for(size_mib, one_line);
-        // The references, in widgets that are gone again before the road;
-        // only setPlainText and the paint that follows are timed.
-        {
-            const auto input = bare_widget();
-            result[QStringLiteral("bare_input")] = seconds_of([&] { input->setPlainText(text); });
-        }
         const QString enciphered = cipher::shift_by_key(text, {3, 1, 4, 1, 5}, cipher::Direction::Forward);
-        {
-            const auto output = bare_widget(quindle::arial_black(14));
-            result[QStringLiteral("bare_output")] = seconds_of([&] { output->setPlainText(enciphered); });
+        const QString suffix = QString::fromLatin1(when);
+        if (with_widgets) {
+            result[u"bare_input"_qs + suffix] = bare_fill(text, quindle::arial(14));
+            result[u"bare_output"_qs + suffix] = bare_fill(enciphered, quindle::arial_black(14));
         }
+        result[u"bare_write"_qs + suffix] = bare_write(
+            quindle::encode_text_file(enciphered, quindle::platform_line_ends), output_path);
+    };
+    references("_before");
+
+    {
+        quindle::ProgramState state;
+        const auto screen = quindle::build_main_window(state, quindle::Icons{});
+        screen->show();
+        QApplication::processEvents();
+        state.key_entry->setText(QStringLiteral("31415"));
+
+        result[QStringLiteral("upload")] = seconds_of([&] { quindle::load_into_input(state, input_path); });
+        result[QStringLiteral("encode")] = seconds_of([&] { quindle::encode(state); });
+        qsizetype output_size = 0;
+        result[QStringLiteral("read")] = seconds_of([&] { output_size = quindle::area_text(state.t2).size(); });
+        result[QStringLiteral("save")] = seconds_of(
+            [&] { quindle::write_chosen_area(state, false, output_path); });
+        result[QStringLiteral("decode")] = seconds_of([&] { quindle::decode(state); });
+        if (output_size != size_mib * mib || quindle::input_units(state) != size_mib * mib)
+            return false;
     }
 
-    quindle::ProgramState state;
-    const auto screen = quindle::build_main_window(state, quindle::Icons{});
-    screen->show();
-    QApplication::processEvents();
-    state.key_entry->setText(QStringLiteral("31415"));
-
-    result[QStringLiteral("upload")] = seconds_of([&] { quindle::load_into_input(state, input_path); });
-    result[QStringLiteral("encode")] = seconds_of([&] { quindle::encode(state); });
-    qsizetype output_size = 0;
-    result[QStringLiteral("read")] = seconds_of([&] { output_size = quindle::area_text(state.t2).size(); });
-    result[QStringLiteral("save")] = seconds_of(
-        [&] { quindle::write_chosen_area(state, false, output_path); });
-    return output_size == size_mib * mib;
+    references("_after");
+    return true;
 }
 
 int run_program(qsizetype size_mib, bool one_line)
@@ -111,8 +145,26 @@ int run_program(qsizetype size_mib, bool one_line)
         for (auto it = result.begin(); it != result.end(); ++it)
             best[it.key()] = round == 0 ? it.value() : std::min(best[it.key()], it.value());
     }
-    best[QStringLiteral("rss")] = bench::peak_rss_mib();
     bench::report(best);
+    return 0;
+}
+
+// Only the program's road up to both areas full, once, for its peak memory.
+int run_program_memory(qsizetype size_mib, bool one_line)
+{
+    QTemporaryDir dir;
+    const QString input_path = dir.filePath(QStringLiteral("input.txt"));
+    quindle::write_text_file(input_path, text_for(size_mib, one_line), quindle::LineEnds::Lf);
+    quindle::ProgramState state;
+    const auto screen = quindle::build_main_window(state, quindle::Icons{});
+    screen->show();
+    QApplication::processEvents();
+    state.key_entry->setText(QStringLiteral("31415"));
+    quindle::load_into_input(state, input_path);
+    QApplication::processEvents();
+    quindle::encode(state);
+    QApplication::processEvents();
+    bench::report({{QStringLiteral("rss"), bench::peak_rss_mib()}});
     return 0;
 }
 
@@ -133,22 +185,37 @@ int run_bare(qsizetype size_mib, bool one_line)
     return 0;
 }
 
+double ratio(const QMap<QString, double>& values, const QString& step, const QString& reference)
+{
+    // Against the faster of the two references: the noise counts against the program.
+    const double base = std::min(values.value(reference + u"_before"_qs), values.value(reference + u"_after"_qs));
+    return values.value(step) / base;
+}
+
 void print_row(qsizetype size_mib, bool one_line)
 {
     const QString size = QString::number(size_mib);
     const QString shape = one_line ? QStringLiteral("line") : QStringLiteral("lines");
     const auto program = bench::run_child({QStringLiteral("program"), size, shape});
+    const auto memory = bench::run_child({QStringLiteral("memory"), size, shape});
+    if (one_line && size_mib * mib > quindle::editor_line_limit) {
+        // No text widget shows such a line: seconds, not ratios.
+        std::printf("| %4lld Mi, %-10s | - | - | %5.2f s | %5.2f s | %5.2f s | %5.4f s | %5.2f s (writing %4.2f s) | %7.0f | - | - |\n",
+                    static_cast<long long>(size_mib), "one line", program.value(u"upload"_qs),
+                    program.value(u"encode"_qs), program.value(u"decode"_qs), program.value(u"read"_qs),
+                    program.value(u"save"_qs), program.value(u"bare_write_before"_qs), memory.value(u"rss"_qs));
+        std::fflush(stdout);
+        return;
+    }
     const auto bare = bench::run_child({QStringLiteral("bare"), size, shape});
-    const double input_ref = program.value(QStringLiteral("bare_input"));
-    const double output_ref = program.value(QStringLiteral("bare_output"));
-    std::printf("| %4lld MiB, %-10s | %7.3f s | %7.3f s | %5.2f | %5.2f | %7.4f | %5.2f | %7.0f | %7.0f | %5.2f |\n",
-                static_cast<long long>(size_mib), one_line ? "one line" : "many lines", input_ref,
-                output_ref, program.value(QStringLiteral("upload")) / input_ref,
-                program.value(QStringLiteral("encode")) / output_ref,
-                program.value(QStringLiteral("read")) / output_ref,
-                program.value(QStringLiteral("save")) / output_ref,
-                program.value(QStringLiteral("rss")), bare.value(QStringLiteral("rss")),
-                program.value(QStringLiteral("rss")) / bare.value(QStringLiteral("rss")));
+    std::printf("| %4lld MiB, %-10s | %6.3f / %6.3f s | %6.3f / %6.3f s | %5.3f | %5.3f | %5.3f | %6.4f | %5.3f (%4.2f) | %7.0f | %7.0f | %5.2f |\n",
+                static_cast<long long>(size_mib), one_line ? "one line" : "many lines",
+                program.value(u"bare_input_before"_qs), program.value(u"bare_input_after"_qs),
+                program.value(u"bare_output_before"_qs), program.value(u"bare_output_after"_qs),
+                ratio(program, u"upload"_qs, u"bare_input"_qs), ratio(program, u"encode"_qs, u"bare_output"_qs),
+                ratio(program, u"decode"_qs, u"bare_output"_qs), ratio(program, u"read"_qs, u"bare_output"_qs),
+                ratio(program, u"save"_qs, u"bare_output"_qs), ratio(program, u"save"_qs, u"bare_write"_qs),
+                memory.value(u"rss"_qs), bare.value(u"rss"_qs), memory.value(u"rss"_qs) / bare.value(u"rss"_qs));
     std::fflush(stdout);
 }
 
@@ -161,18 +228,25 @@ int main(int argc, char** argv)
     if (args.size() == 3) {
         const qsizetype size_mib = args[1].toLongLong();
         const bool one_line = args[2] == u"line";
-        return args[0] == u"program" ? run_program(size_mib, one_line) : run_bare(size_mib, one_line);
+        if (args[0] == u"program")
+            return run_program(size_mib, one_line);
+        if (args[0] == u"memory")
+            return run_program_memory(size_mib, one_line);
+        return run_bare(size_mib, one_line);
     }
 
-    std::printf("Steps as multiples of one bare setPlainText of the same text in the area's\n"
-                "font: upload against the input's (arial), the rest against the output's\n"
-                "(arial black). Memory in MiB.\n\n");
-    std::printf("| text | setPlainText, input | setPlainText, output | upload | encode | read | save | program RSS | 2 bare RSS | ratio |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("Upload against one bare setPlainText of the same text in the input's font\n"
+                "(arial), encode, decode and read against the output's (arial black), each\n"
+                "reference timed before and after the program's road (both shown; ratios\n"
+                "against the faster); save also against writing and syncing the same bytes.\n"
+                "Peak memory in MiB with the text in both areas, against two bare widgets.\n\n");
+    std::printf("| text | setPlainText, input (before / after) | setPlainText, output (before / after) | upload | encode | decode | read | save (against writing) | program RSS | 2 bare RSS | ratio |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     const qsizetype sizes[] = {1, 10, 100};
     for (const qsizetype size : sizes)
         print_row(size, false);
     print_row(1, true);
     print_row(10, true);
+    print_row(100, true);
     return 0;
 }

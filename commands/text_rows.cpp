@@ -211,6 +211,31 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
         return true;
     };
     for (;;) {
+        // The common case in a loop of its own, on locals the compiler can
+        // keep in registers: characters below U+0300 other than tabs and
+        // paragraph breaks, each followed by another such.
+        if (!shaped_row) {
+            // A row break is left to the general case below.
+            Fixed fast_x = x;
+            qsizetype fast_k = k;
+            const qsizetype fast_row_start = row_start;
+            bool fast_direction_known = direction_known;
+            while (fast_k + 1 < n) {
+                const char16_t c = p[fast_k];
+                if (std::max(c, p[fast_k + 1]) >= first_combining || c == u'\t' || c == u'\n'
+                    || c == u'\r')
+                    break;
+                const Fixed advance = advances.latin[c];
+                if (fast_x + advance > max_width && fast_k > fast_row_start && c != u' ')
+                    break;
+                fast_x += advance;
+                fast_direction_known |= strong_latin[c];
+                ++fast_k;
+            }
+            x = fast_x;
+            k = fast_k;
+            direction_known = fast_direction_known;
+        }
         if (k == n) {
             if (near_the_edge(x, max_width) && cut_shaped_row(n))
                 continue;
