@@ -173,8 +173,8 @@ void NoticeBar::show_notice(NoticeKind kind, const QString& text, const NoticeAc
     run_action_ = action.run;
 
     // Hidden and shown again, so that a replaced notice is announced too.
-    if (isVisible())
-        setVisible(false);
+    if (!isHidden())
+        hide();
     show();
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
@@ -182,7 +182,9 @@ void NoticeBar::show_notice(NoticeKind kind, const QString& text, const NoticeAc
 
 void NoticeBar::dismiss()
 {
-    if (!isVisible())
+    // isHidden, not isVisible: a bar shown in a window not yet on screen
+    // must close too.
+    if (isHidden())
         return;
     QWidget* focus = QApplication::focusWidget();
     if (focus && isAncestorOf(focus)) {

@@ -277,6 +277,14 @@ void TestNotices::information_with_an_action()
     quindle::clear_notice(w->state.key_entry);
     QVERIFY(!bar()->isVisible());
     QCOMPARE(runs, 1);
+
+    // A window not on screen yet: its notice closes all the same.
+    w->screen->hide();
+    quindle::show_notice(w->screen.get(), NoticeKind::Information, u"Later."_qs);
+    quindle::clear_notice(w->screen.get());
+    w->screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w->screen.get()));
+    QVERIFY(!bar()->isVisible());
 }
 
 void TestNotices::save_dialog_tells_its_own_failure()
