@@ -226,7 +226,8 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
                     || c == u'\r')
                     break;
                 const Fixed advance = advances.latin[c];
-                if (fast_x + advance > max_width && fast_k > fast_row_start && c != u' ')
+                if (((fast_x + advance > max_width && c != u' ') || fast_k + 1 - fast_row_start > longest_row)
+                    && fast_k > fast_row_start)
                     break;
                 fast_x += advance;
                 fast_direction_known |= strong_latin[c];
