@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <random>
 #include <vector>
@@ -42,6 +43,10 @@ constexpr int exhaustive_letters_per_digit = 12;
 // With fewer letters a digit than this, the best local keys climb again
 // changing neighbouring digits in pairs.
 constexpr int pair_letters_per_digit = 12;
+
+// A key length whose climbs stay this far below the best key so far, cost
+// counted, is given up: 30 nats is more than further starts gain.
+constexpr long long hopeless_margin = 30 * english_score_scale;
 
 // The Latin letters of a text as the model sees them: each letter's value
 // 0..25 and its turn of the key, with a boundary wherever anything stands
@@ -385,16 +390,20 @@ void climb(const PeriodSearch& search, std::vector<int>& key, bool pairs)
 }
 
 // Hill-climbing from many starts: the climb's end is a local best, and the
-// search stops once the best of them has been reached twice. The best few
-// then climb again, changing neighbouring digits in pairs.
-void search_by_climbing(const PeriodSearch& search, int latin, Shortlist& shortlist)
+// search stops once the best of them has been reached twice, or once a few
+// starts have all stayed below `hopeless` (a key length that cannot win:
+// more starts would not lift it far enough). The best few then climb again,
+// changing neighbouring digits in pairs.
+void search_by_climbing(const PeriodSearch& search, int latin, long long hopeless,
+                        Shortlist& shortlist)
 {
     const int period = search.period();
     std::mt19937 rng(20240613u + unsigned(period));
     std::uniform_int_distribution<int> digit(0, 9);
     // Fewer letters a digit: more local bests, more starts needed.
     const int letters_per_digit = std::max(1, latin / period);
-    const int starts = std::clamp(10 * period * period / letters_per_digit, 4, 40);
+    constexpr int min_starts = 4;
+    const int starts = std::clamp(10 * period * period / letters_per_digit, min_starts, 40);
     Shortlist climbed(3);
     long long best = 0;
     int hits = 0;
@@ -415,10 +424,12 @@ void search_by_climbing(const PeriodSearch& search, int latin, Shortlist& shortl
             ++hits;
         }
         climbed.offer(key, s);
+        if (start + 1 >= min_starts && best < hopeless)
+            break;
     }
     for (Found f : climbed.found()) {
         shortlist.offer(f.key, f.score);
-        if (letters_per_digit >= pair_letters_per_digit)
+        if (letters_per_digit >= pair_letters_per_digit || best < hopeless)
             continue;
         climb(search, f.key, true);
         shortlist.offer(f.key, search.score(f.key));
@@ -461,6 +472,8 @@ std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, i
 
     // Each key, in shortest form, with the best score it was found with.
     std::map<std::vector<int>, long long> found;
+    // The best score so far, less its key's cost.
+    long long best_so_far = std::numeric_limits<long long>::min() / 2;
     for (int period = 1; period <= longest; ++period) {
         const PeriodSearch search(letters, model, table, period);
         Shortlist shortlist(4);
@@ -470,7 +483,9 @@ std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, i
                 && letters.latin / period < exhaustive_letters_per_digit))
             search_every_key(search, shortlist);
         else
-            search_by_climbing(search, letters.latin, shortlist);
+            search_by_climbing(search, letters.latin,
+                               best_so_far + std::llround(digit_cost * period) - hopeless_margin,
+                               shortlist);
         for (Found f : shortlist.found()) {
             // Digits that no Latin letter uses are free: 0 says so.
             f.key.pop_back();
@@ -479,6 +494,8 @@ std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, i
                     f.key[std::size_t(p)] = 0;
             }
             const std::vector<int> key = shortest_form(f.key);
+            best_so_far = std::max(best_so_far,
+                                   f.score - std::llround(digit_cost * double(key.size())));
             auto [it, inserted] = found.try_emplace(key, f.score);
             if (!inserted)
                 it->second = std::max(it->second, f.score);
