@@ -202,9 +202,10 @@ QString NoticeBar::text() const
 
 void NoticeBar::keyPressEvent(QKeyEvent* event)
 {
-    // Escape closes the bar when the focus is on it; elsewhere it keeps its
+    // Escape closes the bar when the focus is on it, as its close button
+    // would; a bar shown without one stays. Elsewhere Escape keeps its
     // meaning (a save dialog closes).
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !close_->isHidden()) {
         dismiss();
         event->accept();
         return;

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void big_text_is_read_only_until_edit_anyway_data();
     void big_text_is_read_only_until_edit_anyway();
     void a_text_that_fits_goes_back_to_the_editor();
+    void escape_leaves_the_note();
     void edit_anyway_is_refused_when_the_editor_cannot_take_it();
 
 private:
@@ -125,6 +126,25 @@ void TestBigInput::a_text_that_fits_goes_back_to_the_editor()
     QCOMPARE(area_text(w->state.t1), u"small\ntext"_qs);
     QCOMPARE(quindle::input_text(w->state), u"small\ntext"_qs);
     QVERIFY(w->state.big_input->view()->text().isEmpty());
+}
+
+// The note has no close button: Escape, on its button or on the bar,
+// must not take the way into the editor away.
+void TestBigInput::escape_leaves_the_note()
+{
+    const QString text = u"w"_qs.repeated(400000);
+    upload(text);
+    quindle::BigInput* big = w->state.big_input;
+    QTRY_VERIFY(big->isVisible());
+    QPushButton* edit_anyway = big->note()->action_button();
+    edit_anyway->setFocus();
+    QTest::keyClick(edit_anyway, Qt::Key_Escape);
+    QTest::keyClick(big->note(), Qt::Key_Escape);
+    QVERIFY(big->note()->isVisible());
+    QVERIFY(edit_anyway->isVisible());
+    QTest::mouseClick(edit_anyway, Qt::LeftButton);
+    QTRY_VERIFY(w->state.t1->isVisible());
+    QCOMPARE(area_text(w->state.t1), text);
 }
 
 void TestBigInput::edit_anyway_is_refused_when_the_editor_cannot_take_it()
