@@ -50,10 +50,13 @@ std::vector<double> interpolate(const std::vector<double>& counts, int order,
 std::vector<std::uint8_t> build_table(const unsigned char* quantised,
                                       std::vector<std::int16_t>* letters = nullptr)
 {
+    std::array<double, 256> count_of{};
+    for (int q = 1; q < 256; ++q)
+        count_of[std::size_t(q)] = std::pow(count_base, q - 1);
     std::array<std::vector<double>, 5> counts;
     counts[4].resize(table_size);
     for (std::size_t i = 0; i < table_size; ++i)
-        counts[4][i] = quantised[i] ? std::pow(count_base, quantised[i] - 1) : 0.0;
+        counts[4][i] = count_of[quantised[i]];
     // The count of an n-gram is the sum over the symbol that could stand
     // before it.
     for (int order = 3; order >= 1; --order) {
