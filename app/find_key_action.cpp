@@ -1,7 +1,9 @@
 #include "find_key_action.h"
 
+#include "big_input.h"
 #include "find_key_command.h"
 #include "run_command.h"
+#include "text_view.h"
 
 #include <QAction>
 #include <QMenu>
@@ -22,6 +24,11 @@ void add_find_key_action(ProgramState& state)
     QObject::connect(find_key, &QAction::triggered, state.screen, [&state] {
         run_command(state.screen, "find the key", [&] { findthekey(state); });
     });
+
+    // A text too big to edit is shown read-only in a view of its own,
+    // whose menu offers it too.
+    if (state.big_input)
+        state.big_input->view()->addAction(find_key);
 
     // The editor's own entries (undo, cut, copy, paste ...) stay; the
     // action follows them.

@@ -206,12 +206,12 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     state.t1 = make_text_area("t1", arial(14));
     state.t1->setAccessibleName(QStringLiteral("input text"));
     work_column->addWidget(state.t1, 1);
-    add_find_key_action(state);
     state.big_input = new BigInput;
     state.big_input->setObjectName(QStringLiteral("big_input"));
     state.big_input->view()->setFont(arial(14));
     state.big_input->hide();
     work_column->addWidget(state.big_input, 1);
+    add_find_key_action(state);
 
     state.t2 = new TextView;
     state.t2->setObjectName(QStringLiteral("t2"));

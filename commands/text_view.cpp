@@ -273,6 +273,12 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     QAction* select_all = menu.addAction(tr("Select All"), this, &TextView::selectAll);
     select_all->setShortcut(QKeySequence::SelectAll);
     select_all->setEnabled(!text_.isEmpty());
+    // What the program gives the view to offer (Find the key, where the
+    // view shows the input) follows the view's own entries.
+    if (!actions().isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(actions());
+    }
     menu.exec(event->globalPos());
 }
 

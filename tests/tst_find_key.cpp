@@ -4,8 +4,10 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
+#include "big_input.h"
 #include "cipher.h"
 #include "notice_bar.h"
+#include "text_view.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 using quindle::area_text;
 using quindle::NoticeKind;
@@ -43,6 +46,7 @@ private Q_SLOTS:
     void cleanup();
 
     void ctrl_k_finds_the_key_and_decode_reads_the_text();
+    void the_context_menu_offers_it_with_its_shortcut_data();
     void the_context_menu_offers_it_with_its_shortcut();
     void too_few_letters_change_nothing_data();
     void too_few_letters_change_nothing();
@@ -89,29 +93,60 @@ void TestFindKey::ctrl_k_finds_the_key_and_decode_reads_the_text()
     QCOMPARE(area_text(w->state.t2), plain_text);
 }
 
+void TestFindKey::the_context_menu_offers_it_with_its_shortcut_data()
+{
+    QTest::addColumn<bool>("read_only");
+    QTest::newRow("editor") << false;
+    QTest::newRow("read-only input") << true;
+}
+
 void TestFindKey::the_context_menu_offers_it_with_its_shortcut()
 {
-    set_area_text(w->state.t1, enciphered(plain_text, u"27"_qs));
-    // What the platform sends on a right click or the menu key.
+    QFETCH(bool, read_only);
     QWidget* viewport = w->state.t1->viewport();
+    if (read_only) {
+        // A line too long to edit: the input is shown read-only.
+        const QString text = enciphered(plain_text.repeated(800), u"27"_qs);
+        quindle::set_input_text(w->state, text, quindle::shape_of(text));
+        QVERIFY(quindle::input_is_read_only(w->state));
+        viewport = w->state.big_input->view()->viewport();
+    } else {
+        set_area_text(w->state.t1, enciphered(plain_text, u"27"_qs));
+    }
+
+    // The menu may run an event loop of its own: it is read and answered
+    // from inside it.
+    QAction* entry = nullptr;
+    qsizetype entries = 0;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        answer.stop();
+        for (QAction* action : menu->actions()) {
+            if (action->text() == u"Find the key"_qs)
+                entry = action;
+        }
+        entries = menu->actions().size();
+        if (entry)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        else
+            menu->close();
+    });
+    answer.start();
+    // What the platform sends on a right click or the menu key.
     const QPoint at = viewport->rect().center();
     QContextMenuEvent right_click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
     QApplication::sendEvent(viewport, &right_click);
-    QMenu* menu = nullptr;
-    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QTRY_VERIFY(!answer.isActive());
 
-    QAction* entry = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->text() == u"Find the key"_qs)
-            entry = action;
-    }
     QVERIFY(entry);
     QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
     QVERIFY(entry->isShortcutVisibleInContextMenu());
-    // The editor's own entries are still there.
-    QVERIFY(menu->actions().size() > 2);
-
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    // The area's own entries are still there.
+    QVERIFY(entries > 2);
     QTRY_COMPARE(w->state.key_entry->text(), u"27"_qs);
     QVERIFY(notice_text().startsWith(u"Key 27 found."_qs));
 }
