@@ -4,9 +4,11 @@
 #include <QHash>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace quindle {
 
@@ -174,7 +176,7 @@ void TextRows::set_right_to_left()
     std::fill(right_to_left_.begin() + paragraph_row_, right_to_left_.end(), true);
 }
 
-void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab_stop)
+void TextRows::build_part(QStringView text, const QFont& font, qreal width, qreal tab_stop)
 {
     clear();
     Advances advances(font);
@@ -288,6 +290,55 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
         }
         x += advance;
         k += length;
+    }
+}
+
+void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab_stop)
+{
+    // A big text of many lines is cut at line breaks into parts, one a
+    // thread; each part's rows start at a paragraph, as they would anyway.
+    constexpr qsizetype parallel_from = 4 << 20;
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, 8);
+    std::vector<qsizetype> bounds{0};
+    if (text.size() >= parallel_from) {
+        for (int i = 1; i < threads; ++i) {
+            const qsizetype at = text.indexOf(u'\n', std::max(bounds.back(), text.size() / threads * i));
+            if (at < 0 || at + 1 >= text.size())
+                break;
+            if (at + 1 > bounds.back())
+                bounds.push_back(at + 1);
+        }
+    }
+    bounds.push_back(text.size());
+    if (bounds.size() == 2) {
+        build_part(text, font, width, tab_stop);
+        return;
+    }
+
+    const size_t count = bounds.size() - 1;
+    std::vector<TextRows> parts(count);
+    const std::vector<QFont> fonts(count, font);
+    std::vector<std::thread> workers;
+    for (size_t i = 1; i < count; ++i) {
+        workers.emplace_back([&, i] {
+            parts[i].build_part(text.mid(bounds[i], bounds[i + 1] - bounds[i]), fonts[i], width, tab_stop);
+        });
+    }
+    parts[0].build_part(text.mid(0, bounds[1]), fonts[0], width, tab_stop);
+    for (std::thread& worker : workers)
+        worker.join();
+
+    // Every part but the last ends with a line break, so with an empty row
+    // where the next part's first row starts.
+    starts_.clear();
+    right_to_left_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const TextRows& part = parts[i];
+        const size_t take = i + 1 < count ? part.starts_.size() - 1 : part.starts_.size();
+        for (size_t j = 0; j < take; ++j) {
+            starts_.push_back(part.starts_[j] + bounds[i]);
+            right_to_left_.push_back(part.right_to_left_[j]);
+        }
     }
 }
 

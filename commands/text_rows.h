@@ -42,6 +42,7 @@ public:
     bool right_to_left(qsizetype row) const { return right_to_left_[size_t(row)]; }
 
 private:
+    void build_part(QStringView text, const QFont& font, qreal width, qreal tab_stop);
     void add_row(qsizetype start, bool new_paragraph);
     void set_right_to_left();
 

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void rows_of_what_takes_no_room_stay_short_data();
     void rows_of_what_takes_no_room_stay_short();
     void resizing_rewraps_and_keeps_the_top_row();
+    void a_big_text_wraps_as_its_pieces_do();
     void selects_by_keyboard_data();
     void selects_by_keyboard();
     void selects_by_mouse();
@@ -209,6 +210,34 @@ void TestTextView::resizing_rewraps_and_keeps_the_top_row()
     set_wrap_width(*view, 200);
     QCOMPARE(view->rowCount(), narrow_rows);
     QCOMPARE(view->text(), text);
+}
+
+// A big text is wrapped in parts, cut at line breaks: no row may be lost,
+// doubled or shifted where two parts meet.
+void TestTextView::a_big_text_wraps_as_its_pieces_do()
+{
+    const QString piece = u"The quick brown fox jumps over the lazy dog, again and again.\r\n"
+                          u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD\n\nshort\n"_qs;
+    set_wrap_width(*view, 200);
+    view->setText(piece);
+    QStringList piece_rows;
+    QList<qsizetype> piece_starts;
+    // The last row is the empty one after the last line break.
+    for (qsizetype row = 0; row + 1 < view->rowCount(); ++row) {
+        piece_rows << view->rowText(row);
+        piece_starts << view->rowStart(row);
+    }
+    const qsizetype copies = (5 << 20) / piece.size();
+    const QString text = piece.repeated(copies);
+    view->setText(text);
+    QCOMPARE(view->rowCount(), copies * piece_rows.size() + 1);
+    const qsizetype rows_a_piece = piece_rows.size();
+    for (qsizetype row = 0; row + 1 < view->rowCount(); ++row) {
+        const qsizetype start = row / rows_a_piece * piece.size() + piece_starts[row % rows_a_piece];
+        if (view->rowStart(row) != start || view->rowText(row) != piece_rows[row % rows_a_piece])
+            QFAIL(qPrintable(QStringLiteral("row %1 differs").arg(row)));
+    }
+    QCOMPARE(view->rowStart(view->rowCount() - 1), text.size());
 }
 
 void TestTextView::selects_by_keyboard_data()
