@@ -85,7 +85,10 @@ void set_input_text(ProgramState& state, const QString& text, const TextShape& s
     // The editor lets go of its copy of an earlier text.
     state.t1->clear();
     state.t1->document()->clearUndoRedoStacks();
-    state.big_input->view()->setText(text);
+    {
+        const FillingArea filling("the input area");
+        state.big_input->view()->setText(text);
+    }
     show_note(state);
     const bool had_focus = state.t1->hasFocus();
     state.t1->hide();

@@ -1,5 +1,7 @@
 #include "text_rows.h"
 
+#include "text_limits.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QTextBoundaryFinder>
@@ -8,7 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
+#include <exception>
+#include <memory>
 
 namespace quindle {
 
@@ -300,7 +303,11 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
     constexpr qsizetype parallel_from = 4 << 20;
     const int threads = std::clamp(QThread::idealThreadCount(), 1, 8);
     std::vector<qsizetype> bounds{0};
-    if (text.size() >= parallel_from) {
+    // Threads only with memory to spare: their stacks and the parts' row
+    // lists come on top, and a part that runs out of memory in a thread is
+    // harder to end cleanly.
+    constexpr qint64 spare_memory = qint64(1) << 30;
+    if (text.size() >= parallel_from && available_memory() > spare_memory) {
         for (int i = 1; i < threads; ++i) {
             const qsizetype at = text.indexOf(u'\n', std::max(bounds.back(), text.size() / threads * i));
             if (at < 0 || at + 1 >= text.size())
@@ -318,15 +325,43 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
     const size_t count = bounds.size() - 1;
     std::vector<TextRows> parts(count);
     const std::vector<QFont> fonts(count, font);
-    std::vector<std::thread> workers;
+    const auto build_one = [&](size_t i) {
+        parts[i].build_part(text.mid(bounds[i], bounds[i + 1] - bounds[i]), fonts[i], width, tab_stop);
+    };
+    // A failure in a worker (memory running out) is thrown here, as it
+    // would be without threads. Small stacks: a part needs little, and the
+    // address space may be short.
+    std::vector<std::exception_ptr> failures(count);
+    std::vector<std::unique_ptr<QThread>> workers;
+    std::vector<size_t> inline_parts{0};
     for (size_t i = 1; i < count; ++i) {
-        workers.emplace_back([&, i] {
-            parts[i].build_part(text.mid(bounds[i], bounds[i + 1] - bounds[i]), fonts[i], width, tab_stop);
-        });
+        std::unique_ptr<QThread> worker(QThread::create([&, i] {
+            try {
+                build_one(i);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }));
+        worker->setStackSize(1 << 20);
+        worker->start();
+        if (worker->isRunning() || worker->isFinished())
+            workers.push_back(std::move(worker));
+        else
+            inline_parts.push_back(i); // no thread to be had
     }
-    parts[0].build_part(text.mid(0, bounds[1]), fonts[0], width, tab_stop);
-    for (std::thread& worker : workers)
-        worker.join();
+    for (const size_t i : inline_parts) {
+        try {
+            build_one(i);
+        } catch (...) {
+            failures[i] = std::current_exception();
+        }
+    }
+    for (const std::unique_ptr<QThread>& worker : workers)
+        worker->wait();
+    for (const std::exception_ptr& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
 
     // Every part but the last ends with a line break, so with an empty row
     // where the next part's first row starts.
