@@ -1,7 +1,5 @@
 #include "text_rows.h"
 
-#include "text_limits.h"
-
 #include <QFontMetricsF>
 #include <QHash>
 #include <QTextBoundaryFinder>
@@ -12,6 +10,10 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace quindle {
 
@@ -148,6 +150,21 @@ qsizetype shaped_fit(QStringView text, const QFont& font, qreal width, qreal tab
     line.setLineWidth(width);
     layout.endLayout();
     return from + line.textLength();
+}
+
+// Threads only where the address space is not cut short: their stacks and
+// the parts' row lists come on top, and running out of memory in a thread
+// cannot be ended as cleanly.
+bool address_space_is_ample()
+{
+#ifdef Q_OS_UNIX
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0)
+        return false;
+    return limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= (rlim_t(1) << 31);
+#else
+    return true;
+#endif
 }
 
 } // namespace
@@ -303,11 +320,7 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
     constexpr qsizetype parallel_from = 4 << 20;
     const int threads = std::clamp(QThread::idealThreadCount(), 1, 8);
     std::vector<qsizetype> bounds{0};
-    // Threads only with memory to spare: their stacks and the parts' row
-    // lists come on top, and a part that runs out of memory in a thread is
-    // harder to end cleanly.
-    constexpr qint64 spare_memory = qint64(1) << 30;
-    if (text.size() >= parallel_from && available_memory() > spare_memory) {
+    if (text.size() >= parallel_from && address_space_is_ample()) {
         for (int i = 1; i < threads; ++i) {
             const qsizetype at = text.indexOf(u'\n', std::max(bounds.back(), text.size() / threads * i));
             if (at < 0 || at + 1 >= text.size())
