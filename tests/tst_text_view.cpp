@@ -14,6 +14,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWheelEvent>
 
 using quindle::TextView;
 
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void rows_of_what_takes_no_room_stay_short();
     void resizing_rewraps_and_keeps_the_top_row();
     void a_big_text_wraps_as_its_pieces_do();
+    void the_wheel_and_the_keys_scroll();
     void selects_by_keyboard_data();
     void selects_by_keyboard();
     void selects_by_mouse();
@@ -238,6 +240,26 @@ void TestTextView::a_big_text_wraps_as_its_pieces_do()
             QFAIL(qPrintable(QStringLiteral("row %1 differs").arg(row)));
     }
     QCOMPARE(view->rowStart(view->rowCount() - 1), text.size());
+}
+
+// No scroll bars: the wheel and the keys scroll.
+void TestTextView::the_wheel_and_the_keys_scroll()
+{
+    view->setText(u"row\n"_qs.repeated(200));
+    QCOMPARE(view->firstVisibleRow(), 0);
+    const QPointF at(10, 10);
+    QWheelEvent down(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &down);
+    const qsizetype after_wheel = view->firstVisibleRow();
+    QVERIFY(after_wheel > 0);
+    QTest::keyClick(view.get(), Qt::Key_PageDown);
+    QVERIFY(view->firstVisibleRow() > after_wheel);
+    QTest::keySequence(view.get(), QKeySequence::MoveToEndOfDocument);
+    QVERIFY(view->firstVisibleRow() > view->rowCount() / 2);
+    QCOMPARE(view->cursorPosition(), view->text().size());
+    QTest::keySequence(view.get(), QKeySequence::MoveToStartOfDocument);
+    QCOMPARE(view->firstVisibleRow(), 0);
 }
 
 void TestTextView::selects_by_keyboard_data()
