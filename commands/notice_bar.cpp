@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 
 namespace quindle {
 
@@ -64,10 +65,15 @@ QString breakable(const QString& text)
     QString out;
     out.reserve(text.size() + text.size() / longest_run);
     int run = 0;
-    for (const QChar c : text) {
-        out += c;
-        run = c.isSpace() ? 0 : run + 1;
-        if (run >= longest_run && !c.isHighSurrogate()) {
+    // Between characters as read, never inside one: a letter and its
+    // accents, a surrogate pair, a flag or an emoji sequence stay whole.
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) {
+        out += QStringView(text).sliced(start, end - start);
+        run = text[start].isSpace() ? 0 : run + int(end - start);
+        start = end;
+        if (run >= longest_run) {
             out += QChar(0x200B); // zero-width space: a break, never seen
             run = 0;
         }

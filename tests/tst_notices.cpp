@@ -13,12 +13,14 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 #include <new>
 #include <stdexcept>
@@ -49,6 +51,8 @@ private Q_SLOTS:
     void words_for_every_exception_data();
     void words_for_every_exception();
     void long_words_wrap_inside_the_bar();
+    void long_words_break_between_characters_data();
+    void long_words_break_between_characters();
     void information_with_an_action();
     void save_dialog_tells_its_own_failure();
     void screen_readers_hear_the_notice();
@@ -255,6 +259,40 @@ void TestNotices::long_words_wrap_inside_the_bar()
         QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), long_name);
     }
     dialog->close();
+}
+
+void TestNotices::long_words_break_between_characters_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::newRow("Latin") << QString(60, u'x');
+    // Letters first, so that a run of 24 units ends inside a character.
+    QTest::newRow("combining marks") << u"x"_qs + u"e\u0301"_qs.repeated(40);
+    QTest::newRow("surrogate pairs") << u"x"_qs + u"\U0001D49C"_qs.repeated(40);
+    QTest::newRow("emoji sequences") << u"xx"_qs + u"\U0001F469\u200D\U0001F469\u200D\U0001F467"_qs.repeated(20);
+    QTest::newRow("flags") << u"xxx"_qs + u"\U0001F1E9\U0001F1EA"_qs.repeated(30);
+}
+
+// The breaks a long word gets never split what is read as one character:
+// a letter from its accent, the halves of a flag or a family.
+void TestNotices::long_words_break_between_characters()
+{
+    QFETCH(QString, word);
+    quindle::show_notice(w->screen.get(), NoticeKind::Error, word + u".txt is not UTF-8 text."_qs);
+    const QString shown = bar()->findChild<QLabel*>(u"notice_text"_qs)->text();
+    QString plain;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, bar()->text());
+    int breaks = 0;
+    for (const QChar c : shown) {
+        if (c != QChar(0x200B)) {
+            plain += c;
+            continue;
+        }
+        ++breaks;
+        clusters.setPosition(plain.size());
+        QVERIFY2(clusters.isAtBoundary(), qPrintable(QStringLiteral("a break at %1").arg(plain.size())));
+    }
+    QCOMPARE(plain, bar()->text());
+    QVERIFY(breaks > 0);
 }
 
 void TestNotices::information_with_an_action()
