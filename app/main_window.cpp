@@ -2,6 +2,7 @@
 
 #include "area_text.h"
 #include "big_input.h"
+#include "input_editor.h"
 #include "cipher_commands.h"
 #include "dark_radio_style.h"
 #include "find_key_action.h"
@@ -21,6 +22,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,9 +58,9 @@ QPushButton* add_button(QBoxLayout* column, const char* name, const QString& lab
     return button;
 }
 
-QPlainTextEdit* make_text_area(const char* name, const QFont& font)
+InputEditor* make_text_area(const char* name, const QFont& font)
 {
-    auto* area = new QPlainTextEdit;
+    auto* area = new InputEditor;
     area->setObjectName(QLatin1String(name));
     area->setFont(font);
     area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -203,7 +205,22 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     // Between the strip and the input area, pushing the areas down.
     add_notice_bar(work_column);
 
-    state.t1 = make_text_area("t1", arial(14));
+    auto* input = make_text_area("t1", arial(14));
+    // A paste too big to edit is shown read-only, as a load of it would be;
+    // one the memory cannot take is refused with a notice. Any other paste
+    // is the editor's own, and leaves a notice as it is.
+    input->divert_insertions([&state](const QMimeData* source) {
+        if (!source->hasText())
+            return false;
+        bool diverted = true;
+        run_command(state.screen, "paste", [&] {
+            diverted = paste_too_big_to_edit(state, source->text());
+            if (!diverted)
+                nothing_done();
+        });
+        return diverted;
+    });
+    state.t1 = input;
     state.t1->setAccessibleName(QStringLiteral("input text"));
     work_column->addWidget(state.t1, 1);
     state.big_input = new BigInput;

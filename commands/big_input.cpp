@@ -8,6 +8,8 @@
 #include <QBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace quindle {
@@ -123,6 +125,32 @@ bool input_is_empty(const ProgramState& state)
 bool input_is_read_only(const ProgramState& state)
 {
     return state.big_input && !state.big_input->isHidden();
+}
+
+bool paste_too_big_to_edit(ProgramState& state, const QString& pasted)
+{
+    if (input_is_read_only(state))
+        return false;
+    // Most pastes are told apart without a copy of the text: the longest
+    // line they can make is the cursor's line and the paste together.
+    const QTextCursor cursor = state.t1->textCursor();
+    const qsizetype longest_possible = pasted.size() + cursor.block().length();
+    const qsizetype largest_possible = pasted.size() + state.t1->document()->characterCount();
+    if (longest_possible <= editable_line && largest_possible <= editable_size)
+        return false;
+
+    QString text = area_text(state.t1);
+    const qsizetype start = cursor.selectionStart();
+    text.replace(start, cursor.selectionEnd() - start, pasted);
+    const TextShape shape = shape_of(text);
+    if (!too_big_to_edit(shape))
+        return false;
+    check_input_takes(state, shape,
+                      Refusal{QString(), QStringLiteral("Paste did nothing"),
+                              QStringLiteral("Close other programs and try again, or paste a "
+                                             "smaller text.")});
+    with_busy_cursor([&] { set_input_text(state, text, shape); });
+    return true;
 }
 
 void edit_anyway(ProgramState& state)

@@ -55,6 +55,11 @@ bool input_is_empty(const ProgramState& state);
 // Whether the input is shown read-only because it is too big to edit.
 bool input_is_read_only(const ProgramState& state);
 
+// Puts `pasted` in place of the editor's selection when that would make the
+// input too big to edit: the whole text is then shown read-only, as a loaded
+// one. Returns false, changing nothing, when the editor can take the paste.
+bool paste_too_big_to_edit(ProgramState& state, const QString& pasted);
+
 // Moves a read-only input into the editor, which then holds it like a
 // typed text; refused with a notice when the editor cannot show it or the
 // memory for it is not there.

@@ -10,6 +10,8 @@
 #include "text_view.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,6 +33,9 @@ private Q_SLOTS:
     void a_text_that_fits_goes_back_to_the_editor();
     void escape_leaves_the_note();
     void edit_anyway_is_refused_when_the_editor_cannot_take_it();
+    void a_paste_too_big_to_edit_is_shown_read_only_data();
+    void a_paste_too_big_to_edit_is_shown_read_only();
+    void a_paste_the_memory_cannot_take_changes_nothing();
 
 private:
     void upload(const QString& text);
@@ -169,6 +174,60 @@ void TestBigInput::edit_anyway_is_refused_when_the_editor_cannot_take_it()
     // Its note is back, the way out with it.
     QVERIFY(big->note()->isVisible());
     QVERIFY(big->note()->action_button()->isVisible());
+}
+
+void TestBigInput::a_paste_too_big_to_edit_is_shown_read_only_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("read_only");
+    const QString long_line = u"w"_qs.repeated(300000);
+    QTest::newRow("a short paste") << u"dear "_qs << u"friend"_qs << false;
+    QTest::newRow("a long line") << u"dear "_qs << long_line << true;
+    // Only together with the typed line is it too long.
+    QTest::newRow("a line made too long") << u"x"_qs.repeated(150000) << u"y"_qs.repeated(150000)
+                                          << true;
+    QTest::newRow("long, in short lines") << u"dear "_qs << u"a line\n"_qs.repeated(30000)
+                                          << false;
+}
+
+void TestBigInput::a_paste_too_big_to_edit_is_shown_read_only()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(bool, read_only);
+    quindle::set_area_text(w->state.t1, typed);
+    w->state.t1->moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(pasted);
+    w->state.t1->setFocus();
+
+    StderrCapture capture;
+    QTest::keyClick(w->state.t1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(capture.finish(), QByteArray());
+
+    QCOMPARE(quindle::input_is_read_only(w->state), read_only);
+    QCOMPARE(quindle::input_text(w->state), typed + pasted);
+    QCOMPARE(w->state.big_input->note()->isVisible(), read_only);
+}
+
+void TestBigInput::a_paste_the_memory_cannot_take_changes_nothing()
+{
+    quindle::set_area_text(w->state.t1, u"dear "_qs);
+    w->state.t1->moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(u"w"_qs.repeated(300000));
+    w->state.t1->setFocus();
+    {
+        const quindle::ScopedMemoryBudget budget(4 << 10);
+        StderrCapture capture;
+        QTest::keyClick(w->state.t1, Qt::Key_V, Qt::ControlModifier);
+        const QByteArray printed = capture.finish();
+        QVERIFY2(printed.startsWith("quindles-decoder: paste failed: not enough memory"), printed.constData());
+    }
+    QVERIFY(!quindle::input_is_read_only(w->state));
+    QCOMPARE(quindle::input_text(w->state), u"dear "_qs);
+    const quindle::NoticeBar* bar = quindle::notice_bar_of(w->screen.get());
+    QVERIFY(bar && bar->isVisible());
+    QVERIFY2(bar->text().startsWith(u"Paste did nothing: "_qs), qPrintable(bar->text()));
 }
 
 QTEST_MAIN(TestBigInput)
