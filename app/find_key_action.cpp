@@ -2,12 +2,12 @@
 
 #include "big_input.h"
 #include "find_key_command.h"
+#include "input_editor.h"
 #include "run_command.h"
 #include "text_view.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QPlainTextEdit>
 
 namespace quindle {
 
@@ -32,11 +32,11 @@ void add_find_key_action(ProgramState& state)
 
     // The editor's own entries (undo, cut, copy, paste ...) stay; the
     // action follows them.
-    QPlainTextEdit* input = state.t1;
+    InputEditor* input = state.t1;
     input->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(input, &QWidget::customContextMenuRequested, input,
                      [input, find_key](const QPoint& position) {
-                         QMenu* menu = input->createStandardContextMenu(position);
+                         QMenu* menu = input->context_menu(position);
                          menu->setObjectName(QStringLiteral("input_menu"));
                          menu->setAttribute(Qt::WA_DeleteOnClose);
                          menu->addSeparator();

@@ -220,6 +220,10 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
         });
         return diverted;
     });
+    // Edits that would make a line too long to edit smoothly are taken back.
+    input->limit_lines(editable_line, [&state](qsizetype line_units) {
+        run_command(state.screen, "edit", [&] { refuse_long_line(line_units); });
+    });
     state.t1 = input;
     state.t1->setAccessibleName(QStringLiteral("input text"));
     work_column->addWidget(state.t1, 1);

@@ -1,11 +1,13 @@
 #include "big_input.h"
 
 #include "area_text.h"
+#include "failure.h"
 #include "notice_bar.h"
 #include "run_command.h"
 #include "text_view.h"
 
 #include <QBoxLayout>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
@@ -16,31 +18,45 @@ namespace quindle {
 
 namespace {
 
-// A key press in the editor: about 9 ms per MiB of short lines, and 0.5 s
-// on a line of 1 Mi characters (measured here with Qt 6.4): both limits
-// keep it near a tenth of a second.
-constexpr qsizetype editable_size = 10 * 1024 * 1024;
-constexpr qsizetype editable_line = 200 * 1000;
-
-QString millions(qsizetype characters)
+// "1.2 million" or "300,000".
+QString characters(qsizetype count)
 {
-    return QString::number(double(characters) / 1e6, 'f', 1);
+    if (count >= 1'000'000)
+        return QStringLiteral("%1 million").arg(double(count) / 1e6, 0, 'f', 1);
+    return QLocale(QLocale::English).toString(count);
 }
 
-// The note above a read-only input, with its "Edit anyway" button. It stays
-// while the text is shown: it has no close button.
+bool line_too_long_to_edit(const TextShape& shape)
+{
+    return shape.longest_line > editable_line;
+}
+
+// The note above a read-only input. It stays while the text is shown: it
+// has no close button. Where only the size keeps the text read-only, it
+// offers "Edit anyway".
 void show_note(ProgramState& state)
 {
     ProgramState* program = &state;
+    const TextShape& shape = state.big_input->shape();
     NoticeBar* note = state.big_input->note();
-    note->show_notice(
-        NoticeKind::Information,
-        QStringLiteral("This text (%1 million characters) is shown read-only: the editor would "
-                       "be slow with it. Encode, Decode and save work on it as on a typed text.")
-            .arg(millions(state.big_input->view()->text().size())),
-        {QStringLiteral("Edit anyway"), [program] {
-             run_command(program->screen, "edit anyway", [program] { edit_anyway(*program); });
-         }});
+    const QString works_as_typed =
+        QStringLiteral("Encode, Decode and save work on it as on a typed text.");
+    if (line_too_long_to_edit(shape)) {
+        note->show_notice(NoticeKind::Information,
+                          QStringLiteral("This text is shown read-only: it has a line of %1 "
+                                         "characters, and the editor takes lines of up to %2. %3")
+                              .arg(characters(shape.longest_line), characters(editable_line),
+                                   works_as_typed));
+    } else {
+        note->show_notice(
+            NoticeKind::Information,
+            QStringLiteral("This text (%1 characters) is shown read-only: the editor would be "
+                           "slow with it. %2")
+                .arg(characters(shape.units), works_as_typed),
+            {QStringLiteral("Edit anyway"), [program] {
+                 run_command(program->screen, "edit anyway", [program] { edit_anyway(*program); });
+             }});
+    }
     note->close_button()->hide();
 }
 
@@ -62,7 +78,7 @@ BigInput::BigInput(QWidget* parent) : QWidget(parent)
 
 bool too_big_to_edit(const TextShape& shape)
 {
-    return shape.units > editable_size || shape.longest_line > editable_line;
+    return shape.units > editable_size || line_too_long_to_edit(shape);
 }
 
 void check_input_takes(const ProgramState& state, const TextShape& shape, const Refusal& refusal)
@@ -91,6 +107,7 @@ void set_input_text(ProgramState& state, const QString& text, const TextShape& s
         const FillingArea filling("the input area");
         state.big_input->view()->setText(text);
     }
+    state.big_input->set_shape(shape);
     show_note(state);
     const bool had_focus = state.t1->hasFocus();
     state.t1->hide();
@@ -159,7 +176,11 @@ void edit_anyway(ProgramState& state)
         return;
     const QString text = state.big_input->view()->text();
     try {
-        check_area_takes(state.t1, shape_of(text), 0,
+        if (line_too_long_to_edit(state.big_input->shape()))
+            throw Failure(QStringLiteral("a line is too long to edit"),
+                          QStringLiteral("The text stays read-only: it has a line longer than "
+                                         "the editor takes."));
+        check_area_takes(state.t1, state.big_input->shape(), 0,
                          Refusal{QString(), QStringLiteral("The text stays read-only"),
                                  QStringLiteral("Encode, Decode and save work on it as it is.")});
     } catch (...) {
@@ -174,6 +195,16 @@ void edit_anyway(ProgramState& state)
     state.big_input->hide();
     state.t1->show();
     state.t1->setFocus();
+}
+
+void refuse_long_line(qsizetype line_units)
+{
+    throw Failure(QStringLiteral("a line would have %1 characters, more than the %2 the editor takes")
+                      .arg(line_units)
+                      .arg(editable_line),
+                  QStringLiteral("That edit would make a line of %1 characters, and the editor "
+                                 "takes lines of up to %2. Nothing was changed.")
+                      .arg(characters(line_units), characters(editable_line)));
 }
 
 } // namespace quindle

@@ -1,7 +1,8 @@
 // The input area for texts too big to edit: a loaded text past the size at
 // which the editor would answer a key press slower than a tenth of a second
-// is shown read-only, in the same view as the output, with a note and an
-// "Edit anyway" button that moves it into the editor. Encode, Decode and
+// is shown read-only, in the same view as the output, with a note. When
+// only its size is the matter, an "Edit anyway" button moves it into the
+// editor; a line too long to edit keeps it read-only. Encode, Decode and
 // save read the input through input_text(), whichever holds it.
 #pragma once
 
@@ -12,6 +13,13 @@
 #include <QWidget>
 
 namespace quindle {
+
+// The longest line the editor edits. A key press costs about 0.4 us per
+// character of the line it edits (40 ms at this length, 0.1 s near 270,000
+// characters, measured here with Qt 6.4); on the many short lines of a big
+// text, the first key press after a fill about 8 ms per MiB.
+inline constexpr qsizetype editable_line = 100'000;
+inline constexpr qsizetype editable_size = 10 * 1024 * 1024;
 
 class NoticeBar;
 class TextView;
@@ -26,15 +34,18 @@ public:
 
     TextView* view() const { return view_; }
     NoticeBar* note() const { return note_; }
+    // The shape of the text the view holds.
+    const TextShape& shape() const { return shape_; }
+    void set_shape(const TextShape& shape) { shape_ = shape; }
 
 private:
+    TextShape shape_;
     TextView* view_ = nullptr;
     NoticeBar* note_ = nullptr;
 };
 
-// Whether editing `text` in the editor would make a key press take too long:
-// measured here, a key press costs about 9 ms per MiB of short lines and
-// half a second on a line of a million characters.
+// Whether editing a text of `shape` in the editor would make a key press
+// take too long.
 bool too_big_to_edit(const TextShape& shape);
 
 // Throws Failure, before anything changes, when the input cannot take a
@@ -60,8 +71,12 @@ bool input_is_read_only(const ProgramState& state);
 // one. Returns false, changing nothing, when the editor can take the paste.
 bool paste_too_big_to_edit(ProgramState& state, const QString& pasted);
 
+// Throws the failure told when an edit would have made a line of
+// `line_units`, longer than the editor edits; the editor has taken it back.
+[[noreturn]] void refuse_long_line(qsizetype line_units);
+
 // Moves a read-only input into the editor, which then holds it like a
-// typed text; refused with a notice when the editor cannot show it or the
+// typed text; refused with a notice when a line is too long to edit or the
 // memory for it is not there.
 void edit_anyway(ProgramState& state);
 

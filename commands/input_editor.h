@@ -1,12 +1,18 @@
-// The input area's editor. It lets its owner take over an insertion
-// (a paste, a drop of text) before the editor lays it out: a single long
-// line costs the editor seconds per key press once it holds it.
+// The input area's editor. Two things keep it answering a key press quickly
+// on big texts, since it lays out the whole edited line again on every edit
+// (about 0.4 microseconds per character of that line, measured here):
+// - its owner can take over an insertion (a paste, a drop of text) before the
+//   editor lays it out;
+// - an edit that would leave a line longer than a limit is not made, and
+//   the owner is told.
 #pragma once
 
 #include <QPlainTextEdit>
 
 #include <functional>
+#include <optional>
 
+class QMenu;
 class QMimeData;
 
 namespace quindle {
@@ -16,22 +22,41 @@ class InputEditor : public QPlainTextEdit {
 
 public:
     using Diversion = std::function<bool(const QMimeData*)>;
+    using LineRefusal = std::function<void(qsizetype line_units)>;
+
+    // What an edit replaces, [from, to), and how many units it puts there.
+    struct Replacement {
+        int from = 0;
+        int to = 0;
+        qsizetype inserted = 0;
+    };
 
     explicit InputEditor(QWidget* parent = nullptr) : QPlainTextEdit(parent) {}
 
     // `divert` returns true when it has dealt with the insertion itself.
     void divert_insertions(Diversion divert) { divert_ = std::move(divert); }
 
+    // No typing, deleting, cutting or input-method text leaves a line of
+    // more than `longest` UTF-16 units: such an edit is not made, and
+    // `refused` is given the length the line would have had. Undo and redo
+    // only go back to texts that kept to it; pastes and drops are for the
+    // owner's diversion to check.
+    void limit_lines(qsizetype longest, LineRefusal refused);
+
+    // The editor's standard context menu, its Cut and Delete kept to the limit.
+    QMenu* context_menu(const QPoint& position);
+
 protected:
-    void insertFromMimeData(const QMimeData* source) override
-    {
-        if (divert_ && divert_(source))
-            return;
-        QPlainTextEdit::insertFromMimeData(source);
-    }
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    bool keeps_to_limit(const Replacement& edit);
+
     Diversion divert_;
+    qsizetype longest_line_ = -1;
+    LineRefusal refused_;
 };
 
 } // namespace quindle

@@ -2,12 +2,12 @@
 // two choices. Created once at start-up and alive until the program ends.
 #pragma once
 
+#include "input_editor.h"
 #include "key_generator.h"
 
 #include <QString>
 
 class QLineEdit;
-class QPlainTextEdit;
 class QWidget;
 
 namespace quindle {
@@ -21,7 +21,7 @@ enum class SaveType { Output, Input };
 struct ProgramState {
     QWidget* screen = nullptr;
     QLineEdit* key_entry = nullptr;
-    QPlainTextEdit* t1 = nullptr; // input area
+    InputEditor* t1 = nullptr; // input area
     BigInput* big_input = nullptr; // shown instead of t1 for a text too big to edit
     TextView* t2 = nullptr; // output area, read-only
     cipher::KeyMode mode = cipher::KeyMode::Single;

@@ -10,6 +10,10 @@
 #include "text_view.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QFile>
@@ -36,6 +40,8 @@ private Q_SLOTS:
     void a_paste_too_big_to_edit_is_shown_read_only_data();
     void a_paste_too_big_to_edit_is_shown_read_only();
     void a_paste_the_memory_cannot_take_changes_nothing();
+    void an_edit_that_makes_a_line_too_long_is_taken_back_data();
+    void an_edit_that_makes_a_line_too_long_is_taken_back();
 
 private:
     void upload(const QString& text);
@@ -70,17 +76,32 @@ void TestBigInput::upload(const QString& text)
     QTRY_VERIFY(dialog->seen);
 }
 
+// Just over the size the editor edits quickly, in short lines.
+static QString big_text_of_short_lines()
+{
+    return u"Attack at dawn, \u00e9t\u00e9 \U0001F600 \u05E9\u05DC\u05D5\u05DD.\n"_qs.repeated(
+        quindle::editable_size / 28 + 1);
+}
+
 void TestBigInput::big_text_is_read_only_until_edit_anyway_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<bool>("editable");
     QTest::newRow("ten million characters of short lines")
-        << u"Attack at dawn, \u00e9t\u00e9 \U0001F600 \u05E9\u05DC\u05D5\u05DD.\n"_qs.repeated(10 * 1024 * 1024 / 28 + 1);
-    QTest::newRow("one line of 300 000 characters") << u"abc xyz "_qs.repeated(300000 / 8);
+        << big_text_of_short_lines() << u"the editor would be slow with it"_qs << true;
+    // The editor would take a tenth of a second or more for each key press.
+    QTest::newRow("one line of 300 000 characters")
+        << u"abc xyz "_qs.repeated(300000 / 8)
+        << u"it has a line of 300,000 characters, and the editor takes lines of up to 100,000"_qs
+        << false;
 }
 
 void TestBigInput::big_text_is_read_only_until_edit_anyway()
 {
     QFETCH(QString, text);
+    QFETCH(QString, note);
+    QFETCH(bool, editable);
     upload(text);
     quindle::BigInput* big = w->state.big_input;
     quindle::TextView* view = big->view();
@@ -90,11 +111,12 @@ void TestBigInput::big_text_is_read_only_until_edit_anyway()
     QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name), u"input text"_qs);
     // The note says why, and offers the way out.
     QVERIFY(big->note()->isVisible());
-    QVERIFY(big->note()->text().contains(u"read-only"_qs));
+    QVERIFY2(big->note()->text().contains(u"is shown read-only: "_qs + note), qPrintable(big->note()->text()));
     QVERIFY(!big->note()->close_button()->isVisible());
     QPushButton* edit_anyway = big->note()->action_button();
-    QVERIFY(edit_anyway->isVisible());
-    QCOMPARE(edit_anyway->text(), u"Edit anyway"_qs);
+    QCOMPARE(edit_anyway->isVisible(), editable);
+    if (editable)
+        QCOMPARE(edit_anyway->text(), u"Edit anyway"_qs);
     QTest::keyClicks(view, u"typed"_qs);
     QCOMPARE(view->text(), text);
 
@@ -108,6 +130,8 @@ void TestBigInput::big_text_is_read_only_until_edit_anyway()
     QFile file(saved);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), text.toUtf8());
+    if (!editable)
+        return;
 
     // Edit anyway: the editor holds it, and it is the input as before.
     QTest::mouseClick(edit_anyway, Qt::LeftButton);
@@ -137,7 +161,7 @@ void TestBigInput::a_text_that_fits_goes_back_to_the_editor()
 // must not take the way into the editor away.
 void TestBigInput::escape_leaves_the_note()
 {
-    const QString text = u"w"_qs.repeated(400000);
+    const QString text = big_text_of_short_lines();
     upload(text);
     quindle::BigInput* big = w->state.big_input;
     QTRY_VERIFY(big->isVisible());
@@ -154,12 +178,12 @@ void TestBigInput::escape_leaves_the_note()
 
 void TestBigInput::edit_anyway_is_refused_when_the_editor_cannot_take_it()
 {
-    const QString text = u"w"_qs.repeated(400000);
+    const QString text = big_text_of_short_lines();
     upload(text);
     quindle::BigInput* big = w->state.big_input;
     QTRY_VERIFY(big->isVisible());
     {
-        // The editor would lay the line out in some 16 MB.
+        // The editor would hold the text in some 40 MB.
         const quindle::ScopedMemoryBudget budget(4 << 20);
         StderrCapture capture;
         QTest::mouseClick(big->note()->action_button(), Qt::LeftButton);
@@ -228,6 +252,112 @@ void TestBigInput::a_paste_the_memory_cannot_take_changes_nothing()
     const quindle::NoticeBar* bar = quindle::notice_bar_of(w->screen.get());
     QVERIFY(bar && bar->isVisible());
     QVERIFY2(bar->text().startsWith(u"Paste did nothing: "_qs), qPrintable(bar->text()));
+}
+
+// Each way of editing, at a line of the longest length the editor takes or
+// between two lines that together would be longer.
+void TestBigInput::an_edit_that_makes_a_line_too_long_is_taken_back_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("refused");
+    constexpr int longest = int(quindle::editable_line);
+    const QString full = u"f"_qs.repeated(longest);
+    const QString two = u"a"_qs.repeated(60000) + u'\n' + u"b"_qs.repeated(60000);
+    QTest::newRow("typing in a full line") << full << 500 << 500 << u"y"_qs << true;
+    QTest::newRow("typing in a line one short") << full.left(longest - 1) << 500 << 500 << u"y"_qs << false;
+    QTest::newRow("Enter in a full line") << full << 500 << 500 << u"Enter"_qs << false;
+    QTest::newRow("Delete joining two lines") << two << 60000 << 60000 << u"Delete"_qs << true;
+    QTest::newRow("Backspace joining two lines") << two << 60001 << 60001 << u"Backspace"_qs << true;
+    QTest::newRow("Backspace joining short lines") << two.left(90000) << 60001 << 60001 << u"Backspace"_qs << false;
+    QTest::newRow("typing over a selection of both") << two << 50000 << 60011 << u"y"_qs << true;
+    QTest::newRow("Ctrl+X of a selection of both") << two << 50000 << 60011 << u"Ctrl+X"_qs << true;
+    QTest::newRow("Cut in the menu") << two << 50000 << 60011 << u"Cut"_qs << true;
+    QTest::newRow("Delete in the menu") << two << 50000 << 60011 << u"Delete in the menu"_qs << true;
+    QTest::newRow("Cut in the menu, short lines") << two << 20000 << 90000 << u"Cut"_qs << false;
+    QTest::newRow("input method text in a full line") << full << 500 << 500 << u"input method"_qs << true;
+}
+
+void TestBigInput::an_edit_that_makes_a_line_too_long_is_taken_back()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, edit);
+    QFETCH(bool, refused);
+    // A first short line takes an earlier edit, which must stay undoable.
+    const QString start = u"start\n"_qs;
+    quindle::InputEditor* editor = w->state.t1;
+    quindle::set_area_text(editor, start + text);
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::Start);
+    QTest::keyClick(editor, Qt::Key_Z);
+    const QString before = u"z"_qs + start + text;
+    QCOMPARE(area_text(editor), before);
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(1 + start.size() + from);
+    cursor.setPosition(1 + start.size() + to, QTextCursor::KeepAnchor);
+    editor->setTextCursor(cursor);
+    QGuiApplication::clipboard()->setText(u"on the clipboard"_qs);
+
+    StderrCapture capture;
+    if (edit == u"Enter")
+        QTest::keyClick(editor, Qt::Key_Return);
+    else if (edit == u"Delete")
+        QTest::keyClick(editor, Qt::Key_Delete);
+    else if (edit == u"Backspace")
+        QTest::keyClick(editor, Qt::Key_Backspace);
+    else if (edit == u"Ctrl+X")
+        QTest::keyClick(editor, Qt::Key_X, Qt::ControlModifier);
+    else if (edit == u"input method") {
+        QInputMethodEvent typed_in(QString(), {});
+        typed_in.setCommitString(u"\u00e9"_qs);
+        QApplication::sendEvent(editor, &typed_in);
+    } else if (edit == u"Cut" || edit == u"Delete in the menu") {
+        // The real menu, answered from inside its own event loop.
+        const QString entry = edit == u"Cut" ? u"Cu&t"_qs : u"Delete"_qs;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            answer.stop();
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith(entry))
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            }
+        });
+        answer.start();
+        const QPoint at(5, 5);
+        QContextMenuEvent right_click(QContextMenuEvent::Mouse, at, editor->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(editor->viewport(), &right_click);
+        QTRY_VERIFY(!answer.isActive());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    } else {
+        QTest::keyClicks(editor, edit);
+    }
+    const QByteArray printed = capture.finish();
+
+    if (!refused) {
+        QVERIFY(area_text(editor) != before);
+        QCOMPARE(printed, QByteArray());
+        return;
+    }
+    QCOMPARE(area_text(editor), before);
+    QVERIFY2(printed.startsWith("quindles-decoder: edit failed: a line would have "), printed.constData());
+    QVERIFY2(shown_notice(w->screen.get()).endsWith(u"Nothing was changed."_qs),
+             qPrintable(shown_notice(w->screen.get())));
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"on the clipboard"_qs);
+    QVERIFY(!quindle::input_is_read_only(w->state));
+    // Only the refused edit was taken back, and it is not there to redo.
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(area_text(editor), start + text);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(area_text(editor), before);
+    QVERIFY(!editor->document()->isRedoAvailable());
 }
 
 QTEST_MAIN(TestBigInput)

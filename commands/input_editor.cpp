@@ -1,0 +1,135 @@
+#include "input_editor.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace quindle {
+
+namespace {
+
+using Replacement = InputEditor::Replacement;
+
+// The replacement a key press makes at `cursor`, where it can make a line
+// longer: typing, and deleting what joins two lines. Other keys make none.
+std::optional<Replacement> replacement_of(const QKeyEvent* event, QTextCursor cursor)
+{
+    const Replacement selection{cursor.selectionStart(), cursor.selectionEnd(), 0};
+    const bool plain = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    if (event->matches(QKeySequence::Cut))
+        return selection;
+    if (event->matches(QKeySequence::Delete) || (event->key() == Qt::Key_Backspace && plain)) {
+        if (cursor.hasSelection())
+            return selection;
+        const int at = cursor.position();
+        return event->key() == Qt::Key_Backspace ? Replacement{at - 1, at, 0}
+                                                 : Replacement{at, at + 1, 0};
+    }
+    const bool word_ahead = event->matches(QKeySequence::DeleteEndOfWord);
+    if (word_ahead || event->matches(QKeySequence::DeleteStartOfWord)) {
+        if (!cursor.hasSelection()) {
+            cursor.movePosition(word_ahead ? QTextCursor::NextWord
+                                                                       : QTextCursor::PreviousWord,
+                                QTextCursor::KeepAnchor);
+        }
+        return Replacement{cursor.selectionStart(), cursor.selectionEnd(), 0};
+    }
+    // Text the editor types in: printable, a tab or a joiner, and not
+    // with Ctrl held (Ctrl+Z is no "z").
+    const QString text = event->text();
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    const bool with_control = held == Qt::ControlModifier
+        || held == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (text.isEmpty() || with_control)
+        return std::nullopt;
+    const QChar first = text.front();
+    if (first.isPrint() || first == u'\t' || first.category() == QChar::Other_Format)
+        return Replacement{selection.from, selection.to, text.size()};
+    return std::nullopt;
+}
+
+} // namespace
+
+void InputEditor::limit_lines(qsizetype longest, LineRefusal refused)
+{
+    longest_line_ = longest;
+    refused_ = std::move(refused);
+}
+
+QMenu* InputEditor::context_menu(const QPoint& position)
+{
+    QMenu* menu = createStandardContextMenu(position);
+    // Cut and Delete check the line they leave first.
+    for (const char* name : {"edit-cut", "edit-delete"}) {
+        QAction* action = menu->findChild<QAction*>(QLatin1String(name));
+        if (!action)
+            continue;
+        const bool cut = qstrcmp(name, "edit-cut") == 0;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this, cut] {
+            const QTextCursor cursor = textCursor();
+            if (!keeps_to_limit({cursor.selectionStart(), cursor.selectionEnd(), 0}))
+                return;
+            if (cut)
+                this->cut();
+            else
+                textCursor().removeSelectedText();
+        });
+    }
+    return menu;
+}
+
+void InputEditor::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<Replacement> replacement =
+        isReadOnly() ? std::nullopt : replacement_of(event, textCursor());
+    if (replacement && !keeps_to_limit(*replacement))
+        return;
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void InputEditor::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QTextCursor cursor = textCursor();
+    if (!event->commitString().isEmpty()
+        && !keeps_to_limit({cursor.selectionStart(), cursor.selectionEnd(), event->commitString().size()}))
+        return;
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void InputEditor::insertFromMimeData(const QMimeData* source)
+{
+    if (divert_ && divert_(source))
+        return;
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+// Whether the line that `edit` leaves is within the limit; when it is not,
+// the owner is told, and the edit must not be made.
+bool InputEditor::keeps_to_limit(const Replacement& edit)
+{
+    if (longest_line_ < 0)
+        return true;
+    const QTextDocument* document = this->document();
+    const int last = document->characterCount() - 1;
+    const QTextBlock first_block = document->findBlock(std::clamp(edit.from, 0, last));
+    const QTextBlock last_block = document->findBlock(std::clamp(edit.to, 0, last));
+    // What is left of the first and the last line, around the new text; the
+    // block length counts the line's end.
+    const qsizetype line = (std::clamp(edit.from, 0, last) - first_block.position()) + edit.inserted
+        + (last_block.position() + last_block.length() - 1 - std::clamp(edit.to, 0, last));
+    if (line <= longest_line_)
+        return true;
+    if (refused_)
+        refused_(line);
+    return false;
+}
+
+} // namespace quindle
