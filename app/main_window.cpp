@@ -10,6 +10,7 @@
 #include "key_command.h"
 #include "main_window_style.h"
 #include "notice_bar.h"
+#include "progress_strip.h"
 #include "run_command.h"
 #include "save_dialog.h"
 #include "text_view.h"
@@ -204,6 +205,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     work_column->addWidget(top_bar);
     // Between the strip and the input area, pushing the areas down.
     add_notice_bar(work_column);
+    add_progress_strip(work_column);
 
     auto* input = make_text_area("t1", arial(14));
     // A paste too big to edit is shown read-only, as a load of it would be;

@@ -2,6 +2,7 @@
 
 #include "text_view.h"
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -87,6 +88,70 @@ void set_area_text(QPlainTextEdit* area, const QString& text, KeepCopy keep_copy
     area->document()->setModified(false);
     const bool keep = keep_copy == KeepCopy::Always || document_would_alter(text);
     area->setProperty(held_text_property, keep ? QVariant(text) : QVariant());
+}
+
+AreaFiller::AreaFiller(QPlainTextEdit* area, QString text) : area_(area), text_(std::move(text))
+{
+    area_->setProperty(held_text_property, QVariant());
+    area_->clear();
+    area_->document()->setUndoRedoEnabled(false);
+}
+
+AreaFiller::~AreaFiller()
+{
+    if (done() || !area_)
+        return;
+    area_->clear();
+    area_->document()->setUndoRedoEnabled(true);
+    area_->document()->setModified(false);
+}
+
+double AreaFiller::fraction() const
+{
+    return text_.isEmpty() ? 1.0 : double(filled_) / double(text_.size());
+}
+
+bool AreaFiller::fill_for(qint64 nanoseconds)
+{
+    if (!area_)
+        return false;
+    // A slice takes a few milliseconds. It ends after a line feed, so that
+    // CR LF is never cut in two: the document makes one line end of it.
+    constexpr qsizetype slice = 64 * 1024;
+    const FillingArea filling(area_->isReadOnly() ? "the output area" : "the input area");
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        QTextCursor cursor(area_->document());
+        cursor.movePosition(QTextCursor::End);
+        do {
+            qsizetype end = std::min(text_.size(), filled_ + slice);
+            if (end < text_.size()) {
+                const qsizetype line_feed = text_.lastIndexOf(u'\n', end - 1);
+                if (line_feed >= filled_)
+                    end = line_feed + 1;
+                else if (text_.at(end - 1) == u'\r' || text_.at(end - 1).isHighSurrogate())
+                    --end;
+            }
+            cursor.insertText(QStringView(text_).sliced(filled_, end - filled_).toString());
+            filled_ = end;
+        } while (filled_ < text_.size() && timer.nsecsElapsed() < nanoseconds);
+    } catch (const std::bad_alloc&) {
+        end_for_lack_of_memory(area_->isReadOnly() ? "filling the output area" : "filling the input area");
+    }
+    if (filled_ == text_.size() && !finished_)
+        finish();
+    return done();
+}
+
+void AreaFiller::finish()
+{
+    finished_ = true;
+    area_->document()->setUndoRedoEnabled(true);
+    area_->moveCursor(QTextCursor::Start);
+    area_->document()->setModified(false);
+    if (document_would_alter(text_))
+        area_->setProperty(held_text_property, QVariant(text_));
 }
 
 qsizetype area_units(const QPlainTextEdit* area)

@@ -12,9 +12,10 @@
 
 #include "text_limits.h"
 
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QString>
 
-class QPlainTextEdit;
 
 namespace quindle {
 
@@ -32,6 +33,32 @@ QString area_text(const QPlainTextEdit* area);
 // A text view holds its text as it was set, always: nothing to keep beside it.
 void set_area_text(TextView* area, const QString& text, KeepCopy keep_copy = KeepCopy::Always);
 QString area_text(const TextView* area);
+
+// Fills an editor a slice at a time, so that the window answers between
+// slices: one insert of a big text would freeze it for seconds. The area is
+// emptied when the filler is made; once done() it holds the text exactly as
+// set_area_text() would have. A filler dropped before that empties the area.
+class AreaFiller {
+public:
+    AreaFiller(QPlainTextEdit* area, QString text);
+    ~AreaFiller();
+    AreaFiller(const AreaFiller&) = delete;
+    AreaFiller& operator=(const AreaFiller&) = delete;
+
+    // Inserts slices for about `nanoseconds`, at least one; returns done().
+    bool fill_for(qint64 nanoseconds);
+    bool done() const { return filled_ == text_.size() && finished_; }
+    // How much of the text is in, from 0 to 1.
+    double fraction() const;
+
+private:
+    void finish();
+
+    QPointer<QPlainTextEdit> area_; // a window closed meanwhile takes it
+    QString text_;
+    qsizetype filled_ = 0;
+    bool finished_ = false;
+};
 
 // How many UTF-16 units the area's full text has.
 qsizetype area_units(const QPlainTextEdit* area);

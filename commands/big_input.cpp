@@ -3,16 +3,22 @@
 #include "area_text.h"
 #include "failure.h"
 #include "notice_bar.h"
+#include "progress_strip.h"
 #include "run_command.h"
 #include "text_view.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
+
+#include <optional>
 
 namespace quindle {
 
@@ -60,7 +66,96 @@ void show_note(ProgramState& state)
     note->close_button()->hide();
 }
 
+// Moves the read-only text into the editor a slice at a time, the window
+// answering between slices: filling the editor at once would freeze it for
+// seconds. The progress strip shows how far it has come, and Cancel leaves
+// the text read-only. Dropped as soon as the input gets another text.
+class EditorFill : public QObject {
+public:
+    EditorFill(ProgramState& state, const QString& text)
+        : QObject(state.big_input), state_(state)
+    {
+        filler_.emplace(state.t1, text);
+        setObjectName(QStringLiteral("editor_fill"));
+        if (ProgressStrip* strip = progress_strip_of(state.screen)) {
+            strip->start(QStringLiteral("Moving the text into the editor"), [this] { cancel(); });
+            strip_ = strip;
+        }
+        connect(&timer_, &QTimer::timeout, this, &EditorFill::fill_some);
+        timer_.start(0);
+    }
+
+    // The editor is emptied again; the text stays read-only.
+    void stop()
+    {
+        timer_.stop();
+        filler_.reset();
+        end();
+    }
+
+private:
+    void fill_some()
+    {
+        // A slice of some 40 ms: the window answers within a tenth of a second.
+        constexpr qint64 slice_nanoseconds = 40'000'000;
+        if (!filler_->fill_for(slice_nanoseconds)) {
+            if (strip_)
+                strip_->set_fraction(filler_->fraction());
+            return;
+        }
+        timer_.stop();
+        // The editor takes the focus, unless the user has put it elsewhere meanwhile.
+        const QWidget* focus = QApplication::focusWidget();
+        const bool take_focus = !focus || focus == state_.big_input->view()
+            || (strip_ && strip_->isAncestorOf(focus));
+        state_.big_input->view()->setText(QString());
+        state_.big_input->hide();
+        state_.t1->show();
+        if (take_focus)
+            state_.t1->setFocus();
+        end();
+    }
+
+    void cancel()
+    {
+        stop();
+        show_note(state_);
+    }
+
+    // Gone at once for everyone who looks for it, deleted once its slot
+    // has returned.
+    void end()
+    {
+        setObjectName(QString());
+        if (strip_)
+            strip_->finish();
+        deleteLater();
+    }
+
+    ProgramState& state_;
+    std::optional<AreaFiller> filler_;
+    QTimer timer_;
+    QPointer<ProgressStrip> strip_;
+};
+
+// Ends a move into the editor, if one runs: the editor is empty again.
+void stop_editor_fill(const ProgramState& state)
+{
+    if (!state.big_input)
+        return;
+    auto* fill = state.big_input->findChild<EditorFill*>(QStringLiteral("editor_fill"),
+                                                        Qt::FindDirectChildrenOnly);
+    if (fill)
+        fill->stop();
+}
+
 } // namespace
+
+bool input_is_filling_editor(const ProgramState& state)
+{
+    return state.big_input
+        && state.big_input->findChild<QObject*>(QStringLiteral("editor_fill"), Qt::FindDirectChildrenOnly);
+}
 
 BigInput::BigInput(QWidget* parent) : QWidget(parent)
 {
@@ -91,6 +186,7 @@ void check_input_takes(const ProgramState& state, const TextShape& shape, const 
 
 void set_input_text(ProgramState& state, const QString& text, const TextShape& shape)
 {
+    stop_editor_fill(state);
     if (!state.big_input || !too_big_to_edit(shape)) {
         if (input_is_read_only(state)) {
             state.big_input->view()->setText(QString());
@@ -166,13 +262,14 @@ bool paste_too_big_to_edit(ProgramState& state, const QString& pasted)
                       Refusal{QString(), QStringLiteral("Paste did nothing"),
                               QStringLiteral("Close other programs and try again, or paste a "
                                              "smaller text.")});
-    with_busy_cursor([&] { set_input_text(state, text, shape); });
+    StepProgress progress(state.screen, QStringLiteral("Pasting"), shape.units);
+    set_input_text(state, text, shape);
     return true;
 }
 
 void edit_anyway(ProgramState& state)
 {
-    if (!input_is_read_only(state))
+    if (!input_is_read_only(state) || input_is_filling_editor(state))
         return;
     const QString text = state.big_input->view()->text();
     try {
@@ -188,15 +285,10 @@ void edit_anyway(ProgramState& state)
         show_note(state);
         throw;
     }
-    with_busy_cursor([&] {
-        state.big_input->view()->setText(QString());
-        set_area_text(state.t1, text);
-    });
-    state.big_input->hide();
-    state.t1->show();
-    state.t1->setFocus();
+    // The text stays in the view, where every command reads it, until the
+    // editor holds all of it.
+    new EditorFill(state, text);
 }
-
 void refuse_long_line(qsizetype line_units)
 {
     throw Failure(QStringLiteral("a line would have %1 characters, more than the %2 the editor takes")

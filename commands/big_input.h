@@ -77,7 +77,12 @@ bool paste_too_big_to_edit(ProgramState& state, const QString& pasted);
 
 // Moves a read-only input into the editor, which then holds it like a
 // typed text; refused with a notice when a line is too long to edit or the
-// memory for it is not there.
+// memory for it is not there. The move runs a slice at a time while the
+// window goes on answering, with its progress shown and a Cancel button;
+// until it is done, the view shows the text and the commands read it there.
 void edit_anyway(ProgramState& state);
+
+// Whether a move into the editor is under way.
+bool input_is_filling_editor(const ProgramState& state);
 
 } // namespace quindle

@@ -4,6 +4,7 @@
 #include "big_input.h"
 #include "cipher.h"
 #include "error_box.h"
+#include "progress_strip.h"
 #include "run_command.h"
 #include "text_limits.h"
 
@@ -30,7 +31,10 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
     }
     // Throws before anything changes when the key holds no digit.
     const std::vector<int> key_digits = cipher::parse_key_digits(key_text);
-    with_busy_cursor([&] {
+    {
+        StepProgress progress(state.screen, command_words == u"Encode" ? QStringLiteral("Encoding")
+                                                                       : QStringLiteral("Decoding"),
+                              input_units(state));
         const Refusal refusal{QString(), QStringLiteral("%1 did nothing").arg(command_words),
                               QStringLiteral("Close other programs and try again, or use a "
                                              "shorter text.")};
@@ -41,12 +45,15 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
         // The result has the input's shape; it must fit the output area
         // while the result itself is held beside it.
         check_area_takes(state.t2, shape_of(text), result_bytes, refusal);
+        progress.reached(0.2);
         const QString result = cipher::shift_by_key(text, key_digits, direction);
+        progress.reached(0.5);
         // The input's copy is not needed while the output area fills; for a
         // big text that is the memory of a whole second copy.
         text = QString();
         set_area_text(state.t2, result, KeepCopy::Always);
-    });
+        progress.reached(1.0);
+    }
 }
 
 } // namespace

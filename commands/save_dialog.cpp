@@ -6,6 +6,7 @@
 #include "file_folder.h"
 #include "fonts.h"
 #include "notice_bar.h"
+#include "progress_strip.h"
 #include "run_command.h"
 #include "text_file.h"
 #include "text_limits.h"
@@ -171,9 +172,12 @@ void save(ProgramState& state, QDialog* top, const QCheckBox* chk)
 
 void write_chosen_area(const ProgramState& state, bool add_key, const QString& path)
 {
-    with_busy_cursor([&] {
+    {
         const bool input = state.savetype == SaveType::Input;
         const QString key = add_key ? state.key_entry->text() : QString();
+        StepProgress progress(state.screen,
+                              QStringLiteral("Saving %1").arg(printable_path(QFileInfo(path).fileName())),
+                              input ? input_units(state) : state.t2->text().size());
         // The area's copy (the view hands out its own string), the copy the
         // key is appended to, and its UTF-8 bytes (up to three a unit, and as
         // many again for CR LF line ends).
@@ -186,8 +190,10 @@ void write_chosen_area(const ProgramState& state, bool add_key, const QString& p
                              QStringLiteral("Close other programs and try again.")});
         QString content = input ? input_text(state) : area_text(state.t2);
         content += key;
+        progress.reached(0.2);
         write_text_file(path, content, platform_line_ends);
-    });
+        progress.reached(1.0);
+    }
 }
 
 } // namespace quindle

@@ -3,6 +3,7 @@
 #include "big_input.h"
 #include "failure.h"
 #include "file_folder.h"
+#include "progress_strip.h"
 #include "run_command.h"
 #include "text_file.h"
 #include "text_limits.h"
@@ -78,15 +79,23 @@ void load_into_input(ProgramState& state, const QString& path)
         QStringLiteral("\"%1\"").arg(printable_path(path)),
         QStringLiteral("Could not load %1").arg(printable_path(QFileInfo(path).fileName())),
         QStringLiteral("Close other programs and try again, or load a smaller file.")};
-    with_busy_cursor([&] {
+    {
+        // About one UTF-16 unit a byte.
+        const qint64 bytes = QFileInfo(path).size();
+        StepProgress progress(state.screen,
+                              QStringLiteral("Loading %1").arg(printable_path(QFileInfo(path).fileName())),
+                              qsizetype(bytes));
         // A file too big is refused before it is read, and its text before
         // the input area is emptied.
         const QString text = read_text_file(
-            path, [&](qint64 bytes) { check_file_size(bytes, refusal); });
+            path, [&](qint64 size) { check_file_size(size, refusal); });
+        progress.reached(0.5);
         const TextShape shape = shape_of(text);
         check_input_takes(state, shape, refusal);
+        progress.reached(0.6);
         set_input_text(state, text, shape);
-    });
+        progress.reached(1.0);
+    }
     remember_file_folder(state, path);
 }
 

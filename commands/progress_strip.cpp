@@ -1,0 +1,116 @@
+#include "progress_strip.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCursor>
+#include <QLabel>
+#include <QLayout>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace quindle {
+
+ProgressStrip::ProgressStrip(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("progress_strip"));
+    setFrameShape(QFrame::StyledPanel);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 4, 8, 4);
+    what_ = new QLabel;
+    what_->setObjectName(QStringLiteral("progress_what"));
+    row->addWidget(what_);
+    bar_ = new QProgressBar;
+    bar_->setObjectName(QStringLiteral("progress_bar"));
+    bar_->setRange(0, 1000);
+    row->addWidget(bar_, 1);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"));
+    cancel_->setObjectName(QStringLiteral("progress_cancel"));
+    row->addWidget(cancel_);
+    connect(cancel_, &QPushButton::clicked, this, [this] {
+        // The step may end the strip itself; keep the handler alive meanwhile.
+        const std::function<void()> cancel = run_cancel_;
+        if (cancel)
+            cancel();
+    });
+    hide();
+}
+
+void ProgressStrip::start(const QString& what, std::function<void()> cancel)
+{
+    what_->setText(what + QStringLiteral("\u2026"));
+    bar_->setAccessibleName(what);
+    bar_->setValue(0);
+    run_cancel_ = std::move(cancel);
+    cancel_->setVisible(bool(run_cancel_));
+    show();
+}
+
+void ProgressStrip::set_fraction(double done)
+{
+    bar_->setValue(int(std::lround(std::clamp(done, 0.0, 1.0) * 1000)));
+}
+
+void ProgressStrip::finish()
+{
+    run_cancel_ = nullptr;
+    hide();
+}
+
+QString ProgressStrip::what() const
+{
+    return bar_->accessibleName();
+}
+
+ProgressStrip* add_progress_strip(QBoxLayout* layout)
+{
+    auto* strip = new ProgressStrip;
+    layout->addWidget(strip);
+    return strip;
+}
+
+ProgressStrip* progress_strip_of(QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    return widget->window()->findChild<ProgressStrip*>(QStringLiteral("progress_strip"));
+}
+
+StepProgress::StepProgress(QWidget* window, const QString& what, qsizetype units)
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    if (units < slow_text_units)
+        return;
+    strip_ = progress_strip_of(window);
+    // A step already under way with its own strip keeps it.
+    if (!strip_ || strip_->isVisible()) {
+        strip_ = nullptr;
+        return;
+    }
+    strip_->start(what);
+    // Drawn now, without taking any event: the step has not begun yet.
+    QWidget* top = strip_->window();
+    if (top->layout())
+        top->layout()->activate();
+    top->repaint();
+}
+
+StepProgress::~StepProgress()
+{
+    if (strip_) {
+        strip_->finish();
+        strip_->window()->repaint();
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void StepProgress::reached(double done)
+{
+    if (!strip_)
+        return;
+    strip_->set_fraction(done);
+    strip_->bar()->repaint();
+}
+
+} // namespace quindle
