@@ -6,6 +6,7 @@
 #include "big_input.h"
 #include "cipher.h"
 #include "notice_bar.h"
+#include "progress_strip.h"
 #include "save_dialog.h"
 #include "text_view.h"
 
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +43,9 @@ private Q_SLOTS:
     void a_paste_too_big_to_edit_is_shown_read_only();
     void a_paste_the_memory_cannot_take_changes_nothing();
     void an_edit_that_makes_a_line_too_long_is_taken_back_data();
+    void edit_anyway_runs_while_the_window_answers_data();
+    void edit_anyway_runs_while_the_window_answers();
+    void long_steps_show_their_progress();
     void an_edit_that_makes_a_line_too_long_is_taken_back();
 
 private:
@@ -135,7 +140,7 @@ void TestBigInput::big_text_is_read_only_until_edit_anyway()
 
     // Edit anyway: the editor holds it, and it is the input as before.
     QTest::mouseClick(edit_anyway, Qt::LeftButton);
-    QTRY_VERIFY(w->state.t1->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(w->state.t1->isVisible(), 60000);
     QVERIFY(!big->isVisible());
     QVERIFY(!w->state.t1->isReadOnly());
     QCOMPARE(area_text(w->state.t1), text);
@@ -172,7 +177,7 @@ void TestBigInput::escape_leaves_the_note()
     QVERIFY(big->note()->isVisible());
     QVERIFY(edit_anyway->isVisible());
     QTest::mouseClick(edit_anyway, Qt::LeftButton);
-    QTRY_VERIFY(w->state.t1->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(w->state.t1->isVisible(), 60000);
     QCOMPARE(area_text(w->state.t1), text);
 }
 
@@ -358,6 +363,111 @@ void TestBigInput::an_edit_that_makes_a_line_too_long_is_taken_back()
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(area_text(editor), before);
     QVERIFY(!editor->document()->isRedoAvailable());
+}
+
+// The move into the editor runs a slice at a time: between slices the
+// window answers, the commands read the text from the view, and the move can
+// be cancelled or overtaken by a new text.
+void TestBigInput::edit_anyway_runs_while_the_window_answers_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("Cancel") << u"Cancel"_qs;
+    QTest::newRow("another file loaded") << u"load"_qs;
+}
+
+void TestBigInput::edit_anyway_runs_while_the_window_answers()
+{
+    QFETCH(QString, meanwhile);
+    const QString text = big_text_of_short_lines();
+    upload(text);
+    quindle::BigInput* big = w->state.big_input;
+    QTRY_VERIFY(big->isVisible());
+    QTest::mouseClick(big->note()->action_button(), Qt::LeftButton);
+
+    quindle::ProgressStrip* strip = quindle::progress_strip_of(w->screen.get());
+    QVERIFY(strip && strip->isVisible());
+    QCOMPARE(strip->what(), u"Moving the text into the editor"_qs);
+    QVERIFY(strip->cancel_button()->isVisible());
+    // One slice, and the window is back to its events.
+    QCoreApplication::processEvents();
+    QVERIFY(strip->bar()->value() > 0);
+    QVERIFY(strip->bar()->value() < strip->bar()->maximum());
+    QVERIFY(quindle::input_is_filling_editor(w->state));
+    QVERIFY(big->isVisible());
+    // The commands work on the whole text meanwhile.
+    w->state.key_entry->setText(u"7"_qs);
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    QCOMPARE(area_text(w->state.t2), cipher::shift_by_key(text, {7}, cipher::Direction::Forward));
+
+    if (meanwhile == u"Cancel") {
+        QTest::mouseClick(strip->cancel_button(), Qt::LeftButton);
+        QVERIFY(!strip->isVisible());
+        QVERIFY(big->isVisible());
+        QCOMPARE(quindle::input_text(w->state), text);
+        QVERIFY(big->note()->action_button()->isVisible());
+        QVERIFY(w->state.t1->document()->isEmpty());
+    } else if (meanwhile == u"load") {
+        upload(u"a small text"_qs);
+        QVERIFY(!strip->isVisible());
+        QVERIFY(w->state.t1->isVisible());
+        QCOMPARE(quindle::input_text(w->state), u"a small text"_qs);
+    } else {
+        // Back in the text, where the editor takes over once it holds it.
+        w->screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w->screen.get()));
+        QTest::mouseClick(big->view()->viewport(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w->state.t1->isVisible(), 60000);
+        QVERIFY(!big->isVisible());
+        QVERIFY(!strip->isVisible());
+        QCOMPARE(area_text(w->state.t1), text);
+        QVERIFY(w->state.t1->hasFocus());
+    }
+    QTest::qWait(50);
+    QVERIFY(!quindle::input_is_filling_editor(w->state));
+    QVERIFY(!strip->isVisible());
+}
+
+// A step over a big text shows what it does in the strip, drawn while the
+// step runs; a small one does not.
+void TestBigInput::long_steps_show_their_progress()
+{
+    quindle::ProgressStrip* strip = quindle::progress_strip_of(w->screen.get());
+    QVERIFY(strip);
+    QStringList shown;
+    QList<int> values;
+    struct Watch : QObject {
+        std::function<void(QObject*, QEvent*)> seen;
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            seen(object, event);
+            return false;
+        }
+    } watch;
+    watch.seen = [&](QObject* object, QEvent* event) {
+        if (object == strip && event->type() == QEvent::Show)
+            shown << strip->what();
+        if (object == strip->bar() && event->type() == QEvent::Paint)
+            values << strip->bar()->value();
+    };
+    strip->installEventFilter(&watch);
+    strip->bar()->installEventFilter(&watch);
+
+    upload(u"small text\n"_qs);
+    w->state.key_entry->setText(u"42"_qs);
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    QCOMPARE(shown, QStringList());
+
+    const QString text = u"a line of the big text\n"_qs.repeated(quindle::slow_text_units / 23 + 1);
+    upload(text);
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    QTest::mouseClick(w->button("btn3"), Qt::LeftButton);
+    quindle::write_chosen_area(w->state, false, dir->filePath(u"saved.txt"_qs));
+    QCOMPARE(shown, (QStringList{u"Loading loaded.txt"_qs, u"Encoding"_qs, u"Decoding"_qs,
+                                 u"Saving saved.txt"_qs}));
+    QVERIFY(values.contains(1000));
+    QVERIFY(std::any_of(values.begin(), values.end(), [](int value) { return value > 0 && value < 1000; }));
+    QVERIFY(!strip->isVisible());
 }
 
 QTEST_MAIN(TestBigInput)
