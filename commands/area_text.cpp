@@ -133,7 +133,11 @@ bool AreaFiller::fill_for(qint64 nanoseconds)
                 else if (text_.at(end - 1) == u'\r' || text_.at(end - 1).isHighSurrogate())
                     --end;
             }
-            cursor.insertText(QStringView(text_).sliced(filled_, end - filled_).toString());
+            const QStringView piece = QStringView(text_).sliced(filled_, end - filled_);
+            // Looked at a slice at a time: over a whole big text, at the
+            // end, it would keep the window waiting.
+            alters_ = alters_ || document_would_alter(piece);
+            cursor.insertText(piece.toString());
             filled_ = end;
         } while (filled_ < text_.size() && timer.nsecsElapsed() < nanoseconds);
     } catch (const std::bad_alloc&) {
@@ -150,7 +154,7 @@ void AreaFiller::finish()
     area_->document()->setUndoRedoEnabled(true);
     area_->moveCursor(QTextCursor::Start);
     area_->document()->setModified(false);
-    if (document_would_alter(text_))
+    if (alters_)
         area_->setProperty(held_text_property, QVariant(text_));
 }
 

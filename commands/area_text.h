@@ -57,6 +57,7 @@ private:
     QPointer<QPlainTextEdit> area_; // a window closed meanwhile takes it
     QString text_;
     qsizetype filled_ = 0;
+    bool alters_ = false; // the document turns a character into a line end
     bool finished_ = false;
 };
 

@@ -68,15 +68,25 @@ void show_note(ProgramState& state)
 
 // Moves the read-only text into the editor a slice at a time, the window
 // answering between slices: filling the editor at once would freeze it for
-// seconds. The progress strip shows how far it has come, and Cancel leaves
-// the text read-only. Dropped as soon as the input gets another text.
+// seconds. The editor shows the text from the first slice on, read-only
+// until it holds all of it; the commands read the whole text from the view
+// meanwhile. The progress strip shows how far it has come, and Cancel
+// leaves the text read-only. Dropped as soon as the input gets another text.
 class EditorFill : public QObject {
 public:
     EditorFill(ProgramState& state, const QString& text)
         : QObject(state.big_input), state_(state)
     {
-        filler_.emplace(state.t1, text);
         setObjectName(QStringLiteral("editor_fill"));
+        filler_.emplace(state.t1, text);
+        // Shown while still empty: a text edit shown with its text, or
+        // resized, lays out every line again (0.8 s for 100 MiB of lines).
+        const bool had_focus = state.big_input->view()->hasFocus();
+        state.t1->setReadOnly(true);
+        state.big_input->hide();
+        state.t1->show();
+        if (had_focus)
+            state.t1->setFocus();
         if (ProgressStrip* strip = progress_strip_of(state.screen)) {
             strip->start(QStringLiteral("Moving the text into the editor"), [this] { cancel(); });
             strip_ = strip;
@@ -85,11 +95,14 @@ public:
         timer_.start(0);
     }
 
-    // The editor is emptied again; the text stays read-only.
+    // The editor is emptied again, and the view lets its text go: the
+    // input is about to get another one.
     void stop()
     {
         timer_.stop();
         filler_.reset();
+        state_.t1->setReadOnly(false);
+        state_.big_input->view()->setText(QString());
         end();
     }
 
@@ -104,21 +117,22 @@ private:
             return;
         }
         timer_.stop();
-        // The editor takes the focus, unless the user has put it elsewhere meanwhile.
-        const QWidget* focus = QApplication::focusWidget();
-        const bool take_focus = !focus || focus == state_.big_input->view()
-            || (strip_ && strip_->isAncestorOf(focus));
+        state_.t1->setReadOnly(false);
         state_.big_input->view()->setText(QString());
-        state_.big_input->hide();
-        state_.t1->show();
-        if (take_focus)
-            state_.t1->setFocus();
         end();
     }
 
     void cancel()
     {
-        stop();
+        timer_.stop();
+        filler_.reset();
+        state_.t1->setReadOnly(false);
+        const bool had_focus = state_.t1->hasFocus();
+        state_.t1->hide();
+        state_.big_input->show();
+        if (had_focus)
+            state_.big_input->view()->setFocus();
+        end();
         show_note(state_);
     }
 
@@ -237,7 +251,7 @@ bool input_is_empty(const ProgramState& state)
 
 bool input_is_read_only(const ProgramState& state)
 {
-    return state.big_input && !state.big_input->isHidden();
+    return state.big_input && (!state.big_input->isHidden() || input_is_filling_editor(state));
 }
 
 bool paste_too_big_to_edit(ProgramState& state, const QString& pasted)

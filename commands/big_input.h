@@ -63,7 +63,8 @@ qsizetype input_units(const ProgramState& state);
 qint64 input_text_bytes(const ProgramState& state);
 bool input_is_empty(const ProgramState& state);
 
-// Whether the input is shown read-only because it is too big to edit.
+// Whether the input is shown read-only because it is too big to edit, or
+// is being moved into the editor.
 bool input_is_read_only(const ProgramState& state);
 
 // Puts `pasted` in place of the editor's selection when that would make the
@@ -79,7 +80,8 @@ bool paste_too_big_to_edit(ProgramState& state, const QString& pasted);
 // typed text; refused with a notice when a line is too long to edit or the
 // memory for it is not there. The move runs a slice at a time while the
 // window goes on answering, with its progress shown and a Cancel button;
-// until it is done, the view shows the text and the commands read it there.
+// until it is done, the editor is read-only and the commands read the text
+// from the view, which holds it all.
 void edit_anyway(ProgramState& state);
 
 // Whether a move into the editor is under way.

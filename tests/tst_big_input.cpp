@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 using quindle::area_text;
 
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void edit_anyway_runs_while_the_window_answers_data();
     void edit_anyway_runs_while_the_window_answers();
     void long_steps_show_their_progress();
+    void a_fill_in_slices_keeps_every_character_data();
+    void a_fill_in_slices_keeps_every_character();
     void an_edit_that_makes_a_line_too_long_is_taken_back();
 
 private:
@@ -140,7 +143,8 @@ void TestBigInput::big_text_is_read_only_until_edit_anyway()
 
     // Edit anyway: the editor holds it, and it is the input as before.
     QTest::mouseClick(edit_anyway, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(w->state.t1->isVisible(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!quindle::input_is_read_only(w->state), 60000);
+    QVERIFY(w->state.t1->isVisible());
     QVERIFY(!big->isVisible());
     QVERIFY(!w->state.t1->isReadOnly());
     QCOMPARE(area_text(w->state.t1), text);
@@ -177,7 +181,7 @@ void TestBigInput::escape_leaves_the_note()
     QVERIFY(big->note()->isVisible());
     QVERIFY(edit_anyway->isVisible());
     QTest::mouseClick(edit_anyway, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(w->state.t1->isVisible(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!quindle::input_is_read_only(w->state), 60000);
     QCOMPARE(area_text(w->state.t1), text);
 }
 
@@ -394,16 +398,24 @@ void TestBigInput::edit_anyway_runs_while_the_window_answers()
     QVERIFY(strip->bar()->value() > 0);
     QVERIFY(strip->bar()->value() < strip->bar()->maximum());
     QVERIFY(quindle::input_is_filling_editor(w->state));
-    QVERIFY(big->isVisible());
+    // The editor shows the text from the first slice on, read-only until
+    // it holds all of it.
+    QVERIFY(w->state.t1->isVisible());
+    QVERIFY(w->state.t1->isReadOnly());
+    QVERIFY(!big->isVisible());
+    QVERIFY(quindle::input_is_read_only(w->state));
+    QTest::keyClicks(w->state.t1, u"typed"_qs);
     // The commands work on the whole text meanwhile.
     w->state.key_entry->setText(u"7"_qs);
     QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
     QCOMPARE(area_text(w->state.t2), cipher::shift_by_key(text, {7}, cipher::Direction::Forward));
+    QCOMPARE(quindle::input_text(w->state), text);
 
     if (meanwhile == u"Cancel") {
         QTest::mouseClick(strip->cancel_button(), Qt::LeftButton);
         QVERIFY(!strip->isVisible());
         QVERIFY(big->isVisible());
+        QVERIFY(!w->state.t1->isVisible());
         QCOMPARE(quindle::input_text(w->state), text);
         QVERIFY(big->note()->action_button()->isVisible());
         QVERIFY(w->state.t1->document()->isEmpty());
@@ -411,17 +423,16 @@ void TestBigInput::edit_anyway_runs_while_the_window_answers()
         upload(u"a small text"_qs);
         QVERIFY(!strip->isVisible());
         QVERIFY(w->state.t1->isVisible());
+        QVERIFY(!w->state.t1->isReadOnly());
         QCOMPARE(quindle::input_text(w->state), u"a small text"_qs);
+        QVERIFY(big->view()->text().isEmpty());
     } else {
-        // Back in the text, where the editor takes over once it holds it.
-        w->screen->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w->screen.get()));
-        QTest::mouseClick(big->view()->viewport(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(w->state.t1->isVisible(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!quindle::input_is_read_only(w->state), 60000);
         QVERIFY(!big->isVisible());
         QVERIFY(!strip->isVisible());
+        QVERIFY(!w->state.t1->isReadOnly());
         QCOMPARE(area_text(w->state.t1), text);
-        QVERIFY(w->state.t1->hasFocus());
+        QVERIFY(big->view()->text().isEmpty());
     }
     QTest::qWait(50);
     QVERIFY(!quindle::input_is_filling_editor(w->state));
@@ -468,6 +479,50 @@ void TestBigInput::long_steps_show_their_progress()
     QVERIFY(values.contains(1000));
     QVERIFY(std::any_of(values.begin(), values.end(), [](int value) { return value > 0 && value < 1000; }));
     QVERIFY(!strip->isVisible());
+}
+
+// Slices end after a line feed where there is one, and never inside CR LF
+// or a surrogate pair; the text comes back to the letter.
+void TestBigInput::a_fill_in_slices_keeps_every_character_data()
+{
+    QTest::addColumn<QString>("text");
+    const qsizetype slice = 64 * 1024;
+    const QString before_edge = u"x"_qs.repeated(slice - 1);
+    QTest::newRow("CR LF across a slice edge") << before_edge + u"\r\nnext line\r\n"_qs;
+    QTest::newRow("CR alone at a slice edge") << before_edge + u"\rnext"_qs;
+    QTest::newRow("a pair across a slice edge") << before_edge + u"\U0001F600 after"_qs;
+    QTest::newRow("paragraph separators") << (u"a\u2029b\r"_qs + before_edge).repeated(3);
+    QTest::newRow("short lines") << u"line\n"_qs.repeated(3 * slice / 5);
+    QTest::newRow("empty") << QString();
+}
+
+void TestBigInput::a_fill_in_slices_keeps_every_character()
+{
+    QFETCH(QString, text);
+    quindle::InputEditor* editor = w->state.t1;
+    QTest::keyClicks(editor, u"typed before"_qs);
+    {
+        quindle::AreaFiller filler(editor, text);
+        QVERIFY(editor->document()->isEmpty());
+        int slices = 0;
+        // One slice each time.
+        while (!filler.fill_for(0))
+            ++slices;
+        QVERIFY(slices <= 3 * text.size() / (64 * 1024) + 1);
+    }
+    QCOMPARE(area_text(editor), text);
+    // The document itself as one insert makes it: a CR LF cut in two would
+    // be two line ends there.
+    QTextDocument at_once;
+    QTextCursor(&at_once).insertText(text);
+    QCOMPARE(editor->document()->toRawText(), at_once.toRawText());
+    QVERIFY(!editor->document()->isUndoAvailable());
+    // A filler dropped before it is done leaves the area empty.
+    {
+        quindle::AreaFiller filler(editor, text + text);
+        filler.fill_for(0);
+    }
+    QVERIFY(editor->document()->isEmpty());
 }
 
 QTEST_MAIN(TestBigInput)

@@ -1,0 +1,175 @@
+// How soon the window answers while it works on big texts: Edit anyway on
+// many short lines (the move into the editor runs a slice at a time) set
+// against one bare setPlainText of the same text, with the longest time the
+// event loop went without a turn; a key press in the editor at the longest
+// line it takes and after Edit anyway; the save button with a long line
+// shown read-only.
+#include "bench_texts.h"
+#include "big_input.h"
+#include "fonts.h"
+#include "main_window.h"
+#include "notice_bar.h"
+#include "text_file.h"
+#include "upload_command.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr qsizetype mib = 1024 * 1024;
+
+double seconds_since(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+double bare_fill(const QString& text)
+{
+    QPlainTextEdit area;
+    area.setFont(quindle::arial(14));
+    area.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    area.setWordWrapMode(QTextOption::WrapAnywhere);
+    area.resize(780, 305);
+    area.show();
+    QApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    area.setPlainText(text);
+    QApplication::processEvents();
+    return seconds_since(timer);
+}
+
+// Runs the event loop until `done`, and returns the longest stretch in
+// seconds between two turns of it: how long a click would wait at worst.
+double longest_wait_until(const std::function<bool()>& done)
+{
+    QElapsedTimer since_turn;
+    since_turn.start();
+    double longest = 0;
+    QTimer turn;
+    turn.setInterval(1);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        longest = std::max(longest, seconds_since(since_turn));
+        since_turn.restart();
+    });
+    turn.start();
+    while (!done())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return std::max(longest, seconds_since(since_turn));
+}
+
+// The slowest of a few key presses in `editor`, each with its paint.
+double slowest_key_press(QPlainTextEdit* editor)
+{
+    double slowest = 0;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(editor, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(editor, &release);
+        editor->viewport()->repaint();
+        QApplication::processEvents();
+        slowest = std::max(slowest, seconds_since(timer));
+    }
+    return slowest;
+}
+
+struct Window {
+    quindle::ProgramState state;
+    std::unique_ptr<QWidget> screen = quindle::build_main_window(state, quindle::Icons{});
+    Window()
+    {
+        screen->show();
+        QApplication::processEvents();
+    }
+};
+
+void edit_anyway_row(qsizetype size_mib)
+{
+    const QString text = bench::ascii_prose(size_mib * mib, false).left(size_mib * mib);
+    const double bare_before = bare_fill(text);
+    double total = 0;
+    double longest = 0;
+    double key = 0;
+    {
+        Window window;
+        quindle::set_input_text(window.state, text, quindle::shape_of(text));
+        QElapsedTimer timer;
+        timer.start();
+        window.state.big_input->note()->action_button()->click();
+        longest = longest_wait_until([&] { return !quindle::input_is_read_only(window.state); });
+        total = seconds_since(timer);
+        QTextCursor cursor(window.state.t1->document());
+        cursor.setPosition(int(text.size() / 2));
+        window.state.t1->setTextCursor(cursor);
+        key = slowest_key_press(window.state.t1);
+    }
+    const double bare_after = bare_fill(text);
+    std::printf("| Edit anyway, %3lld MiB of lines | %5.2f / %5.2f s | %5.2f s | %4.2f | %5.3f s | %5.3f s |\n",
+                static_cast<long long>(size_mib), bare_before, bare_after, total,
+                total / std::min(bare_before, bare_after), longest, key);
+    std::fflush(stdout);
+}
+
+void longest_line_row()
+{
+    Window window;
+    // Room for the five key presses.
+    const QString line = bench::ascii_prose(quindle::editable_line, true).left(quindle::editable_line - 5);
+    quindle::set_input_text(window.state, line, quindle::shape_of(line));
+    QTextCursor cursor(window.state.t1->document());
+    cursor.setPosition(int(line.size() / 2));
+    window.state.t1->setTextCursor(cursor);
+    std::printf("| a key press on a line of %lld characters | | | | | %5.3f s |\n",
+                static_cast<long long>(quindle::editable_line), slowest_key_press(window.state.t1));
+    std::fflush(stdout);
+}
+
+void save_button_row(qsizetype size_mib)
+{
+    Window window;
+    const QString line = bench::ascii_prose(size_mib * mib, true).left(size_mib * mib);
+    quindle::set_input_text(window.state, line, quindle::shape_of(line));
+    auto* save = window.screen->findChild<QPushButton*>(QStringLiteral("btn4"));
+    QElapsedTimer timer;
+    timer.start();
+    save->click();
+    QApplication::processEvents();
+    std::printf("| save button, %lld Mi-character line read-only | | | | | %5.3f s |\n",
+                static_cast<long long>(size_mib), seconds_since(timer));
+    std::fflush(stdout);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog*>(w))
+            w->close();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    std::printf("Times until the editor holds the text, against one bare setPlainText before /\n"
+                "after; the longest the window went without answering meanwhile; the slowest\n"
+                "of five key presses (with its paint) afterwards.\n\n");
+    std::printf("| step | setPlainText (before / after) | step | ratio | longest wait | key press |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+    edit_anyway_row(16);
+    edit_anyway_row(100);
+    longest_line_row();
+    save_button_row(20);
+    return 0;
+}
