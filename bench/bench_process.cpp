@@ -9,16 +9,38 @@
 
 namespace bench {
 
-double peak_rss_mib()
+namespace {
+
+// A line of /proc/self/status such as "VmRSS:  1234 kB", in MiB.
+double status_mib(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
+}
+
+} // namespace
+
+double peak_rss_mib()
+{
+    return status_mib("VmHWM");
+}
+
+double rss_mib()
+{
+    return status_mib("VmRSS");
+}
+
+void reset_peak_rss()
+{
+    QFile clear_refs(QStringLiteral("/proc/self/clear_refs"));
+    if (clear_refs.open(QIODevice::WriteOnly))
+        clear_refs.write("5");
 }
 
 void report(const QMap<QString, double>& values)

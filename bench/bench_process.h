@@ -1,5 +1,5 @@
 // Small helpers shared by the benchmarks that run themselves as child
-// processes: peak memory and child runs.
+// processes: their memory and child runs.
 #pragma once
 
 #include <QMap>
@@ -8,8 +8,15 @@
 
 namespace bench {
 
-// The process's peak resident memory so far, in MiB (Linux; 0 elsewhere).
+// The process's peak resident memory so far (VmHWM), and its resident
+// memory now (VmRSS), in MiB (Linux; 0 elsewhere).
 double peak_rss_mib();
+double rss_mib();
+
+// Sets the peak back to the memory resident now, so that what the process
+// did before (making its test texts) does not count (Linux; nothing
+// elsewhere).
+void reset_peak_rss();
 
 // Prints a child's result as one line of key=value pairs.
 void report(const QMap<QString, double>& values);

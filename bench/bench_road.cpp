@@ -149,22 +149,34 @@ int run_program(qsizetype size_mib, bool one_line)
     return 0;
 }
 
-// Only the program's road up to both areas full, once, for its peak memory.
+// The program's road once, for its memory: what stays resident in the
+// window empty, after the upload, after Encode and after the save; the peak
+// with the text in both areas, as the bare widgets hold them, and over the
+// whole road.
 int run_program_memory(qsizetype size_mib, bool one_line)
 {
     QTemporaryDir dir;
     const QString input_path = dir.filePath(QStringLiteral("input.txt"));
     quindle::write_text_file(input_path, text_for(size_mib, one_line), quindle::LineEnds::Lf);
+    // Making the file is no part of the road.
+    bench::reset_peak_rss();
     quindle::ProgramState state;
     const auto screen = quindle::build_main_window(state, quindle::Icons{});
     screen->show();
     QApplication::processEvents();
     state.key_entry->setText(QStringLiteral("31415"));
-    quindle::load_into_input(state, input_path);
-    QApplication::processEvents();
-    quindle::encode(state);
-    QApplication::processEvents();
-    bench::report({{QStringLiteral("rss"), bench::peak_rss_mib()}});
+    QMap<QString, double> result{{QStringLiteral("rss_window"), bench::rss_mib()}};
+    const auto step = [&](const char* name, const std::function<void()>& run) {
+        run();
+        QApplication::processEvents();
+        result[QStringLiteral("rss_") + QLatin1String(name)] = bench::rss_mib();
+    };
+    step("upload", [&] { quindle::load_into_input(state, input_path); });
+    step("encode", [&] { quindle::encode(state); });
+    result[QStringLiteral("rss")] = bench::peak_rss_mib();
+    step("save", [&] { quindle::write_chosen_area(state, false, dir.filePath(QStringLiteral("output.txt"))); });
+    result[QStringLiteral("peak")] = bench::peak_rss_mib();
+    bench::report(result);
     return 0;
 }
 
@@ -192,7 +204,8 @@ double ratio(const QMap<QString, double>& values, const QString& step, const QSt
     return values.value(step) / base;
 }
 
-void print_row(qsizetype size_mib, bool one_line)
+// Prints the row of one text and returns the program's memory on its road.
+QMap<QString, double> print_row(qsizetype size_mib, bool one_line)
 {
     const QString size = QString::number(size_mib);
     const QString shape = one_line ? QStringLiteral("line") : QStringLiteral("lines");
@@ -205,7 +218,7 @@ void print_row(qsizetype size_mib, bool one_line)
                     program.value(u"encode"_qs), program.value(u"decode"_qs), program.value(u"read"_qs),
                     program.value(u"save"_qs), program.value(u"bare_write_before"_qs), memory.value(u"rss"_qs));
         std::fflush(stdout);
-        return;
+        return memory;
     }
     const auto bare = bench::run_child({QStringLiteral("bare"), size, shape});
     std::printf("| %4lld MiB, %-10s | %6.3f / %6.3f s | %6.3f / %6.3f s | %5.3f | %5.3f | %5.3f | %6.4f | %5.3f (%4.2f) | %7.0f | %7.0f | %5.2f |\n",
@@ -217,6 +230,22 @@ void print_row(qsizetype size_mib, bool one_line)
                 ratio(program, u"save"_qs, u"bare_output"_qs), ratio(program, u"save"_qs, u"bare_write"_qs),
                 memory.value(u"rss"_qs), bare.value(u"rss"_qs), memory.value(u"rss"_qs) / bare.value(u"rss"_qs));
     std::fflush(stdout);
+    return memory;
+}
+
+// One row of the memory table: each figure in MiB, and in brackets the
+// copies of the text it holds above the empty window, a copy being the
+// text's UTF-16 size.
+void print_memory_row(const char* text, qsizetype size_mib, const QMap<QString, double>& memory)
+{
+    const double copy = 2.0 * double(size_mib);
+    const double window = memory.value(u"rss_window"_qs);
+    std::printf("| %-20s | %4.0f | %4.0f |", text, copy, window);
+    for (const char* figure : {"rss_upload", "rss_encode", "rss_save", "peak"}) {
+        const double mib_held = memory.value(QLatin1String(figure));
+        std::printf(" %5.0f (%4.2f) |", mib_held, (mib_held - window) / copy);
+    }
+    std::printf("\n");
 }
 
 } // namespace
@@ -243,10 +272,20 @@ int main(int argc, char** argv)
     std::printf("| text | setPlainText, input (before / after) | setPlainText, output (before / after) | upload | encode | decode | read | save (against writing) | program RSS | 2 bare RSS | ratio |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     const qsizetype sizes[] = {1, 10, 100};
+    // The memory of the largest of each shape goes in the second table.
+    QMap<QString, double> lines;
     for (const qsizetype size : sizes)
-        print_row(size, false);
+        lines = print_row(size, false);
     print_row(1, true);
     print_row(10, true);
-    print_row(100, true);
+    const QMap<QString, double> line = print_row(100, true);
+
+    std::printf("\nResident memory (VmRSS) in MiB in the empty window and after each step, and\n"
+                "the peak (VmHWM) over the whole road; in brackets, the copies of the text\n"
+                "that is above the empty window, a copy being the text's UTF-16 size.\n\n");
+    std::printf("| text | a copy | empty window | after upload | after encode | after save | peak |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    print_memory_row("100 MiB, many lines", 100, lines);
+    print_memory_row("100 Mi, one line", 100, line);
     return 0;
 }
