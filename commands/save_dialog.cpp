@@ -178,20 +178,18 @@ void write_chosen_area(const ProgramState& state, bool add_key, const QString& p
         StepProgress progress(state.screen,
                               QStringLiteral("Saving %1").arg(printable_path(QFileInfo(path).fileName())),
                               input ? input_units(state) : state.t2->text().size());
-        // The area's copy (the view hands out its own string), the copy the
-        // key is appended to, and its UTF-8 bytes (up to three a unit, and as
-        // many again for CR LF line ends).
+        // The area's copy (the view hands out its own string) and the UTF-8
+        // bytes of it and the key (up to three a unit, and as many again for
+        // CR LF line ends).
         const qint64 units = (input ? qint64(input_units(state)) : state.t2->text().size()) + key.size();
         const qint64 bytes_per_unit = platform_line_ends == LineEnds::CrLf ? 6 : 3;
-        check_memory((input ? input_text_bytes(state) : 0) + (key.isEmpty() ? 0 : 2 * units)
-                         + bytes_per_unit * units,
+        check_memory((input ? input_text_bytes(state) : 0) + bytes_per_unit * units,
                      Refusal{QStringLiteral("\"%1\"").arg(printable_path(path)),
                              QStringLiteral("Could not save %1").arg(printable_path(QFileInfo(path).fileName())),
                              QStringLiteral("Close other programs and try again.")});
-        QString content = input ? input_text(state) : area_text(state.t2);
-        content += key;
+        const QString content = input ? input_text(state) : area_text(state.t2);
         progress.reached(0.2);
-        write_text_file(path, content, platform_line_ends);
+        write_text_file(path, content, platform_line_ends, key);
         progress.reached(1.0);
     }
 }

@@ -122,18 +122,21 @@ QByteArray with_line_ends(QByteArray bytes, LineEnds line_ends)
     return crlf;
 }
 
-// Where the first lone surrogate of `text` is, as a 1-based line and a
-// column counted in characters, a surrogate pair being one.
-std::optional<std::pair<qsizetype, qsizetype>> broken_character(QStringView text)
+// Where the first lone surrogate of `text` followed by `tail` is, as a
+// 1-based line and a column counted in characters, a surrogate pair being
+// one.
+std::optional<std::pair<qsizetype, qsizetype>> broken_character(QStringView text, QStringView tail)
 {
+    const qsizetype n = text.size() + tail.size();
+    const auto at = [&](qsizetype i) { return i < text.size() ? text[i] : tail[i - text.size()]; };
     qsizetype line = 1;
     qsizetype column = 1;
-    for (qsizetype i = 0; i < text.size(); ++i, ++column) {
-        const QChar c = text[i];
+    for (qsizetype i = 0; i < n; ++i, ++column) {
+        const QChar c = at(i);
         if (c == u'\n') {
             ++line;
             column = 0;
-        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        } else if (c.isHighSurrogate() && i + 1 < n && at(i + 1).isLowSurrogate()) {
             ++i;
         } else if (c.isSurrogate()) {
             return std::pair{line, column};
@@ -330,7 +333,7 @@ void open_text_file(QFile& file, const QString& path)
 #endif
 }
 
-void write_text_file(const QString& path, QStringView text, LineEnds line_ends)
+void write_text_file(const QString& path, QStringView text, LineEnds line_ends, QStringView tail)
 {
     // Replacing a file through a new one beside it would also replace a
     // read-only file, and even root should not do that unasked.
@@ -353,12 +356,18 @@ void write_text_file(const QString& path, QStringView text, LineEnds line_ends)
         fail(path, qt_error_string(EACCES),
              QStringLiteral("Could not save %1: you may not write to it. Choose another name.").arg(name));
 
-    // Stateless, so that a lone high surrogate at the very end is an error
-    // too rather than silently held back.
+    // Stateless, so that a lone high surrogate at the very end of a part is
+    // an error too rather than silently held back; a pair cut between the
+    // text and the tail is encoded whole.
+    const qsizetype cut = !text.isEmpty() && text.back().isHighSurrogate() && !tail.isEmpty()
+                                  && tail.front().isLowSurrogate() ? 1 : 0;
+    const QChar pair[] = {cut ? text.back() : QChar(), cut ? tail.front() : QChar()};
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    const QByteArray utf8 = encoder.encode(text);
+    QByteArray utf8 = encoder.encode(text.chopped(cut));
+    utf8 += encoder.encode(QStringView(pair, 2 * cut));
+    utf8 += encoder.encode(tail.sliced(cut));
     if (encoder.hasError()) {
-        const auto [line, column] = broken_character(text).value_or(std::pair{qsizetype(0), qsizetype(0)});
+        const auto [line, column] = broken_character(text, tail).value_or(std::pair{qsizetype(0), qsizetype(0)});
         fail(path,
              QStringLiteral("a broken character (a lone UTF-16 surrogate) at line %1, column %2")
                  .arg(line)
@@ -367,7 +376,7 @@ void write_text_file(const QString& path, QStringView text, LineEnds line_ends)
                             "Delete it and save again.")
                  .arg(name, QString::number(line), QString::number(column)));
     }
-    const QByteArray bytes = with_line_ends(utf8, line_ends);
+    const QByteArray bytes = with_line_ends(std::move(utf8), line_ends);
 
 #ifdef Q_OS_LINUX
     if (const auto failure = safe_write(path, bytes)) {

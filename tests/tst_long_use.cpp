@@ -1,5 +1,6 @@
 // Many presses, dialogs, loads and saves in one session: memory and the
-// number of live objects must stay flat.
+// number of live objects must stay flat. A save of a big text makes no
+// copy of it.
 #include "gui_helpers.h"
 
 #include "area_text.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -30,16 +32,29 @@ constexpr bool resident_memory_is_meaningful = true;
 constexpr bool resident_memory_is_meaningful = true;
 #endif
 
-double resident_mib()
+// A line of /proc/self/status such as "VmRSS:  1234 kB", in MiB.
+double status_mib(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
+}
+
+double resident_mib()
+{
+    return status_mib("VmRSS");
+}
+
+// Sets the peak resident memory (VmHWM) back to what is resident now.
+bool reset_peak()
+{
+    QFile clear_refs(QStringLiteral("/proc/self/clear_refs"));
+    return clear_refs.open(QIODevice::WriteOnly) && clear_refs.write("5") == 1;
 }
 
 } // namespace
@@ -49,6 +64,7 @@ class TestLongUse : public QObject {
 
 private Q_SLOTS:
     void memory_stays_flat();
+    void saving_with_the_key_copies_no_text();
 };
 
 void TestLongUse::memory_stays_flat()
@@ -99,6 +115,38 @@ void TestLongUse::memory_stays_flat()
     if (resident_memory_is_meaningful)
         QVERIFY2(last_mib - warm_mib < 8.0,
                  qPrintable(QStringLiteral("%1 -> %2 MiB").arg(warm_mib).arg(last_mib)));
+}
+
+void TestLongUse::saving_with_the_key_copies_no_text()
+{
+    TestWindow w;
+    QTemporaryDir dir;
+    const QString line = u"A line of plain text, saved with its key at the end.\n"_qs;
+    const qsizetype units = line.size() * 600000;
+    // The output area alone holds the text.
+    quindle::set_area_text(w.state.t2, line.repeated(600000));
+    w.state.key_entry->setText(u"52917"_qs);
+    w.state.savetype = quindle::SaveType::Output;
+    const QString path = dir.filePath(u"saved.txt"_qs);
+    QCoreApplication::processEvents();
+
+    if (!reset_peak())
+        QSKIP("the peak resident memory cannot be reset here");
+    const double before_mib = resident_mib();
+    quindle::write_chosen_area(w.state, true, path);
+    const double rise_mib = status_mib("VmHWM") - before_mib;
+
+    QCOMPARE(QFileInfo(path).size(), units + 5);
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.seek(units - line.size()));
+    QCOMPARE(saved.readAll(), line.toUtf8() + "52917");
+    // Its UTF-8 bytes, half the text's UTF-16 size, are all a save needs
+    // beside the text; the text and the key joined would be a whole copy.
+    const double copy_mib = 2.0 * double(units) / (1024 * 1024);
+    qInfo("a copy of the text %.1f MiB, the save's peak %.1f MiB over it", copy_mib, rise_mib);
+    QVERIFY2(rise_mib < 0.75 * copy_mib,
+             qPrintable(QStringLiteral("%1 MiB over %2 MiB").arg(rise_mib).arg(before_mib)));
 }
 
 QTEST_MAIN(TestLongUse)

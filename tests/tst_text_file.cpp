@@ -351,6 +351,9 @@ void TestTextFile::write_gives_exact_bytes_and_replaces()
     QCOMPARE(bytes_of(path), QByteArray("one\ntwo \xC3\xA9"));
     quindle::write_text_file(path, u"x\ny"_qs, LineEnds::CrLf);
     QCOMPARE(bytes_of(path), QByteArray("x\r\ny"));
+    // A tail is written as if joined to the text: a pair may straddle them.
+    quindle::write_text_file(path, u"x\n"_qs + QChar(0xD800), LineEnds::CrLf, QChar(0xDC00) + u"\n12"_qs);
+    QCOMPARE(bytes_of(path), QByteArray("x\r\n\xF0\x90\x80\x80\r\n12"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.txt"_qs});
 }
 
@@ -550,21 +553,26 @@ void TestTextFile::save_on_a_full_disk_fails_and_keeps_the_old_file()
 void TestTextFile::save_refuses_a_broken_character_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tail");
     QTest::addColumn<int>("line");
     QTest::addColumn<int>("column");
 
     const QChar high(0xD800);
     const QChar low(0xDC00);
-    QTest::newRow("lone high surrogate") << u"ab"_qs + high + u"cd"_qs << 1 << 3;
-    QTest::newRow("lone low surrogate after a pair") << u"\U0001F600"_qs + low << 1 << 2;
-    QTest::newRow("lone high surrogate at the very end") << u"one\ntwo\nxy"_qs + high << 3 << 3;
-    QTest::newRow("two high surrogates, then a pair") << QString(high) + u"\U0001F600"_qs << 1 << 1;
-    QTest::newRow("on a later line, after a pair") << u"first\n\U0001D400\U0001D401x"_qs + low << 2 << 4;
+    QTest::newRow("lone high surrogate") << u"ab"_qs + high + u"cd"_qs << QString() << 1 << 3;
+    QTest::newRow("lone low surrogate after a pair") << u"\U0001F600"_qs + low << QString() << 1 << 2;
+    QTest::newRow("lone high surrogate at the very end") << u"one\ntwo\nxy"_qs + high << QString() << 3 << 3;
+    QTest::newRow("two high surrogates, then a pair") << QString(high) + u"\U0001F600"_qs << QString() << 1 << 1;
+    QTest::newRow("on a later line, after a pair") << u"first\n\U0001D400\U0001D401x"_qs + low << QString() << 2 << 4;
+    QTest::newRow("lone high surrogate before the tail") << u"ab"_qs + high << u"12"_qs << 1 << 3;
+    QTest::newRow("lone low surrogate starting the tail") << u"x\n"_qs << low + u"12"_qs << 2 << 1;
+    QTest::newRow("lone high surrogate ending the tail") << u"one\n"_qs << u"12"_qs + high << 2 << 3;
 }
 
 void TestTextFile::save_refuses_a_broken_character()
 {
     QFETCH(QString, text);
+    QFETCH(QString, tail);
     QFETCH(int, line);
     QFETCH(int, column);
 
@@ -575,12 +583,12 @@ void TestTextFile::save_refuses_a_broken_character()
     const QString fresh = dir.filePath(u"fresh.txt"_qs);
 
     const QString where = QStringLiteral("line %1, column %2").arg(line).arg(column);
-    QCOMPARE(failure_of([&] { quindle::write_text_file(path, text, LineEnds::CrLf); }),
+    QCOMPARE(failure_of([&] { quindle::write_text_file(path, text, LineEnds::CrLf, tail); }),
              u'"' + path + u"\": a broken character (a lone UTF-16 surrogate) at "_qs + where
                  + u"\nCould not save letter.txt: the text has a broken character at "_qs + where
                  + u". Delete it and save again."_qs);
     QCOMPARE(bytes_of(path), old_bytes);
-    QVERIFY(!failure_of([&] { quindle::write_text_file(fresh, text, LineEnds::Lf); }).isEmpty());
+    QVERIFY(!failure_of([&] { quindle::write_text_file(fresh, text, LineEnds::Lf, tail); }).isEmpty());
     QCOMPARE(entries_of(dir.path()), QStringList{u"letter.txt"_qs});
 }
 

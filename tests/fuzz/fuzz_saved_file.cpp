@@ -1,6 +1,7 @@
 // Fuzzes saving and loading through real files. The first byte picks the
-// line ends and whether the save goes over an old file or to a new name; the
-// rest is the text as UTF-16 code units, so that lone surrogates come up. A
+// line ends, whether the save goes over an old file or to a new name, and
+// how many of the text's last units are written as its tail (as a key is);
+// the rest is the text as UTF-16 code units, so that lone surrogates come up. A
 // text with one must be refused, naming its line, with the old file as it
 // was; any other must load back as saved (a CR reading as LF), with nothing
 // else left in the folder.
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -86,7 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const qsizetype broken = first_lone_surrogate(text);
     try {
-        quindle::write_text_file(path, text, line_ends);
+        const qsizetype tail = std::min<qsizetype>(data[0] >> 2, text.size());
+        quindle::write_text_file(path, QStringView(text).chopped(tail), line_ends,
+                                 QStringView(text).right(tail));
     } catch (const quindle::Failure& failure) {
         check(broken >= 0);
         const QString line
