@@ -12,10 +12,29 @@
 
 namespace quindle {
 
+namespace {
+
+// Light, as the window around it, with its own text colours: a dark
+// desktop palette would draw light text on it.
+constexpr char strip_style[] = R"(
+QFrame#progress_strip { background: #e6e6e6; border-bottom: 1px solid #c8c8c8; }
+QFrame#progress_strip QLabel { background: transparent; color: #1e1e1e; }
+QFrame#progress_strip QProgressBar { background: #fcfcfc; color: #1e1e1e; border: 1px solid #8c8c8c;
+                                     border-radius: 3px; text-align: center; }
+QFrame#progress_strip QProgressBar::chunk { background: #3daee9; }
+QFrame#progress_strip QPushButton { background: #fcfcfc; color: #1e1e1e; border: 1px solid #8c8c8c;
+                                    border-radius: 3px; padding: 3px 10px; }
+QFrame#progress_strip QPushButton:focus { border: 1px solid #1e1e1e; }
+QFrame#progress_strip QPushButton:pressed { background: #c8c8c8; }
+)";
+
+} // namespace
+
 ProgressStrip::ProgressStrip(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("progress_strip"));
-    setFrameShape(QFrame::StyledPanel);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QLatin1String(strip_style));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 4, 8, 4);
     what_ = new QLabel;

@@ -1,5 +1,7 @@
 #include "gui_helpers.h"
 
+#include "progress_strip.h"
+
 #include "area_text.h"
 #include "cipher.h"
 #include "text_view.h"
@@ -450,6 +452,8 @@ void TestMainWindow::texts_stand_out_under_any_palette_data()
         {false, u"t2"_qs, Measure::Selection, "selection"},
         {false, u"btn2"_qs, Measure::Text, "text"},
         {false, u"mode_single"_qs, Measure::Text, "text"},
+        {false, u"progress_what"_qs, Measure::Text, "text"},
+        {false, u"progress_cancel"_qs, Measure::Text, "text"},
         {true, u"What do you want to save?"_qs, Measure::Text, "text"},
         {true, u"save_output"_qs, Measure::Text, "text"},
         {true, u"chk"_qs, Measure::Text, "text"},
@@ -488,6 +492,8 @@ void TestMainWindow::texts_stand_out_under_any_palette()
     }
     QWidget* target = find_widget(window, widget);
     QVERIFY2(target, qPrintable(widget));
+    if (quindle::ProgressStrip* strip = quindle::progress_strip_of(window); strip && strip->isAncestorOf(target))
+        strip->start(u"Encoding"_qs, [] {});
     const QString own_text = target->property("text").toString();
     const QString text = own_text.isEmpty() ? u"Attack at dawn, 6 AM!"_qs : own_text;
 
