@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -183,10 +184,20 @@ void TextView::paintEvent(QPaintEvent*)
 void TextView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    if (wrapWidth() != wrapped_at_)
-        rewrap();
-    else
+    // Re-wrapping 100 Mi characters takes some 0.4 s: a big text waits
+    // until the window has its new size, its old rows shown meanwhile, so
+    // that dragging the window's edge wraps it once, not at every step.
+    constexpr qsizetype rewrap_at_once_below = 4 * 1024 * 1024;
+    constexpr int settle_ms = 150;
+    if (wrapWidth() == wrapped_at_) {
+        rewrap_later_.stop();
         updateScrollRange();
+    } else if (text_.size() < rewrap_at_once_below) {
+        rewrap();
+    } else {
+        rewrap_later_.start(settle_ms, this);
+        updateScrollRange();
+    }
 }
 
 void TextView::changeEvent(QEvent* event)
@@ -298,6 +309,13 @@ void TextView::focusOutEvent(QFocusEvent* event)
 
 void TextView::timerEvent(QTimerEvent* event)
 {
+    if (event->timerId() == rewrap_later_.timerId()) {
+        rewrap_later_.stop();
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        rewrap();
+        QGuiApplication::restoreOverrideCursor();
+        return;
+    }
     if (event->timerId() != blink_.timerId()) {
         QAbstractScrollArea::timerEvent(event);
         return;
@@ -338,6 +356,7 @@ void TextView::rewrap()
 
     const qsizetype top = rowStart(std::min(firstVisibleRow(), rowCount() - 1));
     layouts_.clear();
+    rewrap_later_.stop();
     wrapped_at_ = wrapWidth();
     rows_.build(text_, font(), wrapped_at_, tab_stop);
     updateScrollRange();

@@ -97,6 +97,7 @@ private:
     bool dragging_ = false;
     bool caret_on_ = false;
     QBasicTimer blink_;
+    QBasicTimer rewrap_later_; // a big text re-wraps once the resizing stops
     // Layouts of the rows painted lately, dropped when the text, the width
     // or the font changes, or when too many pile up.
     mutable std::map<qsizetype, std::unique_ptr<QTextLayout>> layouts_;

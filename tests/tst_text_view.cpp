@@ -67,6 +67,7 @@ private Q_SLOTS:
     void rows_of_what_takes_no_room_stay_short();
     void resizing_rewraps_and_keeps_the_top_row();
     void a_big_text_wraps_as_its_pieces_do();
+    void a_big_text_rewraps_once_the_resizing_stops();
     void the_wheel_and_the_keys_scroll();
     void selects_by_keyboard_data();
     void selects_by_keyboard();
@@ -240,6 +241,26 @@ void TestTextView::a_big_text_wraps_as_its_pieces_do()
             QFAIL(qPrintable(QStringLiteral("row %1 differs").arg(row)));
     }
     QCOMPARE(view->rowStart(view->rowCount() - 1), text.size());
+}
+
+// Dragging the window's edge resizes the view many times; a big text keeps
+// its rows until the size settles, then wraps once, as a new view would.
+void TestTextView::a_big_text_rewraps_once_the_resizing_stops()
+{
+    const QString text = u"abcdefghij klmnopqrst uvwxyz "_qs.repeated((5 << 20) / 29);
+    set_wrap_width(*view, 200);
+    view->setText(text);
+    const qsizetype narrow_rows = view->rowCount();
+    for (const int width : {300, 350, 400}) {
+        set_wrap_width(*view, width);
+        QCOMPARE(view->rowCount(), narrow_rows);
+    }
+    QTRY_VERIFY(view->rowCount() != narrow_rows);
+    const qsizetype settled = view->rowCount();
+    // As the text set anew at this width wraps.
+    view->setText(QString());
+    view->setText(text);
+    QCOMPARE(view->rowCount(), settled);
 }
 
 // No scroll bars: the wheel and the keys scroll.
