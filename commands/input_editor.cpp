@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QResizeEvent>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,6 +17,12 @@
 namespace quindle {
 
 namespace {
+
+// From this many units on, removing, restoring or laying out a text in the
+// editor takes a tenth of a second or more (2.4 s to delete 100 Mi units,
+// 5 s to undo that, 0.9 s to lay them out at a new width): the busy cursor
+// shows meanwhile.
+constexpr qsizetype slow_edit_units = 4 * 1024 * 1024;
 
 using Replacement = InputEditor::Replacement;
 
@@ -66,6 +75,22 @@ void InputEditor::limit_lines(qsizetype longest, LineRefusal refused)
 QMenu* InputEditor::context_menu(const QPoint& position)
 {
     QMenu* menu = createStandardContextMenu(position);
+    // Undo and redo may bring back or take away a whole big text.
+    for (const char* name : {"edit-undo", "edit-redo"}) {
+        QAction* action = menu->findChild<QAction*>(QLatin1String(name));
+        if (!action)
+            continue;
+        const bool undoing = qstrcmp(name, "edit-undo") == 0;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this, undoing] {
+            with_busy_cursor_if(most_held_ >= slow_edit_units, [this, undoing] {
+                if (undoing)
+                    undo();
+                else
+                    redo();
+            });
+        });
+    }
     // Cut and Delete check the line they leave first.
     for (const char* name : {"edit-cut", "edit-delete"}) {
         QAction* action = menu->findChild<QAction*>(QLatin1String(name));
@@ -77,10 +102,12 @@ QMenu* InputEditor::context_menu(const QPoint& position)
             const QTextCursor cursor = textCursor();
             if (!keeps_to_limit({cursor.selectionStart(), cursor.selectionEnd(), 0}))
                 return;
-            if (cut)
-                this->cut();
-            else
-                textCursor().removeSelectedText();
+            with_busy_cursor_if(cursor.selectionEnd() - cursor.selectionStart() >= slow_edit_units, [this, cut] {
+                if (cut)
+                    this->cut();
+                else
+                    textCursor().removeSelectedText();
+            });
         });
     }
     return menu;
@@ -92,7 +119,31 @@ void InputEditor::keyPressEvent(QKeyEvent* event)
         isReadOnly() ? std::nullopt : replacement_of(event, textCursor());
     if (replacement && !keeps_to_limit(*replacement))
         return;
-    QPlainTextEdit::keyPressEvent(event);
+    most_held_ = std::max<qsizetype>(most_held_, document()->characterCount());
+    const QTextCursor cursor = textCursor();
+    const bool long_work = cursor.selectionEnd() - cursor.selectionStart() >= slow_edit_units
+        || ((event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))
+            && most_held_ >= slow_edit_units);
+    with_busy_cursor_if(long_work, [&] { QPlainTextEdit::keyPressEvent(event); });
+}
+
+void InputEditor::resizeEvent(QResizeEvent* event)
+{
+    // A new width lays out every line again.
+    const bool long_work = event->size().width() != event->oldSize().width()
+        && document()->characterCount() >= slow_edit_units;
+    with_busy_cursor_if(long_work, [&] { QPlainTextEdit::resizeEvent(event); });
+}
+
+void InputEditor::with_busy_cursor_if(bool long_work, const std::function<void()>& work)
+{
+    if (!long_work) {
+        work();
+        return;
+    }
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    work();
 }
 
 void InputEditor::inputMethodEvent(QInputMethodEvent* event)

@@ -48,14 +48,17 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
     bool keeps_to_limit(const Replacement& edit);
+    void with_busy_cursor_if(bool long_work, const std::function<void()>& work);
 
     Diversion divert_;
     qsizetype longest_line_ = -1;
+    qsizetype most_held_ = 0; // the most units the document held at a key press
     LineRefusal refused_;
 };
 

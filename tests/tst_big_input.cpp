@@ -48,6 +48,7 @@ private Q_SLOTS:
     void edit_anyway_runs_while_the_window_answers();
     void long_steps_show_their_progress();
     void a_fill_in_slices_keeps_every_character_data();
+    void long_edits_show_the_busy_cursor();
     void a_fill_in_slices_keeps_every_character();
     void an_edit_that_makes_a_line_too_long_is_taken_back();
 
@@ -523,6 +524,30 @@ void TestBigInput::a_fill_in_slices_keeps_every_character()
         filler.fill_for(0);
     }
     QVERIFY(editor->document()->isEmpty());
+}
+
+// Deleting a big text, or bringing it back, takes seconds in the editor.
+void TestBigInput::long_edits_show_the_busy_cursor()
+{
+    quindle::InputEditor* editor = w->state.t1;
+    QList<bool> busy; // at each change of the text
+    connect(editor->document(), &QTextDocument::contentsChange, this,
+            [&] { busy << (QGuiApplication::overrideCursor() != nullptr); });
+    const auto edit = [&](const QKeySequence& keys) {
+        busy.clear();
+        QTest::keySequence(editor, keys);
+        return busy;
+    };
+    editor->setFocus();
+    quindle::set_area_text(editor, u"short lines\n"_qs.repeated(400000));
+    editor->selectAll();
+    QCOMPARE(edit(QKeySequence::Delete), QList<bool>{true});
+    QCOMPARE(edit(QKeySequence::Undo), QList<bool>{true});
+    QCOMPARE(edit(QKeySequence::Redo), QList<bool>{true});
+    QCOMPARE(edit(QKeySequence(Qt::Key_A)), QList<bool>{false});
+    quindle::set_area_text(editor, u"a small text"_qs);
+    editor->selectAll();
+    QCOMPARE(edit(QKeySequence::Delete), QList<bool>{false});
 }
 
 QTEST_MAIN(TestBigInput)
