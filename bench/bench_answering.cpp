@@ -3,16 +3,18 @@
 // against one bare setPlainText of the same text, with the longest time the
 // event loop went without a turn; a key press in the editor at the longest
 // line it takes and after Edit anyway; the save button with a long line
-// shown read-only.
+// shown read-only; Shift+arrow with a big selection.
 #include "bench_texts.h"
 #include "big_input.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "notice_bar.h"
 #include "text_file.h"
+#include "text_view.h"
 #include "upload_command.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -157,6 +159,31 @@ void save_button_row(qsizetype size_mib)
     }
 }
 
+// Each Shift+arrow hands the selection to the primary selection on X11.
+void selection_key_row(qsizetype size_mib)
+{
+    Window window;
+    const QString text = bench::ascii_prose(size_mib * mib, false).left(size_mib * mib);
+    quindle::set_input_text(window.state, text, quindle::shape_of(text));
+    quindle::TextView* view = window.state.big_input->view();
+    view->setFocus();
+    view->selectAll();
+    QApplication::processEvents();
+    double slowest = 0;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier);
+        QApplication::sendEvent(view, &press);
+        QApplication::processEvents();
+        slowest = std::max(slowest, seconds_since(timer));
+    }
+    std::printf("| Shift+Left with %lld Mi characters selected%s | | | | | %5.3f s |\n",
+                static_cast<long long>(size_mib),
+                QGuiApplication::clipboard()->supportsSelection() ? "" : " (no primary selection here)", slowest);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -171,5 +198,6 @@ int main(int argc, char** argv)
     edit_anyway_row(100);
     longest_line_row();
     save_button_row(20);
+    selection_key_row(64);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -50,6 +51,7 @@ void TextView::setText(const QString& text)
     const QString old = QAccessible::isActive() && text_.size() + text.size() < accessible_update_limit
         ? text_ : QString();
     const bool had_selection = hasSelection();
+    withdrawPrimarySelection();
     text_ = text;
     anchor_ = position_ = 0;
     goal_x_ = -1;
@@ -527,11 +529,68 @@ bool TextView::handleMoveKey(QKeyEvent* event)
     return false;
 }
 
+namespace {
+
+// The primary selection as the view offers it: the text is cut out of the
+// view's string only when another program asks for it. Copying a selection
+// of 50 Mi characters at every Shift+arrow made each such key press slow.
+class OfferedSelection : public QMimeData {
+public:
+    OfferedSelection(const TextView* view, QString text, qsizetype start, qsizetype length)
+        : view_(view), text_(std::move(text)), start_(start), length_(length)
+    {
+    }
+
+    bool offered_by(const TextView* view) const { return view_ == view; }
+
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString& type) const override { return type == u"text/plain"; }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType as) const override
+    {
+        if (type != u"text/plain")
+            return {};
+        const QString text = text_.mid(start_, length_);
+        if (as.id() == QMetaType::QByteArray)
+            return text.toUtf8();
+        return text;
+    }
+
+private:
+    const TextView* view_;
+    QString text_; // the view's own string, shared, not copied
+    qsizetype start_;
+    qsizetype length_;
+};
+
+const OfferedSelection* offered_selection()
+{
+    return dynamic_cast<const OfferedSelection*>(
+        QGuiApplication::clipboard()->mimeData(QClipboard::Selection));
+}
+
+} // namespace
+
 void TextView::setPrimarySelection() const
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (hasSelection() && clipboard->supportsSelection())
-        clipboard->setText(selectedText(), QClipboard::Selection);
+    if (hasSelection() && clipboard->supportsSelection()) {
+        clipboard->setMimeData(new OfferedSelection(this, text_, selectionStart(),
+                                                    selectionEnd() - selectionStart()),
+                               QClipboard::Selection);
+    }
+}
+
+void TextView::withdrawPrimarySelection() const
+{
+    // The selection is gone with the text; the offer must not keep the
+    // old text alive either.
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        return;
+    const OfferedSelection* offered = offered_selection();
+    if (offered && offered->offered_by(this))
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
 }
 
 void TextView::restartBlink()

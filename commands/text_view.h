@@ -84,6 +84,7 @@ private:
     void moveCursor(qsizetype position, bool keep_anchor);
     bool handleMoveKey(QKeyEvent* event);
     void setPrimarySelection() const;
+    void withdrawPrimarySelection() const;
     void restartBlink();
     void notifySelection(qsizetype old_anchor, qsizetype old_position);
 

@@ -384,12 +384,21 @@ void TestTextView::mouse_selection_becomes_the_primary_selection()
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->supportsSelection())
         QSKIP("this platform has no primary selection");
-    view->setText(u"alpha beta"_qs);
+    // A string of its own, not a literal's static one.
+    view->setText(u"alpha"_qs + u" beta"_qs);
     QWidget* viewport = view->viewport();
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, view->characterRect(1).center());
     QTRY_COMPARE(clipboard->text(QClipboard::Selection), u"alpha"_qs);
     QTest::keySequence(view.get(), QKeySequence::SelectAll);
     QTRY_COMPARE(clipboard->text(QClipboard::Selection), u"alpha beta"_qs);
+    QTest::keyClick(view.get(), Qt::Key_Left, Qt::ShiftModifier);
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), u"alpha bet"_qs);
+
+    // A new text withdraws the offer, which holds on to the old one.
+    const QString old_text = view->text();
+    view->setText(u"new"_qs);
+    QTRY_VERIFY(!clipboard->text(QClipboard::Selection).startsWith(u"alpha"_qs));
+    QTRY_VERIFY(old_text.isDetached());
 }
 
 void TestTextView::keeps_the_exact_text_and_stays_read_only()
