@@ -76,10 +76,38 @@ private Q_SLOTS:
     void mouse_selection_becomes_the_primary_selection();
     void keeps_the_exact_text_and_stays_read_only();
     void screen_readers_read_text_caret_and_selection();
+    void screen_readers_find_words_and_lines_as_qt_does_data();
+    void screen_readers_find_words_and_lines_as_qt_does();
 
 private:
     std::unique_ptr<TextView> view;
 };
+
+namespace {
+
+// Qt's own boundary search, over the whole of a plain string.
+class WholeText : public QAccessibleTextInterface {
+public:
+    explicit WholeText(QString text) : text_(std::move(text)) {}
+    QString text(int start, int end) const override { return text_.mid(start, end - start); }
+    int characterCount() const override { return int(text_.size()); }
+    void selection(int, int*, int*) const override {}
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int*, int*) const override { return {}; }
+
+private:
+    QString text_;
+};
+
+} // namespace
 
 void TestTextView::init()
 {
@@ -458,6 +486,67 @@ void TestTextView::screen_readers_read_text_caret_and_selection()
     int word_end = -1;
     QCOMPARE(reader->textAtOffset(8, QAccessible::WordBoundary, &word_start, &word_end), u"Zruog"_qs);
     QCOMPARE(word_start, 7);
+}
+
+void TestTextView::screen_readers_find_words_and_lines_as_qt_does_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("offsets");
+    const QString prose = u"Attack at dawn. The \u00e9t\u00e9 \U0001F600 ends!\r\n"
+                          u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD.\n\nLast line"_qs;
+    QList<int> every;
+    for (int i = -2; i <= prose.size() + 1; ++i)
+        every << i;
+    QTest::newRow("every offset of a short text") << prose << every;
+    // Far past the stretch the search looks at: words and lines far into it.
+    const QString big = (prose + u'\n').repeated(2000);
+    const int middle = int(big.size() / 2);
+    QTest::newRow("a big text") << big
+                                << QList<int>{0, 5, middle - 3, middle, middle + 1, int(big.size()) - 4,
+                                              int(big.size())};
+}
+
+void TestTextView::screen_readers_find_words_and_lines_as_qt_does()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, offsets);
+    view->setText(text);
+    QAccessibleTextInterface* ours = QAccessible::queryAccessibleInterface(view.get())->textInterface();
+    QVERIFY(ours);
+    WholeText qt(text);
+    const QAccessible::TextBoundaryType types[] = {
+        QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+        QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary};
+    for (const int offset : offsets) {
+        // The caret stands for -2 in both.
+        const int asked = offset == -2 ? ours->cursorPosition() : offset;
+        for (const QAccessible::TextBoundaryType type : types) {
+            for (int where = -1; where <= 1; ++where) {
+                int start = 0, end = 0, qt_start = 0, qt_end = 0;
+                const QString found = where < 0 ? ours->textBeforeOffset(offset, type, &start, &end)
+                    : where > 0                 ? ours->textAfterOffset(offset, type, &start, &end)
+                                                : ours->textAtOffset(offset, type, &start, &end);
+                // Qt's own search never returns there: after the last
+                // character there is no word and no sentence.
+                const bool at_end = (asked == -1 || asked == text.size()) && where == 0
+                    && (type == QAccessible::WordBoundary || type == QAccessible::SentenceBoundary);
+                if (at_end) {
+                    QCOMPARE(found, QString());
+                    QCOMPARE(start, int(text.size()));
+                    QCOMPARE(end, int(text.size()));
+                    continue;
+                }
+                const QString expected = where < 0 ? qt.textBeforeOffset(asked, type, &qt_start, &qt_end)
+                    : where > 0                    ? qt.textAfterOffset(asked, type, &qt_start, &qt_end)
+                                                   : qt.textAtOffset(asked, type, &qt_start, &qt_end);
+                if (found != expected || start != qt_start || end != qt_end) {
+                    QFAIL(qPrintable(QStringLiteral("offset %1, boundary %2, %3: [%4, %5) against [%6, %7)")
+                                         .arg(offset).arg(int(type)).arg(where).arg(start).arg(end)
+                                         .arg(qt_start).arg(qt_end)));
+                }
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestTextView)
