@@ -13,6 +13,10 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #endif
 
 namespace quindle {
@@ -380,6 +384,11 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
     // where the next part's first row starts.
     starts_.clear();
     right_to_left_.clear();
+    size_t rows = 0;
+    for (const TextRows& part : parts)
+        rows += part.starts_.size();
+    starts_.reserve(rows);
+    right_to_left_.reserve(rows);
     for (size_t i = 0; i < count; ++i) {
         const TextRows& part = parts[i];
         const size_t take = i + 1 < count ? part.starts_.size() - 1 : part.starts_.size();
@@ -388,6 +397,13 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
             right_to_left_.push_back(part.right_to_left_[j]);
         }
     }
+    parts.clear();
+#ifdef __GLIBC__
+    // The parts' rows were allocated in the workers' arenas: freed, they
+    // stay with the process (a quarter of the text's size for 100 MiB of
+    // lines) until given back here.
+    malloc_trim(0);
+#endif
 }
 
 qsizetype TextRows::end(QStringView text, qsizetype row) const
