@@ -259,9 +259,14 @@ bool paste_too_big_to_edit(ProgramState& state, const QString& pasted)
     if (input_is_read_only(state))
         return false;
     // Most pastes are told apart without a copy of the text: the longest
-    // line they can make is the cursor's line and the paste together.
+    // line they can make is what the selection leaves of its first and last
+    // lines with the paste between.
     const QTextCursor cursor = state.t1->textCursor();
-    const qsizetype longest_possible = pasted.size() + cursor.block().length();
+    const QTextDocument* document = state.t1->document();
+    const QTextBlock first = document->findBlock(cursor.selectionStart());
+    const QTextBlock last = document->findBlock(cursor.selectionEnd());
+    const qsizetype longest_possible = (cursor.selectionStart() - first.position()) + pasted.size()
+        + (last.position() + last.length() - cursor.selectionEnd());
     const qsizetype largest_possible = pasted.size() + state.t1->document()->characterCount();
     if (longest_possible <= editable_line && largest_possible <= editable_size)
         return false;

@@ -223,6 +223,10 @@ void TestBigInput::a_paste_too_big_to_edit_is_shown_read_only_data()
                                           << true;
     QTest::newRow("long, in short lines") << u"dear "_qs << u"a line\n"_qs.repeated(30000)
                                           << false;
+    // Pasted over a selection from far into one long line to the start of
+    // the next: what is left of both joins around the paste.
+    QTest::newRow("over a selection joining two long lines")
+        << u"x"_qs.repeated(99000) + u'\n' + u"y"_qs.repeated(99000) << u"z"_qs << true;
 }
 
 void TestBigInput::a_paste_too_big_to_edit_is_shown_read_only()
@@ -232,6 +236,14 @@ void TestBigInput::a_paste_too_big_to_edit_is_shown_read_only()
     QFETCH(bool, read_only);
     quindle::set_area_text(w->state.t1, typed);
     w->state.t1->moveCursor(QTextCursor::End);
+    QString expected = typed + pasted;
+    if (QTest::currentDataTag() == QByteArrayLiteral("over a selection joining two long lines")) {
+        QTextCursor selection = w->state.t1->textCursor();
+        selection.setPosition(98000);
+        selection.setPosition(99001 + 1000, QTextCursor::KeepAnchor);
+        w->state.t1->setTextCursor(selection);
+        expected = typed.left(98000) + pasted + typed.mid(99001 + 1000);
+    }
     QGuiApplication::clipboard()->setText(pasted);
     w->state.t1->setFocus();
 
@@ -240,7 +252,7 @@ void TestBigInput::a_paste_too_big_to_edit_is_shown_read_only()
     QCOMPARE(capture.finish(), QByteArray());
 
     QCOMPARE(quindle::input_is_read_only(w->state), read_only);
-    QCOMPARE(quindle::input_text(w->state), typed + pasted);
+    QCOMPARE(quindle::input_text(w->state), expected);
     QCOMPARE(w->state.big_input->note()->isVisible(), read_only);
 }
 
