@@ -50,16 +50,26 @@ std::optional<Replacement> replacement_of(const QKeyEvent* event, QTextCursor cu
         }
         return Replacement{cursor.selectionStart(), cursor.selectionEnd(), 0};
     }
-    // Text the editor types in: printable, a tab or a joiner, and not
-    // with Ctrl held (Ctrl+Z is no "z").
+    // Shift+Enter puts a line separator in, which ends no paragraph.
+    if (event->matches(QKeySequence::InsertLineSeparator))
+        return Replacement{selection.from, selection.to, 1};
+    // Text the editor types in, told apart as the editor tells it: a format
+    // character (a joiner) always; else printable, private use, a surrogate
+    // pair or a tab, and not with Ctrl or Ctrl+Shift alone held (Ctrl+Z is
+    // no "z").
     const QString text = event->text();
-    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
-    const bool with_control = held == Qt::ControlModifier
-        || held == (Qt::ControlModifier | Qt::ShiftModifier);
-    if (text.isEmpty() || with_control)
+    if (text.isEmpty())
         return std::nullopt;
     const QChar first = text.front();
-    if (first.isPrint() || first == u'\t' || first.category() == QChar::Other_Format)
+    const Qt::KeyboardModifiers held = event->modifiers();
+    const bool with_control = held == Qt::ControlModifier
+        || held == (Qt::ControlModifier | Qt::ShiftModifier);
+    const bool typed = first.category() == QChar::Other_Format
+        || (!with_control
+            && (first.isPrint() || first.category() == QChar::Other_PrivateUse
+                || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate())
+                || first == u'\t'));
+    if (typed)
         return Replacement{selection.from, selection.to, text.size()};
     return std::nullopt;
 }
@@ -148,10 +158,21 @@ void InputEditor::with_busy_cursor_if(bool long_work, const std::function<void()
 
 void InputEditor::inputMethodEvent(QInputMethodEvent* event)
 {
-    const QTextCursor cursor = textCursor();
-    if (!event->commitString().isEmpty()
-        && !keeps_to_limit({cursor.selectionStart(), cursor.selectionEnd(), event->commitString().size()}))
-        return;
+    const QString commit = event->commitString();
+    if (!commit.isEmpty() || event->replacementLength() != 0) {
+        const QTextCursor cursor = textCursor();
+        Replacement edit{cursor.selectionStart(), cursor.selectionEnd(), commit.size()};
+        // It may also replace text next to where the selection was; text
+        // further off is left out, which can only make the line look longer.
+        const int from = event->replacementStart();
+        const int to = from + event->replacementLength();
+        if (from <= 0 && to >= 0) {
+            edit.from += from;
+            edit.to += to;
+        }
+        if (!keeps_to_limit(edit))
+            return;
+    }
     QPlainTextEdit::inputMethodEvent(event);
 }
 

@@ -300,6 +300,14 @@ void TestBigInput::an_edit_that_makes_a_line_too_long_is_taken_back_data()
     QTest::newRow("Delete in the menu") << two << 50000 << 60011 << u"Delete in the menu"_qs << true;
     QTest::newRow("Cut in the menu, short lines") << two << 20000 << 90000 << u"Cut"_qs << false;
     QTest::newRow("input method text in a full line") << full << 500 << 500 << u"input method"_qs << true;
+    // Keys whose text the editor types though it is no printable QChar.
+    QTest::newRow("a key typing a pair in a full line") << full << 500 << 500 << u"\U0001F600"_qs << true;
+    QTest::newRow("a key typing private use in a full line") << full << 500 << 500 << u"\uE000"_qs << true;
+    QTest::newRow("Ctrl+keypad 5 in a full line") << full << 500 << 500 << u"Ctrl+keypad 5"_qs << true;
+    QTest::newRow("Shift+Enter in a full line") << full << 500 << 500 << u"Shift+Enter"_qs << true;
+    // An input method may replace text around the cursor, and nothing else.
+    QTest::newRow("input method joining two lines") << two << 60001 << 60001 << u"input method join"_qs << true;
+    QTest::newRow("input method replacing in a full line") << full << 500 << 500 << u"input method replace"_qs << false;
 }
 
 void TestBigInput::an_edit_that_makes_a_line_too_long_is_taken_back()
@@ -337,6 +345,18 @@ void TestBigInput::an_edit_that_makes_a_line_too_long_is_taken_back()
         QInputMethodEvent typed_in(QString(), {});
         typed_in.setCommitString(u"\u00e9"_qs);
         QApplication::sendEvent(editor, &typed_in);
+    } else if (edit == u"input method join" || edit == u"input method replace") {
+        // Deleting the line end before the cursor, or the character.
+        QInputMethodEvent typed_in(QString(), {});
+        typed_in.setCommitString(edit.endsWith(u"join") ? QString() : u"\u00e9"_qs, -1, 1);
+        QApplication::sendEvent(editor, &typed_in);
+    } else if (edit == u"Ctrl+keypad 5") {
+        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_5, u"5"_qs,
+                            Qt::ControlModifier | Qt::KeypadModifier);
+    } else if (edit == u"Shift+Enter") {
+        QTest::keyClick(editor, Qt::Key_Return, Qt::ShiftModifier);
+    } else if (edit.size() <= 2 && !edit.front().isPrint()) {
+        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, edit, Qt::NoModifier);
     } else if (edit == u"Cut" || edit == u"Delete in the menu") {
         // The real menu, answered from inside its own event loop.
         const QString entry = edit == u"Cut" ? u"Cu&t"_qs : u"Delete"_qs;
