@@ -164,6 +164,20 @@ qsizetype area_units(const QPlainTextEdit* area)
     return area->document()->characterCount() - 1;
 }
 
+qsizetype area_text_index(const QPlainTextEdit* area, int position)
+{
+    if (!holds_copy(area))
+        return position;
+    const QString held = area->property(held_text_property).toString();
+    qsizetype index = 0;
+    for (int at = 0; at < position && index < held.size(); ++at) {
+        const bool cr_lf = held.at(index) == u'\r' && index + 1 < held.size()
+            && held.at(index + 1) == u'\n';
+        index += cr_lf ? 2 : 1;
+    }
+    return index;
+}
+
 qint64 area_text_bytes(const QPlainTextEdit* area)
 {
     return holds_copy(area) ? 0 : 2 * qint64(area_units(area));

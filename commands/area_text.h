@@ -61,6 +61,10 @@ private:
     bool finished_ = false;
 };
 
+// Where the document's `position` is in area_text(): further on where the
+// text kept beside the document has CR LF, which is one line end there.
+qsizetype area_text_index(const QPlainTextEdit* area, int position);
+
 // How many UTF-16 units the area's full text has.
 qsizetype area_units(const QPlainTextEdit* area);
 

@@ -272,8 +272,8 @@ bool paste_too_big_to_edit(ProgramState& state, const QString& pasted)
         return false;
 
     QString text = area_text(state.t1);
-    const qsizetype start = cursor.selectionStart();
-    text.replace(start, cursor.selectionEnd() - start, pasted);
+    const qsizetype start = area_text_index(state.t1, cursor.selectionStart());
+    text.replace(start, area_text_index(state.t1, cursor.selectionEnd()) - start, pasted);
     const TextShape shape = shape_of(text);
     if (!too_big_to_edit(shape))
         return false;

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void a_paste_too_big_to_edit_is_shown_read_only_data();
     void a_paste_too_big_to_edit_is_shown_read_only();
     void a_paste_the_memory_cannot_take_changes_nothing();
+    void a_paste_over_a_selection_is_measured_whole_data();
+    void a_paste_over_a_selection_is_measured_whole();
     void an_edit_that_makes_a_line_too_long_is_taken_back_data();
     void edit_anyway_runs_while_the_window_answers_data();
     void edit_anyway_runs_while_the_window_answers();
@@ -274,6 +276,49 @@ void TestBigInput::a_paste_the_memory_cannot_take_changes_nothing()
     const quindle::NoticeBar* bar = quindle::notice_bar_of(w->screen.get());
     QVERIFY(bar && bar->isVisible());
     QVERIFY2(bar->text().startsWith(u"Paste did nothing: "_qs), qPrintable(bar->text()));
+}
+
+// The line a paste makes runs from the start of the selection's first line
+// to the end of its last; a text kept to the letter beside the editor (CR
+// LF) is replaced where the editor's selection is.
+void TestBigInput::a_paste_over_a_selection_is_measured_whole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("result");
+    const QString full = u"a"_qs.repeated(quindle::editable_line - 10);
+    const QString long_line = u"w"_qs.repeated(300000);
+    QTest::newRow("joining a full line to a short one")
+        << full + u"\nbb"_qs << int(full.size()) << int(full.size()) + 1
+        << u"on the clipboard"_qs << full + u"on the clipboardbb"_qs;
+    QTest::newRow("after CR LF lines") << u"one\r\ntwo\r\n"_qs << 8 << 8 << long_line
+                                       << u"one\r\ntwo\r\n"_qs + long_line;
+    QTest::newRow("over a line between CR LF") << u"a\r\nb\r\nc"_qs << 2 << 3 << long_line
+                                               << u"a\r\n"_qs + long_line + u"\r\nc"_qs;
+}
+
+void TestBigInput::a_paste_over_a_selection_is_measured_whole()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, pasted);
+    QFETCH(QString, result);
+    quindle::set_area_text(w->state.t1, text);
+    QTextCursor cursor = w->state.t1->textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    w->state.t1->setTextCursor(cursor);
+    QGuiApplication::clipboard()->setText(pasted);
+    w->state.t1->setFocus();
+
+    StderrCapture capture;
+    QTest::keyClick(w->state.t1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(capture.finish(), QByteArray());
+    QVERIFY(quindle::input_is_read_only(w->state));
+    QCOMPARE(quindle::input_text(w->state), result);
 }
 
 // Each way of editing, at a line of the longest length the editor takes or
