@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCursor>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -181,6 +182,20 @@ void InputEditor::insertFromMimeData(const QMimeData* source)
     if (divert_ && divert_(source))
         return;
     QPlainTextEdit::insertFromMimeData(source);
+}
+
+void InputEditor::dropEvent(QDropEvent* event)
+{
+    // Text dragged within the editor leaves its place before it goes in
+    // at the drop, which the diversion checks.
+    if (event->source() == viewport() && event->dropAction() == Qt::MoveAction && !isReadOnly()) {
+        const QTextCursor cursor = textCursor();
+        if (!keeps_to_limit({cursor.selectionStart(), cursor.selectionEnd(), 0})) {
+            event->ignore();
+            return;
+        }
+    }
+    QPlainTextEdit::dropEvent(event);
 }
 
 // Whether the line that `edit` leaves is within the limit; when it is not,

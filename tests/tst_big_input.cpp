@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTextDocument>
 
 using quindle::area_text;
@@ -53,6 +55,7 @@ private Q_SLOTS:
     void long_edits_show_the_busy_cursor();
     void a_fill_in_slices_keeps_every_character();
     void an_edit_that_makes_a_line_too_long_is_taken_back();
+    void a_drag_moving_text_keeps_lines_to_the_limit();
 
 private:
     void upload(const QString& text);
@@ -625,6 +628,52 @@ void TestBigInput::long_edits_show_the_busy_cursor()
     quindle::set_area_text(editor, u"a small text"_qs);
     editor->selectAll();
     QCOMPARE(edit(QKeySequence::Delete), QList<bool>{false});
+}
+
+
+// The pointer, moved and pressed through the X server, drags a selection
+// across a line end to another line: taking it away would join the lines
+// around it into one longer than the editor takes.
+void TestBigInput::a_drag_moving_text_keeps_lines_to_the_limit()
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        QSKIP("a real drag needs an X server");
+    const QString xdotool = QStandardPaths::findExecutable(u"xdotool"_qs);
+    QVERIFY2(!xdotool.isEmpty(), "xdotool is missing: scripts/install-deps installs it");
+    const QString text = u"a"_qs.repeated(quindle::editable_line - 10) + u"\n"_qs
+        + u"b"_qs.repeated(30) + u"\ntarget line\n"_qs;
+    quindle::InputEditor* editor = w->state.t1;
+    quindle::set_area_text(editor, text);
+    w->screen->move(0, 0);
+    w->screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w->screen.get()));
+    QTextCursor cursor = editor->textCursor();
+    const int line_end = int(quindle::editable_line - 10);
+    cursor.setPosition(line_end - 5);
+    cursor.setPosition(line_end + 6, QTextCursor::KeepAnchor);
+    editor->setTextCursor(cursor);
+    editor->ensureCursorVisible();
+    QCoreApplication::processEvents();
+    QTextCursor on_selection(editor->document());
+    on_selection.setPosition(line_end + 3);
+    QTextCursor on_target(editor->document());
+    on_target.setPosition(line_end + 1 + 30 + 1 + 4);
+    const QPoint from = editor->viewport()->mapToGlobal(editor->cursorRect(on_selection).center());
+    const QPoint to = editor->viewport()->mapToGlobal(editor->cursorRect(on_target).center());
+    const auto at = [](QPoint point) {
+        return QStringList{u"mousemove"_qs, QString::number(point.x()), QString::number(point.y())};
+    };
+    StderrCapture capture;
+    QProcess pointer;
+    pointer.start(xdotool, at(from) + QStringList{u"mousedown"_qs, u"1"_qs, u"sleep"_qs, u"0.3"_qs}
+                               + at(from + QPoint(0, 10)) + QStringList{u"sleep"_qs, u"0.3"_qs}
+                               + at(to) + QStringList{u"sleep"_qs, u"0.3"_qs, u"mouseup"_qs, u"1"_qs});
+    QVERIFY(pointer.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(pointer.state() == QProcess::NotRunning, 15000);
+    QTest::qWait(300);
+    const QByteArray printed = capture.finish();
+    QCOMPARE(area_text(editor), text);
+    QVERIFY2(printed.startsWith("quindles-decoder: edit failed: a line would have "), printed.constData());
 }
 
 QTEST_MAIN(TestBigInput)
