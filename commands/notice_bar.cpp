@@ -22,20 +22,22 @@ namespace {
 constexpr char bar_name[] = "notice_bar";
 
 // The bar's own style sheet wins over the window's, whose labels may be
-// white on black (the save dialog). Colours as in KDE's message widgets:
-// a pale tint of the kind's colour, framed in that colour.
+// white on black (the save dialog). It names the class, not the object:
+// a bar given a name of its own (the read-only input's note) keeps it.
+// Colours as in KDE's message widgets: a pale tint of the kind's colour,
+// framed in that colour.
 QString bar_style(NoticeKind kind)
 {
     const bool error = kind == NoticeKind::Error;
     return QStringLiteral(R"(
-QFrame#notice_bar { background: %1; border: 1px solid %2; border-radius: 4px; margin: 6px 10px; }
-QFrame#notice_bar QLabel { background: transparent; color: #1e1e1e; }
-QFrame#notice_bar QPushButton { background: transparent; color: #1e1e1e; border: 1px solid transparent;
+quindle--NoticeBar { background: %1; border: 1px solid %2; border-radius: 4px; margin: 6px 10px; }
+quindle--NoticeBar QLabel { background: transparent; color: #1e1e1e; }
+quindle--NoticeBar QPushButton { background: transparent; color: #1e1e1e; border: 1px solid transparent;
                                 border-radius: 3px; padding: 3px; }
-QFrame#notice_bar QPushButton#notice_action { background: #fcfcfc; border-color: %2; padding: 3px 10px; }
-QFrame#notice_bar QPushButton:hover { border-color: %2; }
-QFrame#notice_bar QPushButton:focus { border: 1px solid #1e1e1e; }
-QFrame#notice_bar QPushButton:pressed { background: %2; }
+quindle--NoticeBar QPushButton#notice_action { background: #fcfcfc; border-color: %2; padding: 3px 10px; }
+quindle--NoticeBar QPushButton:hover { border-color: %2; }
+quindle--NoticeBar QPushButton:focus { border: 1px solid #1e1e1e; }
+quindle--NoticeBar QPushButton:pressed { background: %2; }
 )")
         .arg(error ? QStringLiteral("#f9dadd") : QStringLiteral("#d5ecf9"),
              error ? QStringLiteral("#da4453") : QStringLiteral("#3daee9"));

@@ -1,5 +1,7 @@
 #include "gui_helpers.h"
 
+#include "big_input.h"
+#include "notice_bar.h"
 #include "progress_strip.h"
 
 #include "area_text.h"
@@ -136,6 +138,11 @@ QPalette dark_palette()
 
 QWidget* find_widget(QWidget* window, const QString& name)
 {
+    // "parent/child": a child of that name inside that parent.
+    if (const qsizetype slash = name.indexOf(u'/'); slash > 0) {
+        QWidget* parent = window->findChild<QWidget*>(name.left(slash));
+        return parent ? parent->findChild<QWidget*>(name.mid(slash + 1)) : nullptr;
+    }
     if (auto* widget = window->findChild<QWidget*>(name))
         return widget;
     for (QLabel* label : window->findChildren<QLabel*>()) {
@@ -454,6 +461,9 @@ void TestMainWindow::texts_stand_out_under_any_palette_data()
         {false, u"mode_single"_qs, Measure::Text, "text"},
         {false, u"progress_what"_qs, Measure::Text, "text"},
         {false, u"progress_cancel"_qs, Measure::Text, "text"},
+        // The read-only input's note, as any notice.
+        {false, u"big_input_note/notice_text"_qs, Measure::Text, "text"},
+        {false, u"big_input_note/notice_action"_qs, Measure::Text, "text"},
         {true, u"What do you want to save?"_qs, Measure::Text, "text"},
         {true, u"save_output"_qs, Measure::Text, "text"},
         {true, u"chk"_qs, Measure::Text, "text"},
@@ -494,6 +504,12 @@ void TestMainWindow::texts_stand_out_under_any_palette()
     QVERIFY2(target, qPrintable(widget));
     if (quindle::ProgressStrip* strip = quindle::progress_strip_of(window); strip && strip->isAncestorOf(target))
         strip->start(u"Encoding"_qs, [] {});
+    if (w->state.big_input->isAncestorOf(target)) {
+        w->state.t1->hide();
+        w->state.big_input->show();
+        w->state.big_input->note()->show_notice(quindle::NoticeKind::Information, u"Read-only"_qs,
+                                                {u"Edit anyway"_qs, [] {}});
+    }
     const QString own_text = target->property("text").toString();
     const QString text = own_text.isEmpty() ? u"Attack at dawn, 6 AM!"_qs : own_text;
 
