@@ -17,23 +17,12 @@ namespace {
 constexpr char held_text_property[] = "quindle_held_text";
 
 // Whether the document would turn a character of `text` into a paragraph
-// break. Branch-free within blocks, so that it runs at memory speed.
+// break.
 bool document_would_alter(QStringView text)
 {
-    const char16_t* p = text.utf16();
-    const qsizetype n = text.size();
-    constexpr qsizetype block = 4096;
-    for (qsizetype start = 0; start < n; start += block) {
-        const qsizetype end = std::min(n, start + block);
-        bool found = false;
-        for (qsizetype i = start; i < end; ++i) {
-            const char16_t c = p[i];
-            found |= (c == u'\r') | (c == u'\u2029') | ((c | 1) == u'\uFDD1');
-        }
-        if (found)
-            return true;
-    }
-    return false;
+    return any_unit(text, [](char16_t c) {
+        return (c == u'\r') | (c == u'\u2029') | ((c | 1) == u'\uFDD1');
+    });
 }
 
 bool holds_copy(const QPlainTextEdit* area)

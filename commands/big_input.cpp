@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -99,9 +98,7 @@ public:
     // input is about to get another one.
     void stop()
     {
-        timer_.stop();
         filler_.reset();
-        state_.t1->setReadOnly(false);
         state_.big_input->view()->setText(QString());
         end();
     }
@@ -116,17 +113,13 @@ private:
                 strip_->set_fraction(filler_->fraction());
             return;
         }
-        timer_.stop();
-        state_.t1->setReadOnly(false);
         state_.big_input->view()->setText(QString());
         end();
     }
 
     void cancel()
     {
-        timer_.stop();
         filler_.reset();
-        state_.t1->setReadOnly(false);
         const bool had_focus = state_.t1->hasFocus();
         state_.t1->hide();
         state_.big_input->show();
@@ -136,10 +129,12 @@ private:
         show_note(state_);
     }
 
-    // Gone at once for everyone who looks for it, deleted once its slot
-    // has returned.
+    // The editor takes edits again; the fill is gone at once for everyone
+    // who looks for it, and deleted once its slot has returned.
     void end()
     {
+        timer_.stop();
+        state_.t1->setReadOnly(false);
         setObjectName(QString());
         if (strip_)
             strip_->finish();
@@ -262,11 +257,8 @@ bool paste_too_big_to_edit(ProgramState& state, const QString& pasted)
     // line they can make is what the selection leaves of its first and last
     // lines with the paste between.
     const QTextCursor cursor = state.t1->textCursor();
-    const QTextDocument* document = state.t1->document();
-    const QTextBlock first = document->findBlock(cursor.selectionStart());
-    const QTextBlock last = document->findBlock(cursor.selectionEnd());
-    const qsizetype longest_possible = (cursor.selectionStart() - first.position()) + pasted.size()
-        + (last.position() + last.length() - cursor.selectionEnd());
+    const qsizetype longest_possible =
+        state.t1->line_after({cursor.selectionStart(), cursor.selectionEnd(), pasted.size()});
     const qsizetype largest_possible = pasted.size() + state.t1->document()->characterCount();
     if (longest_possible <= editable_line && largest_possible <= editable_size)
         return false;

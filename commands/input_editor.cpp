@@ -1,8 +1,9 @@
 #include "input_editor.h"
 
+#include "run_command.h"
+
 #include <QAction>
 #include <QClipboard>
-#include <QCursor>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -10,7 +11,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QResizeEvent>
-#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -26,6 +26,14 @@ namespace {
 constexpr qsizetype slow_edit_units = 4 * 1024 * 1024;
 
 using Replacement = InputEditor::Replacement;
+
+void with_busy_cursor_if(bool long_work, const std::function<void()>& work)
+{
+    if (long_work)
+        with_busy_cursor(work);
+    else
+        work();
+}
 
 // The replacement a key press makes at `cursor`, where it can make a line
 // longer: typing, and deleting what joins two lines. Other keys make none.
@@ -45,8 +53,7 @@ std::optional<Replacement> replacement_of(const QKeyEvent* event, QTextCursor cu
     const bool word_ahead = event->matches(QKeySequence::DeleteEndOfWord);
     if (word_ahead || event->matches(QKeySequence::DeleteStartOfWord)) {
         if (!cursor.hasSelection()) {
-            cursor.movePosition(word_ahead ? QTextCursor::NextWord
-                                                                       : QTextCursor::PreviousWord,
+            cursor.movePosition(word_ahead ? QTextCursor::NextWord : QTextCursor::PreviousWord,
                                 QTextCursor::KeepAnchor);
         }
         return Replacement{cursor.selectionStart(), cursor.selectionEnd(), 0};
@@ -86,42 +93,28 @@ void InputEditor::limit_lines(qsizetype longest, LineRefusal refused)
 QMenu* InputEditor::context_menu(const QPoint& position)
 {
     QMenu* menu = createStandardContextMenu(position);
-    // Undo and redo may bring back or take away a whole big text.
-    for (const char* name : {"edit-undo", "edit-redo"}) {
-        QAction* action = menu->findChild<QAction*>(QLatin1String(name));
-        if (!action)
-            continue;
-        const bool undoing = qstrcmp(name, "edit-undo") == 0;
-        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, [this, undoing] {
-            with_busy_cursor_if(most_held_ >= slow_edit_units, [this, undoing] {
-                if (undoing)
-                    undo();
-                else
-                    redo();
-            });
-        });
-    }
-    // Cut and Delete check the line they leave first.
-    for (const char* name : {"edit-cut", "edit-delete"}) {
-        QAction* action = menu->findChild<QAction*>(QLatin1String(name));
-        if (!action)
-            continue;
-        const bool cut = qstrcmp(name, "edit-cut") == 0;
-        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, [this, cut] {
-            const QTextCursor cursor = textCursor();
-            if (!keeps_to_limit({cursor.selectionStart(), cursor.selectionEnd(), 0}))
-                return;
-            with_busy_cursor_if(cursor.selectionEnd() - cursor.selectionStart() >= slow_edit_units, [this, cut] {
-                if (cut)
-                    this->cut();
-                else
-                    textCursor().removeSelectedText();
-            });
-        });
-    }
+    const auto take_over = [this, menu](const char* name, std::function<void()> run) {
+        if (QAction* action = menu->findChild<QAction*>(QLatin1String(name))) {
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, std::move(run));
+        }
+    };
+    // Undo and redo may bring back or take away a whole big text; Cut and
+    // Delete check the line they leave first.
+    take_over("edit-undo", [this] { with_busy_cursor_if(most_held_ >= slow_edit_units, [this] { undo(); }); });
+    take_over("edit-redo", [this] { with_busy_cursor_if(most_held_ >= slow_edit_units, [this] { redo(); }); });
+    take_over("edit-cut", [this] { remove_selection([this] { cut(); }); });
+    take_over("edit-delete", [this] { remove_selection([this] { textCursor().removeSelectedText(); }); });
     return menu;
+}
+
+// Runs `remove`, which takes the selection away, unless that would join
+// its first and last lines into one too long.
+void InputEditor::remove_selection(const std::function<void()>& remove)
+{
+    const QTextCursor cursor = textCursor();
+    if (keeps_to_limit({cursor.selectionStart(), cursor.selectionEnd(), 0}))
+        with_busy_cursor_if(cursor.selectionEnd() - cursor.selectionStart() >= slow_edit_units, remove);
 }
 
 void InputEditor::keyPressEvent(QKeyEvent* event)
@@ -144,17 +137,6 @@ void InputEditor::resizeEvent(QResizeEvent* event)
     const bool long_work = event->size().width() != event->oldSize().width()
         && document()->characterCount() >= slow_edit_units;
     with_busy_cursor_if(long_work, [&] { QPlainTextEdit::resizeEvent(event); });
-}
-
-void InputEditor::with_busy_cursor_if(bool long_work, const std::function<void()>& work)
-{
-    if (!long_work) {
-        work();
-        return;
-    }
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    work();
 }
 
 void InputEditor::inputMethodEvent(QInputMethodEvent* event)
@@ -198,20 +180,26 @@ void InputEditor::dropEvent(QDropEvent* event)
     QPlainTextEdit::dropEvent(event);
 }
 
+qsizetype InputEditor::line_after(const Replacement& edit) const
+{
+    const QTextDocument* document = this->document();
+    const int last = document->characterCount() - 1;
+    const int from = std::clamp(edit.from, 0, last);
+    const int to = std::clamp(edit.to, 0, last);
+    const QTextBlock first_block = document->findBlock(from);
+    const QTextBlock last_block = document->findBlock(to);
+    // The block length counts the line's end.
+    return (from - first_block.position()) + edit.inserted
+        + (last_block.position() + last_block.length() - 1 - to);
+}
+
 // Whether the line that `edit` leaves is within the limit; when it is not,
 // the owner is told, and the edit must not be made.
 bool InputEditor::keeps_to_limit(const Replacement& edit)
 {
     if (longest_line_ < 0)
         return true;
-    const QTextDocument* document = this->document();
-    const int last = document->characterCount() - 1;
-    const QTextBlock first_block = document->findBlock(std::clamp(edit.from, 0, last));
-    const QTextBlock last_block = document->findBlock(std::clamp(edit.to, 0, last));
-    // What is left of the first and the last line, around the new text; the
-    // block length counts the line's end.
-    const qsizetype line = (std::clamp(edit.from, 0, last) - first_block.position()) + edit.inserted
-        + (last_block.position() + last_block.length() - 1 - std::clamp(edit.to, 0, last));
+    const qsizetype line = line_after(edit);
     if (line <= longest_line_)
         return true;
     if (refused_)

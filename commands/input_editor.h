@@ -43,6 +43,10 @@ public:
     // owner's diversion to check.
     void limit_lines(qsizetype longest, LineRefusal refused);
 
+    // The length of the line an edit leaves around what it inserts: what is
+    // left of the first and the last line it touches, and the new text.
+    qsizetype line_after(const Replacement& edit) const;
+
     // The editor's standard context menu, its Cut and Delete kept to the limit.
     QMenu* context_menu(const QPoint& position);
 
@@ -55,7 +59,7 @@ protected:
 
 private:
     bool keeps_to_limit(const Replacement& edit);
-    void with_busy_cursor_if(bool long_work, const std::function<void()>& work);
+    void remove_selection(const std::function<void()>& remove);
 
     Diversion divert_;
     qsizetype longest_line_ = -1;

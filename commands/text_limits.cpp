@@ -221,24 +221,12 @@ bool ends_paragraph(char16_t c)
 }
 
 // Whether the text holds a break other than LF: a paragraph break of the
-// document, or U+2028, which starts a row of its own. Branch-free within
-// blocks, so that it runs at memory speed.
+// document, or U+2028, which starts a row of its own.
 bool has_rare_breaks(QStringView text)
 {
-    const char16_t* p = text.utf16();
-    const qsizetype n = text.size();
-    constexpr qsizetype block = 4096;
-    for (qsizetype start = 0; start < n; start += block) {
-        const qsizetype end = std::min(n, start + block);
-        bool found = false;
-        for (qsizetype i = start; i < end; ++i) {
-            const char16_t c = p[i];
-            found |= (c == u'\r') | ((c | 1) == u'\u2029') | ((c | 1) == u'\uFDD1');
-        }
-        if (found)
-            return true;
-    }
-    return false;
+    return any_unit(text, [](char16_t c) {
+        return (c == u'\r') | ((c | 1) == u'\u2029') | ((c | 1) == u'\uFDD1');
+    });
 }
 
 } // namespace

@@ -44,6 +44,26 @@ struct TextShape {
 
 TextShape shape_of(QStringView text);
 
+// Whether `hit` holds for any UTF-16 unit of `text`. Branch-free within
+// blocks, so that it runs at memory speed over a big text; `hit` should be
+// too (bitwise operators, not && or ||).
+template <typename Hit>
+bool any_unit(QStringView text, Hit hit)
+{
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    constexpr qsizetype block = 4096;
+    for (qsizetype start = 0; start < n; start += block) {
+        const qsizetype end = n - start < block ? n : start + block;
+        bool found = false;
+        for (qsizetype i = start; i < end; ++i)
+            found |= hit(p[i]);
+        if (found)
+            return true;
+    }
+    return false;
+}
+
 // The most UTF-16 units a text area takes: its document adds a paragraph
 // separator at the end, and must still count every position in an int.
 inline constexpr qsizetype editor_units_limit = INT_MAX - 1;

@@ -1,12 +1,12 @@
 #include "text_view.h"
 
+#include "run_command.h"
 #include "text_view_accessible.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QKeyEvent>
@@ -313,9 +313,7 @@ void TextView::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == rewrap_later_.timerId()) {
         rewrap_later_.stop();
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        rewrap();
-        QGuiApplication::restoreOverrideCursor();
+        with_busy_cursor([this] { rewrap(); });
         return;
     }
     if (event->timerId() != blink_.timerId()) {

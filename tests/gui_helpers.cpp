@@ -5,12 +5,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -55,6 +57,35 @@ std::unique_ptr<ModalWatch> on_next_modal(std::function<void(QWidget*)> handler,
     });
     state->timer->start();
     return watch;
+}
+
+SeenMenu choose_in_context_menu(QWidget* viewport, const QString& entry)
+{
+    SeenMenu seen;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        answer.stop();
+        seen.seen = true;
+        for (QAction* action : menu->actions()) {
+            seen.entries << action->text();
+            if (!seen.chosen && !entry.isEmpty() && action->text().startsWith(entry))
+                seen.chosen = action;
+        }
+        if (seen.chosen)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(seen.chosen).center());
+        else
+            menu->close();
+    });
+    answer.start();
+    const QPoint at = viewport->rect().center();
+    QContextMenuEvent right_click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &right_click);
+    seen.closed = QTest::qWaitFor([&] { return !answer.isActive() && !QApplication::activePopupWidget(); });
+    return seen;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "icons.h"
 #include "program_state.h"
 
+#include <QAction>
 #include <QByteArray>
 #include <QMessageBox>
 #include <QPointer>
@@ -79,6 +80,20 @@ std::unique_ptr<SeenFileDialog> answer_next_file_dialog(const QString& file_name
 // took the drop with, or Qt::IgnoreAction when it refused it.
 Qt::DropAction drop_on(QWidget* over, const QMimeData& mime,
                        Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction);
+
+// What a context menu offered before the helper answered it.
+struct SeenMenu {
+    bool seen = false;
+    bool closed = false;      // gone again before the wait ran out
+    QStringList entries;      // the texts of its entries
+    QPointer<QAction> chosen; // the entry clicked, while it lives
+};
+
+// Opens the context menu of a text area's `viewport`, as a right click or
+// the menu key does, and from inside the menu's own event loop clicks the
+// first entry whose text starts with `entry`, or closes the menu when it
+// has none. Returns once the menu is gone.
+SeenMenu choose_in_context_menu(QWidget* viewport, const QString& entry);
 
 // The text of the notice shown in the window that holds `widget`, or an
 // empty string when none is shown.

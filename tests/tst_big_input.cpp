@@ -11,10 +11,7 @@
 #include "text_view.h"
 
 #include <QAccessible>
-#include <QContextMenuEvent>
 #include <QInputMethodEvent>
-#include <QMenu>
-#include <QTimer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QFile>
@@ -407,25 +404,10 @@ void TestBigInput::an_edit_that_makes_a_line_too_long_is_taken_back()
         QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, edit, Qt::NoModifier);
     } else if (edit == u"Cut" || edit == u"Delete in the menu") {
         // The real menu, answered from inside its own event loop.
-        const QString entry = edit == u"Cut" ? u"Cu&t"_qs : u"Delete"_qs;
-        QTimer answer;
-        answer.setInterval(10);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            answer.stop();
-            for (QAction* action : menu->actions()) {
-                if (action->text().startsWith(entry))
-                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-            }
-        });
-        answer.start();
-        const QPoint at(5, 5);
-        QContextMenuEvent right_click(QContextMenuEvent::Mouse, at, editor->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(editor->viewport(), &right_click);
-        QTRY_VERIFY(!answer.isActive());
-        QTRY_VERIFY(!QApplication::activePopupWidget());
+        const SeenMenu menu =
+            choose_in_context_menu(editor->viewport(), edit == u"Cut" ? u"Cu&t"_qs : u"Delete"_qs);
+        QVERIFY(menu.seen);
+        QVERIFY(menu.closed);
     } else {
         QTest::keyClicks(editor, edit);
     }

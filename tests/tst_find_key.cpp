@@ -10,14 +10,11 @@
 #include "text_view.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
 
 using quindle::area_text;
 using quindle::NoticeKind;
@@ -114,33 +111,11 @@ void TestFindKey::the_context_menu_offers_it_with_its_shortcut()
         set_area_text(w->state.t1, enciphered(plain_text, u"27"_qs));
     }
 
-    // The menu may run an event loop of its own: it is read and answered
-    // from inside it.
-    QAction* entry = nullptr;
-    qsizetype entries = 0;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        answer.stop();
-        for (QAction* action : menu->actions()) {
-            if (action->text() == u"Find the key"_qs)
-                entry = action;
-        }
-        entries = menu->actions().size();
-        if (entry)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-        else
-            menu->close();
-    });
-    answer.start();
-    // What the platform sends on a right click or the menu key.
-    const QPoint at = viewport->rect().center();
-    QContextMenuEvent right_click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-    QApplication::sendEvent(viewport, &right_click);
-    QTRY_VERIFY(!answer.isActive());
+    const SeenMenu menu = choose_in_context_menu(viewport, u"Find the key"_qs);
+    QAction* entry = menu.chosen;
+    const qsizetype entries = menu.entries.size();
+    QVERIFY(menu.seen);
+    QVERIFY(menu.closed);
 
     QVERIFY(entry);
     QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
