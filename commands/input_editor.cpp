@@ -161,6 +161,10 @@ void InputEditor::inputMethodEvent(QInputMethodEvent* event)
 
 void InputEditor::insertFromMimeData(const QMimeData* source)
 {
+    // A clipboard with no owner, or an owner that offers nothing, pastes
+    // nothing; Qt's own insertion reads its first format regardless.
+    if (!source || source->formats().isEmpty())
+        return;
     if (divert_ && divert_(source))
         return;
     QPlainTextEdit::insertFromMimeData(source);
