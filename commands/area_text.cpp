@@ -79,6 +79,29 @@ void set_area_text(QPlainTextEdit* area, const QString& text, KeepCopy keep_copy
     area->setProperty(held_text_property, keep ? QVariant(text) : QVariant());
 }
 
+void replace_area_text_undoably(QPlainTextEdit* area, const QString& text)
+{
+    area->setProperty(held_text_property, QVariant());
+    {
+        const FillingArea filling("the input area");
+        try {
+            QTextCursor cursor(area->document());
+            cursor.beginEditBlock();
+            cursor.select(QTextCursor::Document);
+            cursor.insertText(text);
+            cursor.endEditBlock();
+            area->moveCursor(QTextCursor::Start);
+        } catch (const std::bad_alloc&) {
+            end_for_lack_of_memory("filling the input area");
+        }
+    }
+    // As after set_area_text(): the new text is what the program put there.
+    // Undo leaves that state, and the old text is read from the document.
+    area->document()->setModified(false);
+    if (document_would_alter(text))
+        area->setProperty(held_text_property, QVariant(text));
+}
+
 AreaFiller::AreaFiller(QPlainTextEdit* area, QString text) : area_(area), text_(std::move(text))
 {
     area_->setProperty(held_text_property, QVariant());
@@ -173,10 +196,13 @@ qint64 area_text_bytes(const QPlainTextEdit* area)
 }
 
 void check_area_takes(const QPlainTextEdit* area, const TextShape& shape, qint64 also_needed,
-                      const Refusal& refusal)
+                      const Refusal& refusal, OldText old_text)
 {
     check_fits_editor(shape, refusal);
-    check_memory(also_needed + editor_bytes(shape) - bytes_given_back(area), refusal);
+    // A kept old text stays in the document's own buffer, and its copy
+    // beside the document goes: the new text alone is wanted.
+    const qint64 given_back = old_text == OldText::GivenBack ? bytes_given_back(area) : 0;
+    check_memory(also_needed + editor_bytes(shape) - given_back, refusal);
 }
 
 QString area_text(const QPlainTextEdit* area)

@@ -30,6 +30,10 @@ void set_area_text(QPlainTextEdit* area, const QString& text,
                    KeepCopy keep_copy = KeepCopy::WhenNeeded);
 QString area_text(const QPlainTextEdit* area);
 
+// Replaces an editor's text as one edit, which Undo takes back and Redo
+// makes again: the old text stays in the undo history, in memory.
+void replace_area_text_undoably(QPlainTextEdit* area, const QString& text);
+
 // A text view holds its text as it was set, always: nothing to keep beside it.
 void set_area_text(TextView* area, const QString& text, KeepCopy keep_copy = KeepCopy::Always);
 QString area_text(const TextView* area);
@@ -72,12 +76,15 @@ qsizetype area_units(const QPlainTextEdit* area);
 // handed back.
 qint64 area_text_bytes(const QPlainTextEdit* area);
 
+// What becomes of an area's old text when a new one goes in.
+enum class OldText { GivenBack, KeptForUndo };
+
 // Throw Failure, before anything changes, when a text of `shape` cannot go
 // into `area`: when a text edit cannot show it, or when the memory to hold
 // it, less what the area gives back, and `also_needed` meanwhile is not
 // there. A text view shows lines of any length.
 void check_area_takes(const QPlainTextEdit* area, const TextShape& shape, qint64 also_needed,
-                      const Refusal& refusal);
+                      const Refusal& refusal, OldText old_text = OldText::GivenBack);
 void check_area_takes(const TextView* area, const TextShape& shape, qint64 also_needed,
                       const Refusal& refusal);
 

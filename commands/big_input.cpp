@@ -190,19 +190,24 @@ void check_input_takes(const ProgramState& state, const TextShape& shape, const 
     if (state.big_input && too_big_to_edit(shape))
         check_area_takes(state.big_input->view(), shape, 0, refusal);
     else
-        check_area_takes(state.t1, shape, 0, refusal);
+        check_area_takes(state.t1, shape, 0, refusal,
+                         input_is_read_only(state) ? OldText::GivenBack : OldText::KeptForUndo);
 }
 
 void set_input_text(ProgramState& state, const QString& text, const TextShape& shape)
 {
+    const bool was_read_only = input_is_read_only(state);
     stop_editor_fill(state);
     if (!state.big_input || !too_big_to_edit(shape)) {
-        if (input_is_read_only(state)) {
+        if (was_read_only) {
             state.big_input->view()->setText(QString());
             state.big_input->hide();
             state.t1->show();
+            set_area_text(state.t1, text);
+        } else {
+            // What the user had in the editor is one Undo away.
+            replace_area_text_undoably(state.t1, text);
         }
-        set_area_text(state.t1, text);
         return;
     }
     // The editor lets go of its copy of an earlier text.

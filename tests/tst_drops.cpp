@@ -4,7 +4,9 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
+#include "big_input.h"
 #include "notice_bar.h"
+#include "text_file.h"
 #include "text_view.h"
 
 #include <QApplication>
@@ -73,6 +75,8 @@ private Q_SLOTS:
     void dropped_file_loads_like_upload();
     void refused_drops_change_nothing_data();
     void refused_drops_change_nothing();
+    void a_load_over_a_typed_text_can_be_undone_data();
+    void a_load_over_a_typed_text_can_be_undone();
     void dropped_text_goes_into_the_input_area();
     void real_drag_under_x11();
 
@@ -226,6 +230,59 @@ void TestDrops::refused_drops_change_nothing()
     QVERIFY(!shown.contains(typed));
     QCOMPARE(QApplication::topLevelWidgets(), windows);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestDrops::a_load_over_a_typed_text_can_be_undone_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("undo");
+    QTest::newRow("dropped on the output area, Ctrl+Z") << u"drop"_qs << u"Ctrl+Z"_qs;
+    QTest::newRow("uploaded, the menu's Undo") << u"upload"_qs << u"menu"_qs;
+}
+
+// A slip of the mouse, or of the finger, on a file must not wipe what was
+// typed: the load is one step back, and forward again.
+void TestDrops::a_load_over_a_typed_text_can_be_undone()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, undo);
+    // With a CR, a U+2029 and a U+FDD0, which the editor's document alters:
+    // the text loaded comes back to the letter.
+    const QString path = dir->filePath(u"every kind.txt"_qs);
+    QVERIFY(QFile::copy(fixtures + u"/every_kind_of_character.txt"_qs, path));
+    const QString loaded = quindle::read_text_file(path);
+    QPlainTextEdit* editor = w->state.t1;
+    QTest::keyClicks(editor, u"typed first"_qs);
+    QTest::keyClicks(editor, u", then more"_qs);
+    const QString typed = area_text(editor);
+
+    if (how == u"drop") {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        QCOMPARE(drop_on(w->state.t2, mime), Qt::CopyAction);
+    } else {
+        const auto dialog = answer_next_file_dialog(path);
+        QTest::mouseClick(w->button("btn1"), Qt::LeftButton);
+        QTRY_VERIFY(dialog->seen);
+    }
+    QCOMPARE(area_text(editor), loaded);
+
+    editor->setFocus();
+    if (undo == u"Ctrl+Z") {
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    } else {
+        const SeenMenu menu = choose_in_context_menu(editor->viewport(), u"&Undo"_qs);
+        QVERIFY(menu.seen && menu.closed);
+    }
+    QCOMPARE(area_text(editor), typed);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(area_text(editor), loaded);
+    // The history from before the load is still there.
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY2(typed.startsWith(area_text(editor)) && area_text(editor).size() < typed.size(),
+             qPrintable(area_text(editor)));
+    QVERIFY(shown_notice(w->screen.get()).isEmpty());
 }
 
 void TestDrops::dropped_text_goes_into_the_input_area()
