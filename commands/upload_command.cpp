@@ -108,7 +108,7 @@ void load_dropped(ProgramState& state, const QList<QUrl>& urls)
                           .arg(urls.size()));
     }
     const QUrl url = urls.value(0);
-    const QString name = url.fileName().isEmpty() ? url.host() : url.fileName();
+    const QString name = printable_path(url.fileName().isEmpty() ? url.host() : url.fileName());
     if (!url.isLocalFile()) {
         // The address itself may hold a password or a token: only its kind.
         throw Failure(QStringLiteral("a dropped %1 address is not a file on this computer")
@@ -119,9 +119,9 @@ void load_dropped(ProgramState& state, const QList<QUrl>& urls)
     }
     const QString path = url.toLocalFile();
     if (QFileInfo(path).isDir()) {
-        throw Failure(QStringLiteral("\"%1\": a dropped folder").arg(QDir::cleanPath(path)),
+        throw Failure(QStringLiteral("\"%1\": a dropped folder").arg(printable_path(QDir::cleanPath(path))),
                       QStringLiteral("%1 is a folder. Drop a single text file from it.")
-                          .arg(QDir(path).dirName()));
+                          .arg(printable_path(QDir(path).dirName())));
     }
     load_into_input(state, path);
 }

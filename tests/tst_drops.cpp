@@ -170,6 +170,14 @@ void TestDrops::refused_drops_change_nothing_data()
         << u"2 files were dropped, and the input area takes one. Drop a single text file."_qs;
     QTest::newRow("folder") << u"folder"_qs << u"\"%1/letters\": a dropped folder"_qs
                             << u"letters is a folder. Drop a single text file from it."_qs;
+    // A name cannot clear the terminal or forge a line.
+    QTest::newRow("folder with an escape in its name")
+        << u"\x1b[2Jfolder"_qs << u"\"%1/\\u{1b}[2Jletters\\n\": a dropped folder"_qs
+        << u"\\u{1b}[2Jletters\\n is a folder. Drop a single text file from it."_qs;
+    QTest::newRow("remote address with an escape in its name")
+        << u"\x1b[2Jremote"_qs << u"a dropped https address is not a file on this computer"_qs
+        << u"\\u{1b}[2Jletter\\n.txt is not a file on this computer. Save it to a folder first, "
+           u"then drop the saved file."_qs;
     QTest::newRow("remote address")
         << u"remote"_qs << u"a dropped https address is not a file on this computer"_qs
         << u"letter.txt is not a file on this computer. Save it to a folder first, then drop "
@@ -199,6 +207,11 @@ void TestDrops::refused_drops_change_nothing()
         QVERIFY(QDir(dir->path()).mkdir(u"letters"_qs));
         // As file managers give folders: with a slash at the end.
         urls = {QUrl::fromLocalFile(dir->filePath(u"letters/"_qs))};
+    } else if (what == u"\x1b[2Jfolder") {
+        QVERIFY(QDir(dir->path()).mkdir(u"\x1b[2Jletters\n"_qs));
+        urls = {QUrl::fromLocalFile(dir->filePath(u"\x1b[2Jletters\n/"_qs))};
+    } else if (what == u"\x1b[2Jremote") {
+        urls = {QUrl(u"https://example.org/mail/%1B%5B2Jletter%0A.txt"_qs)};
     } else if (what == u"remote") {
         urls = {QUrl(u"https://user:secret@example.org/mail/letter.txt?token=31415"_qs)};
     } else {
