@@ -222,6 +222,10 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
         });
         return diverted;
     });
+    // A change the user made to the input answers whatever the notice said
+    // of it: a refused drop, a refused edit.
+    QObject::connect(input, &InputEditor::edited_by_user, input,
+                     [&state] { clear_notice(state.screen); });
     // Edits that would make a line too long to edit smoothly are taken back.
     input->limit_lines(editable_line, [&state](qsizetype line_units) {
         run_command(state.screen, "edit", [&] { refuse_long_line(line_units); });

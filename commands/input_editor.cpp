@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -84,6 +85,33 @@ std::optional<Replacement> replacement_of(const QKeyEvent* event, QTextCursor cu
 
 } // namespace
 
+InputEditor::InputEditor(QWidget* parent) : QPlainTextEdit(parent)
+{
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (user_actions_ > 0 && !isReadOnly())
+            Q_EMIT edited_by_user();
+    });
+}
+
+template <typename Action>
+auto InputEditor::as_user(Action&& action)
+{
+    ++user_actions_;
+    const auto done = qScopeGuard([this] { --user_actions_; });
+    return action();
+}
+
+// Keys, input methods, the mouse and drops reach the editor or its viewport.
+bool InputEditor::event(QEvent* event)
+{
+    return as_user([&] { return QPlainTextEdit::event(event); });
+}
+
+bool InputEditor::viewportEvent(QEvent* event)
+{
+    return as_user([&] { return QPlainTextEdit::viewportEvent(event); });
+}
+
 void InputEditor::limit_lines(qsizetype longest, LineRefusal refused)
 {
     longest_line_ = longest;
@@ -96,7 +124,7 @@ QMenu* InputEditor::context_menu(const QPoint& position)
     const auto take_over = [this, menu](const char* name, std::function<void()> run) {
         if (QAction* action = menu->findChild<QAction*>(QLatin1String(name))) {
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, std::move(run));
+            connect(action, &QAction::triggered, this, [this, run = std::move(run)] { as_user(run); });
         }
     };
     // Undo and redo may bring back or take away a whole big text; Cut and
@@ -165,9 +193,11 @@ void InputEditor::insertFromMimeData(const QMimeData* source)
     // nothing; Qt's own insertion reads its first format regardless.
     if (!source || source->formats().isEmpty())
         return;
-    if (divert_ && divert_(source))
-        return;
-    QPlainTextEdit::insertFromMimeData(source);
+    // The menu's Paste comes here from outside the editor's events.
+    as_user([&] {
+        if (!divert_ || !divert_(source))
+            QPlainTextEdit::insertFromMimeData(source);
+    });
 }
 
 void InputEditor::dropEvent(QDropEvent* event)

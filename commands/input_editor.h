@@ -31,7 +31,7 @@ public:
         qsizetype inserted = 0;
     };
 
-    explicit InputEditor(QWidget* parent = nullptr) : QPlainTextEdit(parent) {}
+    explicit InputEditor(QWidget* parent = nullptr);
 
     // `divert` returns true when it has dealt with the insertion itself.
     void divert_insertions(Diversion divert) { divert_ = std::move(divert); }
@@ -50,7 +50,14 @@ public:
     // The editor's standard context menu, its Cut and Delete kept to the limit.
     QMenu* context_menu(const QPoint& position);
 
+Q_SIGNALS:
+    // The user changed the text: typed, pasted, dropped, cut, deleted, or
+    // undid or redid an edit. What the program puts in is not told.
+    void edited_by_user();
+
 protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -58,6 +65,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Runs `action` of the user's, so that what it changes is told.
+    template <typename Action>
+    auto as_user(Action&& action);
     bool keeps_to_limit(const Replacement& edit);
     void remove_selection(const std::function<void()>& remove);
 
@@ -65,6 +75,7 @@ private:
     qsizetype longest_line_ = -1;
     qsizetype most_held_ = 0; // the most units the document held at a key press
     LineRefusal refused_;
+    int user_actions_ = 0; // the user's actions under way, nested
 };
 
 } // namespace quindle

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void a_load_over_a_typed_text_can_be_undone_data();
     void a_load_over_a_typed_text_can_be_undone();
     void dropped_text_goes_into_the_input_area();
+    void a_change_of_the_input_closes_the_notice_data();
+    void a_change_of_the_input_closes_the_notice();
     void real_drag_under_x11();
 
 private:
@@ -311,6 +313,40 @@ void TestDrops::dropped_text_goes_into_the_input_area()
     QCOMPARE(drop_on(w->state.t2, mime, Qt::CopyAction), Qt::IgnoreAction);
     QCOMPARE(area_text(w->state.t1), u"dropped words"_qs);
     QCOMPARE(area_text(w->state.t2), u"output here"_qs);
+}
+
+void TestDrops::a_change_of_the_input_closes_the_notice_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("text dropped") << u"drop"_qs;
+    QTest::newRow("typed") << u"type"_qs;
+    QTest::newRow("undone") << u"undo"_qs;
+}
+
+void TestDrops::a_change_of_the_input_closes_the_notice()
+{
+    QFETCH(QString, change);
+    QPlainTextEdit* editor = w->state.t1;
+    QTest::keyClicks(editor, u"typed"_qs);
+    QVERIFY(QFile::copy(fixtures + u"/latin1.txt"_qs, dir->filePath(u"latin1.txt"_qs)));
+    QMimeData refused;
+    refused.setUrls({QUrl::fromLocalFile(dir->filePath(u"latin1.txt"_qs))});
+    StderrCapture capture;
+    drop_on(editor, refused);
+    capture.finish();
+    QVERIFY(!shown_notice(w->screen.get()).isEmpty());
+
+    if (change == u"drop") {
+        QMimeData text;
+        text.setText(u" and dropped"_qs);
+        QCOMPARE(drop_on(editor, text, Qt::CopyAction), Qt::CopyAction);
+    } else if (change == u"type") {
+        QTest::keyClicks(editor, u"!"_qs);
+    } else {
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    }
+    QVERIFY(area_text(editor) != u"typed"_qs);
+    QCOMPARE(shown_notice(w->screen.get()), QString());
 }
 
 // The pointer, moved and pressed through the X server, drags a file from
