@@ -17,6 +17,7 @@
 #include "upload_command.h"
 #include "window_shortcuts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
@@ -238,6 +239,8 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     state.big_input->view()->setFont(arial(14));
     state.big_input->hide();
     work_column->addWidget(state.big_input, 1);
+    QObject::connect(state.big_input->undo_action(), &QAction::triggered, state.big_input,
+                     [&state] { run_command(state.screen, "undo", [&] { undo_load(state); }); });
     add_find_key_action(state);
 
     state.t2 = new TextView;

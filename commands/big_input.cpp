@@ -7,6 +7,7 @@
 #include "run_command.h"
 #include "text_view.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLocale>
@@ -178,6 +179,12 @@ BigInput::BigInput(QWidget* parent) : QWidget(parent)
     view_->setObjectName(QStringLiteral("t1_view"));
     view_->setAccessibleName(QStringLiteral("input text"));
     column->addWidget(view_, 1);
+    undo_ = new QAction(QStringLiteral("&Undo"), view_);
+    undo_->setObjectName(QStringLiteral("big_input_undo"));
+    undo_->setShortcut(QKeySequence::Undo);
+    undo_->setShortcutContext(Qt::WidgetShortcut);
+    undo_->setEnabled(false);
+    view_->addAction(undo_);
 }
 
 bool too_big_to_edit(const TextShape& shape)
@@ -200,6 +207,7 @@ void set_input_text(ProgramState& state, const QString& text, const TextShape& s
     stop_editor_fill(state);
     if (!state.big_input || !too_big_to_edit(shape)) {
         if (was_read_only) {
+            state.big_input->undo_action()->setEnabled(false);
             state.big_input->view()->setText(QString());
             state.big_input->hide();
             state.t1->show();
@@ -210,9 +218,14 @@ void set_input_text(ProgramState& state, const QString& text, const TextShape& s
         }
         return;
     }
-    // The editor lets go of its copy of an earlier text.
-    state.t1->clear();
-    state.t1->document()->clearUndoRedoStacks();
+    if (was_read_only) {
+        // The editor lets go of what an earlier move into it left.
+        state.t1->clear();
+        state.t1->document()->clearUndoRedoStacks();
+    }
+    // What the user had in the editor stays there, hidden, one Undo away;
+    // a read-only text before this one is not kept.
+    state.big_input->undo_action()->setEnabled(!was_read_only);
     {
         const FillingArea filling("the input area");
         state.big_input->view()->setText(text);
@@ -224,6 +237,20 @@ void set_input_text(ProgramState& state, const QString& text, const TextShape& s
     state.big_input->show();
     if (had_focus)
         state.big_input->view()->setFocus();
+}
+
+void undo_load(ProgramState& state)
+{
+    if (!input_is_read_only(state) || input_is_filling_editor(state)
+        || !state.big_input->undo_action()->isEnabled())
+        return;
+    state.big_input->undo_action()->setEnabled(false);
+    const bool had_focus = state.big_input->view()->hasFocus();
+    state.big_input->view()->setText(QString());
+    state.big_input->hide();
+    state.t1->show();
+    if (had_focus)
+        state.t1->setFocus();
 }
 
 QString input_text(const ProgramState& state)
@@ -301,6 +328,8 @@ void edit_anyway(ProgramState& state)
         show_note(state);
         throw;
     }
+    // The editor's earlier text goes for this one.
+    state.big_input->undo_action()->setEnabled(false);
     // The text stays in the view, where every command reads it, until the
     // editor holds all of it.
     new EditorFill(state, text);

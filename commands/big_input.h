@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+class QAction;
+
 namespace quindle {
 
 // The longest line the editor edits. A key press costs about 0.4 us per
@@ -34,6 +36,9 @@ public:
 
     TextView* view() const { return view_; }
     NoticeBar* note() const { return note_; }
+    // Undo in the view's menu and on its Ctrl+Z: enabled while the hidden
+    // editor still holds the text the user had before this one came.
+    QAction* undo_action() const { return undo_; }
     // The shape of the text the view holds.
     const TextShape& shape() const { return shape_; }
     void set_shape(const TextShape& shape) { shape_ = shape; }
@@ -42,6 +47,7 @@ private:
     TextShape shape_;
     TextView* view_ = nullptr;
     NoticeBar* note_ = nullptr;
+    QAction* undo_ = nullptr;
 };
 
 // Whether editing a text of `shape` in the editor would make a key press
@@ -55,6 +61,10 @@ void check_input_takes(const ProgramState& state, const TextShape& shape, const 
 // Puts a text the program loaded, of `shape`, into the input: into the
 // editor, or into the read-only view with its note when it is too big to edit.
 void set_input_text(ProgramState& state, const QString& text, const TextShape& shape);
+
+// Shows the editor again with the text it held before the read-only text
+// came, when it still holds it (BigInput::undo_action()).
+void undo_load(ProgramState& state);
 
 // The input's full text, its UTF-16 units, the bytes input_text() allocates
 // for its copy, and whether it is empty, wherever it is held.

@@ -353,7 +353,8 @@ void TestCommands::hostile_files_on_drop()
     quindle::run_command(w->screen.get(), "upload", [&] { quindle::load_into_input(w->state, path); });
     const QByteArray upload_printed = upload_capture.finish();
     const QString upload_notice = shown_notice(w->screen.get());
-    const QString upload_text = area_text(w->state.t1);
+    // The input, wherever it is held: a text too big to edit is read-only.
+    const QString upload_text = quindle::input_text(w->state);
     quindle::set_area_text(w->state.t1, typed);
     quindle::clear_notice(w->screen.get());
 
@@ -371,7 +372,7 @@ void TestCommands::hostile_files_on_drop()
         QCOMPARE(printed, upload_printed);
         QCOMPARE(shown_notice(w->screen.get()), upload_notice);
     }
-    QCOMPARE(area_text(w->state.t1), loads ? upload_text : typed);
+    QCOMPARE(quindle::input_text(w->state), loads ? upload_text : typed);
     QCOMPARE(QApplication::topLevelWidgets(), windows);
 }
 

@@ -77,6 +77,8 @@ private Q_SLOTS:
     void refused_drops_change_nothing();
     void a_load_over_a_typed_text_can_be_undone_data();
     void a_load_over_a_typed_text_can_be_undone();
+    void a_load_too_big_to_edit_can_be_undone_data();
+    void a_load_too_big_to_edit_can_be_undone();
     void dropped_text_goes_into_the_input_area();
     void a_change_of_the_input_closes_the_notice_data();
     void a_change_of_the_input_closes_the_notice();
@@ -253,6 +255,64 @@ void TestDrops::a_load_over_a_typed_text_can_be_undone_data()
     QTest::addColumn<QString>("undo");
     QTest::newRow("dropped on the output area, Ctrl+Z") << u"drop"_qs << u"Ctrl+Z"_qs;
     QTest::newRow("uploaded, the menu's Undo") << u"upload"_qs << u"menu"_qs;
+}
+
+// A text too big to edit is shown read-only, and the editor, hidden, keeps
+// what was typed until Undo in the view brings it back.
+void TestDrops::a_load_too_big_to_edit_can_be_undone_data()
+{
+    QTest::addColumn<QString>("undo");
+    QTest::newRow("Ctrl+Z") << u"Ctrl+Z"_qs;
+    QTest::newRow("the menu's Undo") << u"menu"_qs;
+}
+
+void TestDrops::a_load_too_big_to_edit_can_be_undone()
+{
+    QFETCH(QString, undo);
+    // Keys go to the active window's shortcuts.
+    w->screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w->screen.get()));
+    const QString path = dir->filePath(u"big.txt"_qs);
+    const QString big = u"a line of the big text\n"_qs.repeated(quindle::editable_size / 23 + 1);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(big.toUtf8());
+    }
+    QPlainTextEdit* editor = w->state.t1;
+    QTest::keyClicks(editor, u"typed first"_qs);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QCOMPARE(drop_on(w->state.t2, mime), Qt::CopyAction);
+    quindle::TextView* view = w->state.big_input->view();
+    QTRY_VERIFY(view->isVisible());
+    QCOMPARE(view->text(), big);
+
+    view->setFocus();
+    if (undo == u"Ctrl+Z") {
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    } else {
+        const SeenMenu menu = choose_in_context_menu(view->viewport(), u"&Undo"_qs);
+        QVERIFY(menu.seen && menu.closed);
+    }
+    QTRY_VERIFY(editor->isVisible());
+    QVERIFY(!w->state.big_input->isVisible());
+    QCOMPARE(area_text(editor), u"typed first"_qs);
+    QCOMPARE(quindle::input_text(w->state), u"typed first"_qs);
+    QVERIFY(view->text().isEmpty());
+    // The earlier editing goes on where it was.
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(area_text(editor).size() < 11);
+
+    // Over a read-only text, a load is not kept: its view offers no Undo.
+    QCOMPARE(drop_on(w->state.t2, mime), Qt::CopyAction);
+    QTRY_VERIFY(view->isVisible());
+    QCOMPARE(drop_on(w->state.t2, mime), Qt::CopyAction);
+    QVERIFY(!w->state.big_input->undo_action()->isEnabled());
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->text(), big);
 }
 
 // A slip of the mouse, or of the finger, on a file must not wipe what was
