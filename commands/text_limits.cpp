@@ -98,18 +98,50 @@ qint64 left_under_rlimit(int resource, std::optional<qint64> used)
     return qint64(limit.rlim_cur) - *used;
 }
 
-// The room left in `folder` and every cgroup above it, up to `root`.
-qint64 left_in_cgroups(QString folder, const QString& root, const char* limit_file,
-                       const char* usage_file)
+// A "name value" field of a cgroup's memory.stat.
+std::optional<qint64> stat_field(const QByteArray& stat, const QByteArray& name)
+{
+    for (const QByteArray& line : stat.split('\n')) {
+        const qsizetype space = line.indexOf(' ');
+        if (space != name.size() || !line.startsWith(name))
+            continue;
+        bool ok = false;
+        const qint64 value = line.mid(space + 1).trimmed().toLongLong(&ok);
+        if (ok)
+            return value;
+    }
+    return std::nullopt;
+}
+
+// The files a cgroup's room is read from, in one version of cgroups.
+struct CgroupFiles {
+    const char* limit;
+    const char* usage;
+    // The page cache in `usage` that the kernel drops first, counted over
+    // the cgroup and those below it as `usage` is.
+    const char* reclaimable;
+};
+
+constexpr CgroupFiles cgroup_v2_files{"memory.max", "memory.current", "inactive_file"};
+constexpr CgroupFiles cgroup_v1_files{"memory.limit_in_bytes", "memory.usage_in_bytes",
+                                      "total_inactive_file"};
+
+// The room left in `folder` and every cgroup above it, up to `root`. The
+// usage counts page cache, which fills a cgroup after a few big reads and
+// writes; what of it the kernel reclaims at once is room too.
+qint64 left_in_cgroups(QString folder, const QString& root, const CgroupFiles& files)
 {
     qint64 left = no_limit;
     // v1 reports "no limit" as a number just below 2^63.
     constexpr qint64 unlimited_v1 = qint64(1) << 62;
     while (folder.startsWith(root)) {
-        const auto limit = number_in(folder + u'/' + QLatin1String(limit_file));
-        const auto usage = number_in(folder + u'/' + QLatin1String(usage_file));
-        if (limit && usage && *limit < unlimited_v1)
-            left = std::min(left, *limit - *usage);
+        const auto limit = number_in(folder + u'/' + QLatin1String(files.limit));
+        const auto usage = number_in(folder + u'/' + QLatin1String(files.usage));
+        if (limit && usage && *limit < unlimited_v1) {
+            const qint64 reclaimable =
+                stat_field(read_small_file(folder + u"/memory.stat"_qs), files.reclaimable).value_or(0);
+            left = std::min(left, *limit - std::max<qint64>(0, *usage - reclaimable));
+        }
         if (folder == root)
             break;
         folder = QDir::cleanPath(folder + u"/.."_qs);
@@ -130,15 +162,14 @@ qint64 memory_left_in_cgroups(const QByteArray& cgroup_list, const QString& cgro
         const QString path = QString::fromUtf8(parts[2]);
         if (parts[0] == "0" && parts[1].isEmpty()) {
             left = std::min(left, left_in_cgroups(QDir::cleanPath(cgroup_root + path), cgroup_root,
-                                                  "memory.max", "memory.current"));
+                                                  cgroup_v2_files));
         } else if (parts[1].split(',').contains("memory")) {
             const QString root = cgroup_root + u"/memory"_qs;
             QString folder = QDir::cleanPath(root + path);
             // Inside a container the process sees its own cgroup as the root.
             if (!QFile::exists(folder))
                 folder = root;
-            left = std::min(left, left_in_cgroups(folder, root, "memory.limit_in_bytes",
-                                                  "memory.usage_in_bytes"));
+            left = std::min(left, left_in_cgroups(folder, root, cgroup_v1_files));
         }
     }
     return left;

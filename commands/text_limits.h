@@ -85,7 +85,9 @@ qint64 view_bytes(const TextShape& shape);
 // - the data left under RLIMIT_DATA (its limit minus VmData),
 // - for each cgroup the process is in, up to the root, its memory limit
 //   minus its usage (cgroup v2 memory.max and memory.current, or v1
-//   memory.limit_in_bytes and memory.usage_in_bytes),
+//   memory.limit_in_bytes and memory.usage_in_bytes), the usage less the
+//   page cache the kernel reclaims first (inactive_file of v2's memory.stat,
+//   total_inactive_file of v1's),
 // - MemAvailable of /proc/meminfo, the system's estimate of what can be had
 //   without swapping,
 // less a reserve of 64 MiB for everything else the program does meanwhile.
@@ -95,7 +97,8 @@ qint64 available_memory();
 // The room left in the cgroups that `cgroup_list` (the text of
 // /proc/self/cgroup) names, as found under `cgroup_root` (/sys/fs/cgroup):
 // the least, over each cgroup and those above it, of its limit less its
-// usage; the largest qint64 where none has a limit. Linux only.
+// usage other than reclaimable page cache; the largest qint64 where none has
+// a limit. Linux only.
 qint64 memory_left_in_cgroups(const QByteArray& cgroup_list, const QString& cgroup_root);
 
 // Makes available_memory() return `bytes` for as long as it lives, so that a
