@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <bit>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -260,6 +261,25 @@ bool has_rare_breaks(QStringView text)
     });
 }
 
+// What reading a file of `file_bytes` into a text takes at its peak, as
+// read_text_file reads and decodes it with Qt 6.4 (allocations measured):
+// - QIODevice::read(n) resizes an empty QByteArray to n bytes, which makes
+//   room to grow: the block, a 16-byte header and the n bytes, is rounded
+//   up to the next power of two above them, then 2 bytes are added for the
+//   terminating zero; a file of 400 MiB is read into 512 MiB;
+// - QStringDecoder makes room for a unit a byte and one more, with the same
+//   18 bytes, exactly;
+// - both are held at once, and the C library maps each to pages of its own.
+qint64 bytes_to_read(qint64 file_bytes)
+{
+    constexpr qint64 header = 16;
+    constexpr qint64 zero = 2;
+    constexpr qint64 page = 4096;
+    const qint64 buffer = qint64(std::bit_ceil(quint64(file_bytes + header + 1))) + zero;
+    const qint64 text = 2 * (file_bytes + 1) + header + zero;
+    return buffer + text + 2 * page;
+}
+
 } // namespace
 
 TextShape shape_of(QStringView text)
@@ -386,8 +406,7 @@ void check_file_size(qint64 bytes, const Refusal& refusal)
                                       .arg(size_words(bytes), count_words(editor_units_limit)),
                                   refusal.advice));
     }
-    // The bytes, and the text the decoder makes room for: a unit per byte.
-    check_memory(3 * bytes, refusal);
+    check_memory(bytes_to_read(bytes), refusal);
 }
 
 void end_cleanly_when_memory_runs_out()

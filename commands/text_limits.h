@@ -130,7 +130,8 @@ void check_fits_editor(QStringView text, const Refusal& refusal);
 
 // Throws Failure, before a file of `bytes` is read for a text area, when it
 // cannot fit: when its text would be too long for the area, or the memory to
-// read and decode it is not there. A byte of UTF-8 never decodes to more
+// read and decode it is not there, counted as Qt allocates it (the read's
+// buffer is rounded up to a power of two). A byte of UTF-8 never decodes to more
 // than one UTF-16 unit, nor three bytes to fewer than one; what the file's
 // text holds exactly is checked once it is decoded.
 void check_file_size(qint64 bytes, const Refusal& refusal);

@@ -39,6 +39,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using quindle::area_text;
@@ -212,6 +213,15 @@ QString write_through_cache(const QString& path, qint64 bytes)
     return synced ? QString() : u"could not sync the file: "_qs + qt_error_string(errno);
 }
 
+qint64 vm_size()
+{
+    for (const QByteArray& line : bytes_of(u"/proc/self/status"_qs).split('\n')) {
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestTextLimits : public QObject {
@@ -235,6 +245,8 @@ private Q_SLOTS:
     void save_refuses_when_memory_is_short();
     void a_small_address_space_refuses_cleanly_data();
     void a_small_address_space_refuses_cleanly();
+    void a_read_is_counted_as_it_allocates_data();
+    void a_read_is_counted_as_it_allocates();
     void running_out_anyway_ends_with_a_clear_line();
 
 private:
@@ -441,10 +453,11 @@ void TestTextLimits::upload_refuses_what_does_not_fit_data()
 
     const QByteArray lines = lines_of_text(1 << 20);
     const QString short_memory = u"there is not enough free memory"_qs;
-    // Reading takes three times the file; holding it, more again.
+    // Reading takes four times the file (its buffer rounded up to 2 MiB);
+    // holding it, more again.
     QTest::newRow("fits") << lines << qint64(0) << qint64(64 << 20) << QString();
     QTest::newRow("too big to read") << lines << qint64(0) << qint64(2 << 20) << short_memory;
-    QTest::newRow("read, but too big to hold") << lines << qint64(0) << qint64(4 << 20)
+    QTest::newRow("read, but too big to hold") << lines << qint64(0) << qint64(5 << 20)
                                                << short_memory;
     // Lines too long for the editor go to the read-only view, which shows
     // lines of any length and lays out only the rows on screen.
@@ -587,6 +600,53 @@ void TestTextLimits::a_small_address_space_refuses_cleanly()
                                       + u"\": not enough memory: "_qs),
                  qPrintable(run.printed));
     }
+}
+
+void TestTextLimits::a_read_is_counted_as_it_allocates_data()
+{
+    QTest::addColumn<qint64>("file_bytes");
+    QTest::addColumn<qint64>("room");
+    QTest::addColumn<bool>("loads");
+    // Reading gets a buffer rounded up to a power of two; with its header,
+    // a file of 2^27 - 16 bytes or more takes 256 MiB to read. The decoded
+    // text takes two bytes a byte of the file.
+    constexpr qint64 mib = qint64(1) << 20;
+    QTest::newRow("a buffer of 128 MiB") << (qint64(1) << 27) - 17 << 400 * mib << true;
+    QTest::newRow("a buffer of 256 MiB") << (qint64(1) << 27) - 16 << 400 * mib << false;
+    QTest::newRow("a buffer of 256 MiB, room for it") << (qint64(1) << 27) - 16 << 530 * mib << true;
+}
+
+void TestTextLimits::a_read_is_counted_as_it_allocates()
+{
+    QFETCH(qint64, file_bytes);
+    QFETCH(qint64, room);
+    QFETCH(bool, loads);
+    if (under_address_sanitizer)
+        QSKIP("an address-space limit breaks AddressSanitizer");
+
+    const QString path = dir->filePath(u"big.txt"_qs);
+    write_file(path, lines_of_text(file_bytes));
+    // The child has `room` and the reserve the program keeps back (64 MiB),
+    // no more: a read that takes more than the check counted fails in it
+    // with bad_alloc instead of being refused.
+    const QString answer = in_child([&]() -> QString {
+        constexpr qint64 reserve = qint64(64) << 20;
+        const rlimit limit{rlim_t(vm_size() + reserve + room), RLIM_INFINITY};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            return u"could not limit the address space"_qs;
+        const quindle::Refusal refusal{u"\"big.txt\""_qs, u"big.txt was not loaded"_qs, {}};
+        try {
+            const QString text = quindle::read_text_file(
+                path, [&](qint64 size) { quindle::check_file_size(size, refusal); });
+            return text.size() == file_bytes ? u"loaded"_qs : u"loaded the wrong size"_qs;
+        } catch (const quindle::Failure& failure) {
+            return u"refused: "_qs + QString::fromUtf8(failure.what());
+        }
+    });
+    if (loads)
+        QCOMPARE(answer, u"loaded"_qs);
+    else
+        QVERIFY2(answer.startsWith(u"refused: \"big.txt\": not enough memory: "_qs), qPrintable(answer));
 }
 
 void TestTextLimits::running_out_anyway_ends_with_a_clear_line()
