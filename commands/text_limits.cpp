@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <bit>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -98,18 +99,50 @@ qint64 left_under_rlimit(int resource, std::optional<qint64> used)
     return qint64(limit.rlim_cur) - *used;
 }
 
-// The room left in `folder` and every cgroup above it, up to `root`.
-qint64 left_in_cgroups(QString folder, const QString& root, const char* limit_file,
-                       const char* usage_file)
+// A "name value" field of a cgroup's memory.stat.
+std::optional<qint64> stat_field(const QByteArray& stat, const QByteArray& name)
+{
+    for (const QByteArray& line : stat.split('\n')) {
+        const qsizetype space = line.indexOf(' ');
+        if (space != name.size() || !line.startsWith(name))
+            continue;
+        bool ok = false;
+        const qint64 value = line.mid(space + 1).trimmed().toLongLong(&ok);
+        if (ok)
+            return value;
+    }
+    return std::nullopt;
+}
+
+// The files a cgroup's room is read from, in one version of cgroups.
+struct CgroupFiles {
+    const char* limit;
+    const char* usage;
+    // The page cache in `usage` that the kernel drops first, counted over
+    // the cgroup and those below it as `usage` is.
+    const char* reclaimable;
+};
+
+constexpr CgroupFiles cgroup_v2_files{"memory.max", "memory.current", "inactive_file"};
+constexpr CgroupFiles cgroup_v1_files{"memory.limit_in_bytes", "memory.usage_in_bytes",
+                                      "total_inactive_file"};
+
+// The room left in `folder` and every cgroup above it, up to `root`. The
+// usage counts page cache, which fills a cgroup after a few big reads and
+// writes; what of it the kernel reclaims at once is room too.
+qint64 left_in_cgroups(QString folder, const QString& root, const CgroupFiles& files)
 {
     qint64 left = no_limit;
     // v1 reports "no limit" as a number just below 2^63.
     constexpr qint64 unlimited_v1 = qint64(1) << 62;
     while (folder.startsWith(root)) {
-        const auto limit = number_in(folder + u'/' + QLatin1String(limit_file));
-        const auto usage = number_in(folder + u'/' + QLatin1String(usage_file));
-        if (limit && usage && *limit < unlimited_v1)
-            left = std::min(left, *limit - *usage);
+        const auto limit = number_in(folder + u'/' + QLatin1String(files.limit));
+        const auto usage = number_in(folder + u'/' + QLatin1String(files.usage));
+        if (limit && usage && *limit < unlimited_v1) {
+            const qint64 reclaimable =
+                stat_field(read_small_file(folder + u"/memory.stat"_qs), files.reclaimable).value_or(0);
+            left = std::min(left, *limit - std::max<qint64>(0, *usage - reclaimable));
+        }
         if (folder == root)
             break;
         folder = QDir::cleanPath(folder + u"/.."_qs);
@@ -130,15 +163,14 @@ qint64 memory_left_in_cgroups(const QByteArray& cgroup_list, const QString& cgro
         const QString path = QString::fromUtf8(parts[2]);
         if (parts[0] == "0" && parts[1].isEmpty()) {
             left = std::min(left, left_in_cgroups(QDir::cleanPath(cgroup_root + path), cgroup_root,
-                                                  "memory.max", "memory.current"));
+                                                  cgroup_v2_files));
         } else if (parts[1].split(',').contains("memory")) {
             const QString root = cgroup_root + u"/memory"_qs;
             QString folder = QDir::cleanPath(root + path);
             // Inside a container the process sees its own cgroup as the root.
             if (!QFile::exists(folder))
                 folder = root;
-            left = std::min(left, left_in_cgroups(folder, root, "memory.limit_in_bytes",
-                                                  "memory.usage_in_bytes"));
+            left = std::min(left, left_in_cgroups(folder, root, cgroup_v1_files));
         }
     }
     return left;
@@ -227,6 +259,25 @@ bool has_rare_breaks(QStringView text)
     return any_unit(text, [](char16_t c) {
         return (c == u'\r') | ((c | 1) == u'\u2029') | ((c | 1) == u'\uFDD1');
     });
+}
+
+// What reading a file of `file_bytes` into a text takes at its peak, as
+// read_text_file reads and decodes it with Qt 6.4 (allocations measured):
+// - QIODevice::read(n) resizes an empty QByteArray to n bytes, which makes
+//   room to grow: the block, a 16-byte header and the n bytes, is rounded
+//   up to the next power of two above them, then 2 bytes are added for the
+//   terminating zero; a file of 400 MiB is read into 512 MiB;
+// - QStringDecoder makes room for a unit a byte and one more, with the same
+//   18 bytes, exactly;
+// - both are held at once, and the C library maps each to pages of its own.
+qint64 bytes_to_read(qint64 file_bytes)
+{
+    constexpr qint64 header = 16;
+    constexpr qint64 zero = 2;
+    constexpr qint64 page = 4096;
+    const qint64 buffer = qint64(std::bit_ceil(quint64(file_bytes + header + 1))) + zero;
+    const qint64 text = 2 * (file_bytes + 1) + header + zero;
+    return buffer + text + 2 * page;
 }
 
 } // namespace
@@ -355,8 +406,7 @@ void check_file_size(qint64 bytes, const Refusal& refusal)
                                       .arg(size_words(bytes), count_words(editor_units_limit)),
                                   refusal.advice));
     }
-    // The bytes, and the text the decoder makes room for: a unit per byte.
-    check_memory(3 * bytes, refusal);
+    check_memory(bytes_to_read(bytes), refusal);
 }
 
 void end_cleanly_when_memory_runs_out()

@@ -85,7 +85,9 @@ qint64 view_bytes(const TextShape& shape);
 // - the data left under RLIMIT_DATA (its limit minus VmData),
 // - for each cgroup the process is in, up to the root, its memory limit
 //   minus its usage (cgroup v2 memory.max and memory.current, or v1
-//   memory.limit_in_bytes and memory.usage_in_bytes),
+//   memory.limit_in_bytes and memory.usage_in_bytes), the usage less the
+//   page cache the kernel reclaims first (inactive_file of v2's memory.stat,
+//   total_inactive_file of v1's),
 // - MemAvailable of /proc/meminfo, the system's estimate of what can be had
 //   without swapping,
 // less a reserve of 64 MiB for everything else the program does meanwhile.
@@ -95,7 +97,8 @@ qint64 available_memory();
 // The room left in the cgroups that `cgroup_list` (the text of
 // /proc/self/cgroup) names, as found under `cgroup_root` (/sys/fs/cgroup):
 // the least, over each cgroup and those above it, of its limit less its
-// usage; the largest qint64 where none has a limit. Linux only.
+// usage other than reclaimable page cache; the largest qint64 where none has
+// a limit. Linux only.
 qint64 memory_left_in_cgroups(const QByteArray& cgroup_list, const QString& cgroup_root);
 
 // Makes available_memory() return `bytes` for as long as it lives, so that a
@@ -127,7 +130,8 @@ void check_fits_editor(QStringView text, const Refusal& refusal);
 
 // Throws Failure, before a file of `bytes` is read for a text area, when it
 // cannot fit: when its text would be too long for the area, or the memory to
-// read and decode it is not there. A byte of UTF-8 never decodes to more
+// read and decode it is not there, counted as Qt allocates it (the read's
+// buffer is rounded up to a power of two). A byte of UTF-8 never decodes to more
 // than one UTF-16 unit, nor three bytes to fewer than one; what the file's
 // text holds exactly is checked once it is decoded.
 void check_file_size(qint64 bytes, const Refusal& refusal);

@@ -3,6 +3,7 @@
 // changes; running out of memory anyway ends the program with a clear line.
 // The memory budget is set by the tests, or comes from a small address-space
 // limit in a child process, so that no test needs gigabytes.
+#include "child_process.h"
 #include "gui_helpers.h"
 
 #include "area_text.h"
@@ -12,6 +13,7 @@
 #include "main_window.h"
 #include "notice_bar.h"
 #include "run_command.h"
+#include "text_file.h"
 #include "text_limits.h"
 #include "upload_command.h"
 
@@ -26,6 +28,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +37,10 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using quindle::area_text;
 using quindle::TextShape;
@@ -136,6 +143,85 @@ int run_child(int argc, char** argv)
     return 0;
 }
 
+
+// The process's own memory cgroup of `version` (1 or 2), where the program
+// looks for it, as a folder to make a cgroup for the test in; or, with an
+// empty folder, why there is none.
+struct CgroupHome {
+    QString folder;
+    QString why_not;
+};
+
+CgroupHome cgroup_home(int version)
+{
+    const QByteArray list = bytes_of(u"/proc/self/cgroup"_qs);
+    for (const QByteArray& line : list.split('\n')) {
+        const QList<QByteArray> parts = line.split(':');
+        if (parts.size() != 3)
+            continue;
+        const QString path = QString::fromUtf8(parts[2]);
+        if (version == 1 && parts[1].split(',').contains("memory")) {
+            const QString folder = QDir::cleanPath(u"/sys/fs/cgroup/memory"_qs + path);
+            if (!QFileInfo::exists(folder + u"/memory.limit_in_bytes"_qs))
+                return {{}, u"the memory cgroup of this process is not under /sys/fs/cgroup/memory"_qs};
+            return {folder, {}};
+        }
+        if (version == 2 && parts[0] == "0" && parts[1].isEmpty()) {
+            // A new cgroup beside this one: in v2 a cgroup that holds
+            // processes gives its children no controllers.
+            QString folder = QDir::cleanPath(u"/sys/fs/cgroup"_qs + path);
+            if (folder != u"/sys/fs/cgroup"_qs)
+                folder = QFileInfo(folder).path();
+            const QString controllers = QString::fromLatin1(bytes_of(folder + u"/cgroup.controllers"_qs));
+            if (!controllers.split(u' ').contains(u"memory"_qs))
+                return {{}, u"cgroup v2 at /sys/fs/cgroup has no memory controller here (it may be "
+                            u"held by v1)"_qs};
+            const QString subtree = folder + u"/cgroup.subtree_control"_qs;
+            if (!QString::fromLatin1(bytes_of(subtree)).contains(u"memory"_qs)) {
+                QFile control(subtree);
+                if (!control.open(QIODevice::WriteOnly) || control.write("+memory") < 0 || !control.flush())
+                    return {{}, u"cannot give new cgroups the memory controller: "_qs + control.errorString()};
+            }
+            return {folder, {}};
+        }
+    }
+    return {{}, QStringLiteral("this process is in no memory cgroup of version %1").arg(version)};
+}
+
+bool write_small(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Writes `bytes` of zeros to a new file at `path`, and makes them reach the
+// disk, as a save does: what stays in memory is clean page cache.
+QString write_through_cache(const QString& path, qint64 bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return u"could not make the file: "_qs + qt_error_string(errno);
+    const QByteArray chunk(1 << 20, '\0');
+    for (qint64 done = 0; done < bytes; done += chunk.size()) {
+        if (::write(fd, chunk.constData(), size_t(chunk.size())) != chunk.size()) {
+            ::close(fd);
+            return u"could not write the file: "_qs + qt_error_string(errno);
+        }
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced ? QString() : u"could not sync the file: "_qs + qt_error_string(errno);
+}
+
+qint64 vm_size()
+{
+    for (const QByteArray& line : bytes_of(u"/proc/self/status"_qs).split('\n')) {
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestTextLimits : public QObject {
@@ -151,12 +237,16 @@ private Q_SLOTS:
     void what_a_text_area_takes();
     void room_left_in_cgroups_data();
     void room_left_in_cgroups();
+    void a_cgroup_full_of_file_cache_has_room_data();
+    void a_cgroup_full_of_file_cache_has_room();
     void upload_refuses_what_does_not_fit_data();
     void upload_refuses_what_does_not_fit();
     void encode_refuses_when_memory_is_short();
     void save_refuses_when_memory_is_short();
     void a_small_address_space_refuses_cleanly_data();
     void a_small_address_space_refuses_cleanly();
+    void a_read_is_counted_as_it_allocates_data();
+    void a_read_is_counted_as_it_allocates();
     void running_out_anyway_ends_with_a_clear_line();
 
 private:
@@ -274,7 +364,70 @@ void TestTextLimits::room_left_in_cgroups_data()
         << QStringList{u"memory/memory.limit_in_bytes=3000"_qs,
                        u"memory/memory.usage_in_bytes=2500"_qs}
         << qint64(500);
+    // Page cache the kernel drops at once is room too; the cache still in
+    // use (active) is not.
+    QTest::newRow("v2, inactive file cache is free") << QByteArray("0::/user/app\n")
+        << QStringList{u"user/app/memory.max=1000"_qs, u"user/app/memory.current=990"_qs,
+                       u"user/app/memory.stat=anon 90\nfile 900\nactive_file 300\n"
+                       u"inactive_file 600\nslab 0"_qs}
+        << qint64(610);
+    QTest::newRow("v2, cache above too") << QByteArray("0::/user/app\n")
+        << QStringList{u"user/app/memory.max=1000"_qs, u"user/app/memory.current=100"_qs,
+                       u"user/app/memory.stat=inactive_file 50"_qs,
+                       u"user/memory.max=2000"_qs, u"user/memory.current=1990"_qs,
+                       u"user/memory.stat=inactive_file 1500"_qs}
+        << qint64(950);
+    // v1's own field leaves out the cgroups below; its total counts them,
+    // as its usage does.
+    QTest::newRow("v1, cache of the whole subtree is free") << QByteArray("4:memory:/jobs\n")
+        << QStringList{u"memory/jobs/memory.limit_in_bytes=3000"_qs,
+                       u"memory/jobs/memory.usage_in_bytes=2900"_qs,
+                       u"memory/jobs/memory.stat=cache 2500\ninactive_file 10\n"
+                       u"total_cache 2500\ntotal_active_file 500\ntotal_inactive_file 2000"_qs}
+        << qint64(2100);
     QTest::newRow("nothing to read") << QByteArray() << QStringList() << no_limit;
+}
+
+void TestTextLimits::a_cgroup_full_of_file_cache_has_room_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("v1") << 1;
+    QTest::newRow("v2") << 2;
+}
+
+void TestTextLimits::a_cgroup_full_of_file_cache_has_room()
+{
+    QFETCH(int, version);
+    const CgroupHome home = cgroup_home(version);
+    if (home.folder.isEmpty())
+        QSKIP(qPrintable(home.why_not));
+    const QString cgroup = QStringLiteral("%1/quindle-test-%2").arg(home.folder).arg(getpid());
+    if (!QDir().mkdir(cgroup))
+        QSKIP(qPrintable(u"cannot make a cgroup in "_qs + home.folder));
+    const auto removed = qScopeGuard([&] { QDir().rmdir(cgroup); });
+
+    // A child in a cgroup of 256 MiB writes half as much again, filling it
+    // with cache as loads and saves do; that cache is room all the same.
+    constexpr qint64 limit = qint64(256) << 20;
+    const QString limit_file = cgroup + (version == 1 ? u"/memory.limit_in_bytes"_qs : u"/memory.max"_qs);
+    QVERIFY2(write_small(limit_file, QByteArray::number(limit)), qPrintable(limit_file));
+    const QString data = dir->filePath(u"cache.bin"_qs);
+    const QString failure = in_child([&]() -> QString {
+        if (!write_small(cgroup + u"/cgroup.procs"_qs, QByteArray::number(getpid())))
+            return u"could not join the cgroup"_qs;
+        if (const QString failed = write_through_cache(data, limit + limit / 2); !failed.isEmpty())
+            return failed;
+        const qint64 left = quindle::memory_left_in_cgroups(bytes_of(u"/proc/self/cgroup"_qs),
+                                                            u"/sys/fs/cgroup"_qs);
+        const qint64 available = quindle::available_memory();
+        if (left < limit / 2 || available < limit / 2)
+            return QStringLiteral("%1 bytes left in the cgroup, %2 available, of %3")
+                .arg(left)
+                .arg(available)
+                .arg(limit);
+        return {};
+    });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestTextLimits::room_left_in_cgroups()
@@ -300,10 +453,11 @@ void TestTextLimits::upload_refuses_what_does_not_fit_data()
 
     const QByteArray lines = lines_of_text(1 << 20);
     const QString short_memory = u"there is not enough free memory"_qs;
-    // Reading takes three times the file; holding it, more again.
+    // Reading takes four times the file (its buffer rounded up to 2 MiB);
+    // holding it, more again.
     QTest::newRow("fits") << lines << qint64(0) << qint64(64 << 20) << QString();
     QTest::newRow("too big to read") << lines << qint64(0) << qint64(2 << 20) << short_memory;
-    QTest::newRow("read, but too big to hold") << lines << qint64(0) << qint64(4 << 20)
+    QTest::newRow("read, but too big to hold") << lines << qint64(0) << qint64(5 << 20)
                                                << short_memory;
     // Lines too long for the editor go to the read-only view, which shows
     // lines of any length and lays out only the rows on screen.
@@ -446,6 +600,53 @@ void TestTextLimits::a_small_address_space_refuses_cleanly()
                                       + u"\": not enough memory: "_qs),
                  qPrintable(run.printed));
     }
+}
+
+void TestTextLimits::a_read_is_counted_as_it_allocates_data()
+{
+    QTest::addColumn<qint64>("file_bytes");
+    QTest::addColumn<qint64>("room");
+    QTest::addColumn<bool>("loads");
+    // Reading gets a buffer rounded up to a power of two; with its header,
+    // a file of 2^27 - 16 bytes or more takes 256 MiB to read. The decoded
+    // text takes two bytes a byte of the file.
+    constexpr qint64 mib = qint64(1) << 20;
+    QTest::newRow("a buffer of 128 MiB") << (qint64(1) << 27) - 17 << 400 * mib << true;
+    QTest::newRow("a buffer of 256 MiB") << (qint64(1) << 27) - 16 << 400 * mib << false;
+    QTest::newRow("a buffer of 256 MiB, room for it") << (qint64(1) << 27) - 16 << 530 * mib << true;
+}
+
+void TestTextLimits::a_read_is_counted_as_it_allocates()
+{
+    QFETCH(qint64, file_bytes);
+    QFETCH(qint64, room);
+    QFETCH(bool, loads);
+    if (under_address_sanitizer)
+        QSKIP("an address-space limit breaks AddressSanitizer");
+
+    const QString path = dir->filePath(u"big.txt"_qs);
+    write_file(path, lines_of_text(file_bytes));
+    // The child has `room` and the reserve the program keeps back (64 MiB),
+    // no more: a read that takes more than the check counted fails in it
+    // with bad_alloc instead of being refused.
+    const QString answer = in_child([&]() -> QString {
+        constexpr qint64 reserve = qint64(64) << 20;
+        const rlimit limit{rlim_t(vm_size() + reserve + room), RLIM_INFINITY};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            return u"could not limit the address space"_qs;
+        const quindle::Refusal refusal{u"\"big.txt\""_qs, u"big.txt was not loaded"_qs, {}};
+        try {
+            const QString text = quindle::read_text_file(
+                path, [&](qint64 size) { quindle::check_file_size(size, refusal); });
+            return text.size() == file_bytes ? u"loaded"_qs : u"loaded the wrong size"_qs;
+        } catch (const quindle::Failure& failure) {
+            return u"refused: "_qs + QString::fromUtf8(failure.what());
+        }
+    });
+    if (loads)
+        QCOMPARE(answer, u"loaded"_qs);
+    else
+        QVERIFY2(answer.startsWith(u"refused: \"big.txt\": not enough memory: "_qs), qPrintable(answer));
 }
 
 void TestTextLimits::running_out_anyway_ends_with_a_clear_line()
