@@ -158,19 +158,41 @@ std::optional<std::pair<qsizetype, qsizetype>> broken_character(QStringView text
 {
     const QString name = file_name(path);
     QString notice;
+    // A symbolic link may lead the save into another folder than the path's.
+    const QString folder = failure.folder.isEmpty()
+                               ? folder_of(path)
+                               : printable_path(QFile::decodeName(failure.folder));
     switch (failure.error) {
     case EACCES:
     case EPERM:
-        notice = failure.making_new_file
-                     ? QStringLiteral("Could not save %1: you may not write in %2. Choose another folder.")
-                           .arg(name, folder_of(path))
-                     : QStringLiteral("Could not save %1: you may not write to it. Choose another name.")
-                           .arg(name);
+        if (failure.immutable)
+            notice = QStringLiteral("Could not save %1: the file is read-only, marked immutable "
+                                    "(chattr +i). Choose another name.")
+                         .arg(name);
+        else if (failure.append_only)
+            notice = QStringLiteral("Could not save %1: the file is marked append-only (chattr +a), "
+                                    "so it cannot be written anew. Choose another name.")
+                         .arg(name);
+        else if (failure.making_new_file)
+            notice = QStringLiteral("Could not save %1: you may not write in %2. Choose another folder.")
+                         .arg(name, folder);
+        else
+            notice = QStringLiteral("Could not save %1: you may not write to it. Choose another name.")
+                         .arg(name);
         break;
     case ENOENT:
     case ENOTDIR:
-        notice = QStringLiteral("Could not save %1: there is no folder %2. Choose another folder.")
-                     .arg(name, folder_of(path));
+        notice = failure.folder.isEmpty()
+                     ? QStringLiteral("Could not save %1: there is no folder %2. Choose another folder.")
+                           .arg(name, folder)
+                     : QStringLiteral("Could not save %1: it is a link into the folder %2, which does "
+                                      "not exist. Choose another name.")
+                           .arg(name, folder);
+        break;
+    case ELOOP:
+        notice = QStringLiteral("Could not save %1: it is a symbolic link that leads through too many "
+                                "others, or round in a loop. Choose another name.")
+                     .arg(name);
         break;
     case ENOSPC:
 #ifdef EDQUOT
@@ -350,11 +372,23 @@ void write_text_file(const QString& path, QStringView text, LineEnds line_ends, 
     if (existed && !(info.permissions() & any_write))
         fail(path, QStringLiteral("the file is read-only"),
              QStringLiteral("Could not save %1: the file is read-only. Choose another name, or make "
-                            "the file writable first.")
+                            "the file writable first. The old file is unchanged.")
                  .arg(name));
+#ifdef Q_OS_UNIX
+    // Why not, in the kernel's words: a read-only mount, an immutable file
+    // (even for root), or no permission.
+    if (existed && ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0) {
+        WriteFailure refusal;
+        refusal.error = errno;
+#ifdef Q_OS_LINUX
+        refusal.immutable = refusal.error == EPERM;
+#endif
+        fail_save(path, qt_error_string(refusal.error), refusal, existed);
+    }
+#else
     if (existed && !info.isWritable())
-        fail(path, qt_error_string(EACCES),
-             QStringLiteral("Could not save %1: you may not write to it. Choose another name.").arg(name));
+        fail_save(path, qt_error_string(EACCES), WriteFailure{EACCES}, existed);
+#endif
 
     // Stateless, so that a lone high surrogate at the very end of a part is
     // an error too rather than silently held back; a pair cut between the
