@@ -652,28 +652,33 @@ void TestTextFile::save_on_a_full_disk_fails_and_keeps_the_old_file()
 void TestTextFile::save_refuses_a_broken_character_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("tail");
-    QTest::addColumn<int>("line");
-    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("where");
 
     const QChar high(0xD800);
     const QChar low(0xDC00);
-    QTest::newRow("lone high surrogate") << u"ab"_qs + high + u"cd"_qs << QString() << 1 << 3;
-    QTest::newRow("lone low surrogate after a pair") << u"\U0001F600"_qs + low << QString() << 1 << 2;
-    QTest::newRow("lone high surrogate at the very end") << u"one\ntwo\nxy"_qs + high << QString() << 3 << 3;
-    QTest::newRow("two high surrogates, then a pair") << QString(high) + u"\U0001F600"_qs << QString() << 1 << 1;
-    QTest::newRow("on a later line, after a pair") << u"first\n\U0001D400\U0001D401x"_qs + low << QString() << 2 << 4;
-    QTest::newRow("lone high surrogate before the tail") << u"ab"_qs + high << u"12"_qs << 1 << 3;
-    QTest::newRow("lone low surrogate starting the tail") << u"x\n"_qs << low + u"12"_qs << 2 << 1;
-    QTest::newRow("lone high surrogate ending the tail") << u"one\n"_qs << u"12"_qs + high << 2 << 3;
+    const QString in_text = u"the text has a broken character at line %1, column %2"_qs;
+    const QString in_key = u"the key has a broken character at position %1"_qs;
+    const auto row = [](const char* name, const QString& text, const QString& key, const QString& where) {
+        QTest::newRow(name) << text << key << where;
+    };
+    row("lone high surrogate", u"ab"_qs + high + u"cd"_qs, {}, in_text.arg(1).arg(3));
+    row("lone low surrogate after a pair", u"\U0001F600"_qs + low, {}, in_text.arg(1).arg(2));
+    row("lone high surrogate at the very end", u"one\ntwo\nxy"_qs + high, {}, in_text.arg(3).arg(3));
+    row("two high surrogates, then a pair", QString(high) + u"\U0001F600"_qs, {}, in_text.arg(1).arg(1));
+    row("on a later line, after a pair", u"first\n\U0001D400\U0001D401x"_qs + low, {}, in_text.arg(2).arg(4));
+    row("lone high surrogate before the key", u"ab"_qs + high, u"12"_qs, in_text.arg(1).arg(3));
+    // The key is counted alone: the text's lines are none of its business.
+    row("lone low surrogate starting the key", u"x\n"_qs, low + u"12"_qs, in_key.arg(1));
+    row("lone high surrogate ending the key", u"one\n"_qs, u"12"_qs + high, in_key.arg(3));
+    row("in the key after a pair that straddles", u"a"_qs + high, low + u"1"_qs + low, in_key.arg(3));
 }
 
 void TestTextFile::save_refuses_a_broken_character()
 {
     QFETCH(QString, text);
-    QFETCH(QString, tail);
-    QFETCH(int, line);
-    QFETCH(int, column);
+    QFETCH(QString, key);
+    QFETCH(QString, where);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(u"letter.txt"_qs);
@@ -681,13 +686,15 @@ void TestTextFile::save_refuses_a_broken_character()
     write_bytes(path, old_bytes);
     const QString fresh = dir.filePath(u"fresh.txt"_qs);
 
-    const QString where = QStringLiteral("line %1, column %2").arg(line).arg(column);
-    QCOMPARE(failure_of([&] { quindle::write_text_file(path, text, LineEnds::CrLf, tail); }),
-             u'"' + path + u"\": a broken character (a lone UTF-16 surrogate) at "_qs + where
-                 + u"\nCould not save letter.txt: the text has a broken character at "_qs + where
-                 + u". Delete it and save again."_qs);
+    // The standard-error line tells the same place, in its own words.
+    QString logged = where;
+    logged.replace(u"the text has a broken character at"_qs, u"at"_qs)
+        .replace(u"the key has a broken character at"_qs, u"in the key at"_qs);
+    QCOMPARE(failure_of([&] { quindle::write_text_file(path, text, LineEnds::CrLf, key); }),
+             u'"' + path + u"\": a broken character (a lone UTF-16 surrogate) "_qs + logged
+                 + u"\nCould not save letter.txt: "_qs + where + u". Delete it and save again."_qs);
     QCOMPARE(bytes_of(path), old_bytes);
-    QVERIFY(!failure_of([&] { quindle::write_text_file(fresh, text, LineEnds::Lf, tail); }).isEmpty());
+    QVERIFY(!failure_of([&] { quindle::write_text_file(fresh, text, LineEnds::Lf, key); }).isEmpty());
     QCOMPARE(entries_of(dir.path()), QStringList{u"letter.txt"_qs});
 }
 
@@ -744,6 +751,8 @@ void TestTextFile::failures_are_told_in_plain_words_data()
         u"Could not load target.txt: it is a named pipe, not a text file. Choose a text file."_qs);
     row("load latin1", false, u"not valid UTF-8 text"_qs,
         u"target.txt is not UTF-8 text. Save it as UTF-8 and load it again."_qs);
+    row("load picture", false, u"not a text file"_qs,
+        u"Could not load target.txt: it is not a text file. Choose a text file."_qs);
     row("load unreadable", true, u"Permission denied"_qs,
         u"Could not load target.txt: you may not read it. Ask its owner for access, or choose "
         u"another file."_qs);
@@ -792,6 +801,8 @@ void TestTextFile::failures_are_told_in_plain_words()
         QVERIFY(make_socket(path));
     else if (kind == u"load latin1")
         QVERIFY(QFile::copy(fixtures + u"/latin1.txt"_qs, path));
+    else if (kind == u"load picture")
+        QVERIFY(QFile::copy(fixtures + u"/picture.png"_qs, path));
     else if (kind == u"save link into no folder")
         QVERIFY(QFile::link(u"gone/deeper/x.txt"_qs, path));
     else if (kind == u"save no folder")
