@@ -15,7 +15,6 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <memory>
-#include <sched.h>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -225,10 +224,9 @@ QString set_flags(const QString& path, int flags)
 QString mount_read_only(const QString& folder)
 {
     const QByteArray name = QFile::encodeName(folder);
-    if (unshare(CLONE_NEWNS) != 0)
-        return QStringLiteral("no mount namespace: %1").arg(qt_error_string(errno));
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-        || mount(name.constData(), name.constData(), nullptr, MS_BIND, nullptr) != 0
+    if (const QString why = enter_own_mount_namespace(); !why.isEmpty())
+        return why;
+    if (mount(name.constData(), name.constData(), nullptr, MS_BIND, nullptr) != 0
         || mount(nullptr, name.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
         return QStringLiteral("no read-only bind mount: %1").arg(qt_error_string(errno));
     return {};
