@@ -363,27 +363,19 @@ QByteArray copy_name(const QByteArray& name)
            + QByteArray::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, '0');
 }
 
-// Whether `entry` is a name this program gives a copy of `name` while it is
-// being written: this version's, or an earlier one's (".NAME." and 12 or 13
-// base-36 digits, at least one of them a digit, which leaves such names as
-// ".NAME.swp" or ".NAME.backup" alone).
+// Whether `entry` is a name this program gives a copy of the file while it
+// is being written. (Earlier versions named theirs ".NAME." and a random
+// number in base 36, which cannot be told from a user's ".NAME.backup2024":
+// those are left alone.)
 bool is_copy_name(QByteArrayView entry, const QByteArray& prefix)
 {
-    if (!entry.startsWith(prefix))
+    const QByteArrayView mark(copy_mark);
+    if (!entry.startsWith(prefix) || !entry.sliced(prefix.size()).startsWith(mark))
         return false;
-    const QByteArrayView rest = entry.sliced(prefix.size());
-    const auto all = [](QByteArrayView digits, auto is_digit) {
-        return std::all_of(digits.begin(), digits.end(), is_digit);
-    };
-    if (rest.startsWith(copy_mark)) {
-        const QByteArrayView hex = rest.sliced(qsizetype(std::strlen(copy_mark)));
-        return hex.size() == 16
-               && all(hex, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-    }
-    const QByteArrayView digits = rest.sliced(std::min<qsizetype>(1, rest.size()));
-    return rest.startsWith('.') && (digits.size() == 12 || digits.size() == 13)
-           && all(digits, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); })
-           && std::any_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const QByteArrayView hex = entry.sliced(prefix.size() + mark.size());
+    return hex.size() == 16 && std::all_of(hex.begin(), hex.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 // Whether a nameless file can be given a name once complete: the link goes

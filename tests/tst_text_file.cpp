@@ -1241,8 +1241,9 @@ void TestTextFile::a_later_save_removes_the_copy_a_killed_save_left()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"kept.txt"_qs);
     write_bytes(path, "the old words\n");
-    // Another program's file of a like name stays.
+    // Files of like names, an editor's or the user's, stay.
     write_bytes(dir.filePath(u".kept.txt.swp"_qs), "an editor's\n");
+    write_bytes(dir.filePath(u".kept.txt.backup2024ab1"_qs), "the user's\n");
     const QStringList entries = entries_of(dir.path());
 
     // Where the file system makes no nameless files, a killed save leaves
