@@ -411,7 +411,9 @@ int open_new(const Place& place, mode_t mode, QByteArray& name)
             break;
         if (fd < 0)
             continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        // Where locks are not to be had (an NFS without its lock daemon),
+        // the copy is written unlocked rather than not at all.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
             return fd;
         ::close(fd); // another save's clean-up took it for stale, and removes it
     }
