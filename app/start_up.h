@@ -9,8 +9,9 @@ class QWidget;
 
 namespace quindle {
 
-// Loads the icons, makes the logo every window's icon and builds the main
-// window into `state`. Throws std::runtime_error when an icon cannot be
+// Makes a file size limit fail a save rather than end the program, loads
+// the icons, makes the logo every window's icon and builds the main window
+// into `state`. Throws std::runtime_error when an icon cannot be
 // loaded; nothing is shown then.
 std::unique_ptr<QWidget> start_up(ProgramState& state);
 

@@ -2,15 +2,20 @@
 
 #ifdef Q_OS_LINUX
 
+#include <QByteArrayList>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -22,15 +27,33 @@ namespace {
 
 constexpr char acl_attribute[] = "system.posix_acl_access";
 
+// As many symbolic links as the kernel follows in one path.
+constexpr int most_links_followed = 40;
+
+// The inode flags (chattr) a new file takes over from the old one: those a
+// user may set on a file. Immutable and append-only files are not replaced
+// at all, and what the file system keeps for itself (extents, inline data,
+// encryption, verity) is not the user's to give.
+constexpr unsigned kept_flags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_NODUMP_FL
+                                | FS_NOATIME_FL | FS_NOCOMP_FL | FS_JOURNAL_DATA_FL | FS_NOTAIL_FL
+                                | FS_NOCOW_FL | FS_DAX_FL;
+
+// What a new copy's hidden name ends in, after the old file's name: it
+// tells a stale copy of this program's from anyone else's file.
+constexpr char copy_mark[] = ".quindle-save-";
+
 // Closes a descriptor when it goes out of scope; close() by hand reports
 // what a delayed write can still bring.
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
     {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (this != &other)
+            reset(std::exchange(other.fd_, -1));
+        return *this;
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -38,6 +61,13 @@ public:
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
     bool close() { return ::close(std::exchange(fd_, -1)) == 0 || errno == EINTR; }
+    int release() { return std::exchange(fd_, -1); }
+    void reset(int fd = -1)
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
 
 private:
     int fd_;
@@ -48,6 +78,159 @@ WriteFailure failed(int error)
     WriteFailure failure;
     failure.error = error;
     return failure;
+}
+
+// Where a save goes: an open folder, and a name in it. Every step works
+// relative to the folder, so that no name longer than the user's path is
+// ever made.
+struct Place {
+    Descriptor folder;
+    QByteArray name;
+    bool through_link = false; // reached by following a symbolic link
+};
+
+// "a/b" -> "a", "b"; "b" -> ".", "b"; "/b" -> "/", "b"; "a/" -> "a", ".".
+std::pair<QByteArray, QByteArray> split(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    QByteArray name = path.mid(slash + 1);
+    if (name.isEmpty())
+        name = ".";
+    if (slash < 0)
+        return {QByteArray("."), name};
+    return {path.left(std::max<qsizetype>(slash, 1)), name};
+}
+
+int open_folder(int at, const QByteArray& path)
+{
+    return ::openat(at, path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// The folder an open descriptor stands for, as the kernel names it, for a
+// notice.
+QByteArray path_of(int fd)
+{
+    QByteArray path(PATH_MAX, Qt::Uninitialized);
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t n = ::readlink(link.constData(), path.data(), size_t(path.size()));
+    return n > 0 ? path.left(n) : QByteArray();
+}
+
+bool read_link(int folder, const QByteArray& name, QByteArray& target)
+{
+    QByteArray buffer(256, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::readlinkat(folder, name.constData(), buffer.data(), size_t(buffer.size()));
+        if (n < 0)
+            return false;
+        if (n < buffer.size()) {
+            target = buffer.left(n);
+            return true;
+        }
+        if (buffer.size() > PATH_MAX) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// Follows the symbolic links of `path`'s last name as the kernel does: each
+// target read as bytes and looked up from the folder its link is in. The
+// place found may not exist yet.
+std::optional<WriteFailure> resolve(const QByteArray& path, Place& place)
+{
+    if (path.isEmpty())
+        return failed(ENOENT);
+    if (path.size() >= PATH_MAX)
+        return failed(ENAMETOOLONG);
+    auto [folder, name] = split(path);
+    place.folder.reset(open_folder(AT_FDCWD, folder));
+    if (!place.folder.valid())
+        return failed(errno);
+    place.name = name;
+    for (int followed = 0;; ++followed) {
+        struct stat info {};
+        if (::fstatat(place.folder.get(), place.name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT ? std::nullopt : std::optional(failed(errno));
+        if (!S_ISLNK(info.st_mode))
+            return std::nullopt;
+        if (followed == most_links_followed)
+            return failed(ELOOP);
+        QByteArray target;
+        if (!read_link(place.folder.get(), place.name, target))
+            return failed(errno);
+        if (target.isEmpty())
+            return failed(ENOENT);
+        auto [target_folder, target_name] = split(target);
+        Descriptor next(open_folder(place.folder.get(), target_folder));
+        if (!next.valid()) {
+            WriteFailure failure = failed(errno);
+            failure.folder = target_folder.startsWith('/')
+                                 ? target_folder
+                                 : path_of(place.folder.get()) + '/' + target_folder;
+            return failure;
+        }
+        place.folder = std::move(next);
+        place.name = target_name;
+        place.through_link = true;
+    }
+}
+
+// The kernel's own lookup of `path` must find what resolve() found: where
+// it does not (more links on the way than it follows, a link it will not
+// follow in a shared folder, a link changed meanwhile), the save is refused
+// with the kernel's answer.
+std::optional<WriteFailure> agrees_with_kernel(const QByteArray& path, const struct stat* found)
+{
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0) {
+        if (errno == ENOENT && !found)
+            return std::nullopt;
+        return failed(errno);
+    }
+    if (!found || info.st_dev != found->st_dev || info.st_ino != found->st_ino)
+        return failed(EAGAIN);
+    return std::nullopt;
+}
+
+// A file that is there, opened to read its attributes and flags or to lock
+// it: for reading where the user may (no watcher hears of a write), else
+// for writing.
+Descriptor open_existing(int folder, const QByteArray& name)
+{
+    for (const int mode : {O_RDONLY, O_WRONLY}) {
+        const int fd = ::openat(folder, name.constData(),
+                                mode | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0)
+            return Descriptor(fd);
+    }
+    return Descriptor();
+}
+
+// The inode flags of a file, or nullopt where its file system keeps none.
+// The kernel reads and writes an int, whatever the ioctl's type says.
+std::optional<unsigned> inode_flags(int fd)
+{
+    int flags = 0;
+    if (fd < 0 || ::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0)
+        return std::nullopt;
+    return unsigned(flags);
+}
+
+// Gives the new, still empty file the old one's user flags (no-COW and
+// compression take effect only before the first byte). False when they
+// cannot be given.
+bool keep_flags(int fd, unsigned old_flags)
+{
+    const std::optional<unsigned> now = inode_flags(fd);
+    if (!now)
+        return (old_flags & kept_flags) == 0;
+    const unsigned wanted = (*now & ~kept_flags) | (old_flags & kept_flags);
+    if (wanted == *now)
+        return true;
+    int flags = int(wanted);
+    return ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0 && inode_flags(fd) == wanted;
 }
 
 // Writes all of `bytes` at the descriptor's offset; `written` counts what
@@ -70,10 +253,10 @@ bool write_all(int fd, QByteArrayView bytes, qsizetype& written)
     return true;
 }
 
-// Syncs and closes a file that should now hold `size` bytes. A file system
-// that cannot sync at all says so with EINVAL or ENOSYS; any other failure
-// of the sync may mean lost data.
-bool finish(Descriptor& file, qsizetype size)
+// Syncs a file that should now hold `size` bytes. A file system that cannot
+// sync at all says so with EINVAL or ENOSYS; any other failure of the sync
+// may mean lost data.
+bool synced(const Descriptor& file, qsizetype size)
 {
     struct stat after {};
     if (::fsync(file.get()) != 0 && errno != EINVAL && errno != ENOSYS)
@@ -84,7 +267,7 @@ bool finish(Descriptor& file, qsizetype size)
         errno = EIO;
         return false;
     }
-    return file.close();
+    return true;
 }
 
 // Reads an extended attribute (a name or a value list) that may change
@@ -110,12 +293,10 @@ bool read_attribute(QByteArray& out, Get get)
 // Copies every extended attribute of `from`, its ACL included, to `to`, and
 // drops an ACL that `to` took from its folder when `from` has none. False
 // when one cannot be read or given.
-bool copy_attributes(const QByteArray& from, int to)
+bool copy_attributes(int from, int to)
 {
     QByteArray names;
-    if (!read_attribute(names, [&](char* list, size_t size) {
-            return ::listxattr(from.constData(), list, size);
-        }))
+    if (!read_attribute(names, [&](char* list, size_t size) { return ::flistxattr(from, list, size); }))
         return errno == ENOTSUP; // nothing to keep on this file system
 
     bool had_acl = false;
@@ -124,7 +305,7 @@ bool copy_attributes(const QByteArray& from, int to)
         const char* name = names.constData() + at;
         at += qsizetype(std::strlen(name)) + 1;
         if (!read_attribute(value, [&](char* data, size_t size) {
-                return ::getxattr(from.constData(), name, data, size);
+                return ::fgetxattr(from, name, data, size);
             })) {
             if (errno == ENODATA)
                 continue; // gone meanwhile
@@ -138,29 +319,34 @@ bool copy_attributes(const QByteArray& from, int to)
            || errno == ENOTSUP;
 }
 
+struct OldFile {
+    struct stat info {};
+    Descriptor file; // invalid when it could not be opened
+    unsigned flags = 0;
+};
+
 // Gives the new file the old one's owner, group, attributes and mode, in
 // that order: a change of owner clears the set-id bits, and the mode goes
 // last so that it and the ACL's mask agree. False when one cannot be kept.
-bool keep_what_the_file_was(const QByteArray& old_path, const struct stat& old, int fd)
+bool keep_what_the_file_was(const OldFile& old, int fd)
 {
     struct stat now {};
-    if (::fstat(fd, &now) != 0)
+    if (!old.file.valid() || ::fstat(fd, &now) != 0)
         return false;
-    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid)
-        && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+    if ((now.st_uid != old.info.st_uid || now.st_gid != old.info.st_gid)
+        && ::fchown(fd, old.info.st_uid, old.info.st_gid) != 0)
         return false;
-    if (!copy_attributes(old_path, fd))
+    if (!copy_attributes(old.file.get(), fd))
         return false;
-    const mode_t mode = old.st_mode & 07777;
+    const mode_t mode = old.info.st_mode & 07777;
     return ::fchmod(fd, mode) == 0 && ::fstat(fd, &now) == 0 && (now.st_mode & 07777) == mode;
 }
 
-// A hidden name beside `target` for its replacement, no longer than a file
-// name may be.
-QByteArray name_beside(const QByteArray& target)
+// How the hidden names of new copies of `name` begin: a dot, then the name,
+// no longer than a file name may be with what follows.
+QByteArray copy_prefix(const QByteArray& name)
 {
-    const qsizetype slash = target.lastIndexOf('/');
-    QByteArray base = target.mid(slash + 1);
+    QByteArray base = name;
     constexpr qsizetype room = 200;
     if (base.size() > room) {
         qsizetype cut = room;
@@ -168,15 +354,94 @@ QByteArray name_beside(const QByteArray& target)
             --cut;
         base.truncate(cut);
     }
-    return target.left(slash + 1) + '.' + base + '.'
-           + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    return '.' + base;
 }
 
-void sync_folder_of(const QByteArray& target)
+QByteArray copy_name(const QByteArray& name)
 {
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(std::max<qsizetype>(slash, 1));
-    Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return copy_prefix(name) + copy_mark
+           + QByteArray::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, '0');
+}
+
+// Whether `entry` is a name this program gives a copy of the file while it
+// is being written. (Earlier versions named theirs ".NAME." and a random
+// number in base 36, which cannot be told from a user's ".NAME.backup2024":
+// those are left alone.)
+bool is_copy_name(QByteArrayView entry, const QByteArray& prefix)
+{
+    const QByteArrayView mark(copy_mark);
+    if (!entry.startsWith(prefix) || !entry.sliced(prefix.size()).startsWith(mark))
+        return false;
+    const QByteArrayView hex = entry.sliced(prefix.size() + mark.size());
+    return hex.size() == 16 && std::all_of(hex.begin(), hex.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+// Whether a nameless file can be given a name once complete: the link goes
+// through /proc (linking a descriptor itself needs the right to search any
+// folder).
+bool may_link_nameless()
+{
+    return ::access("/proc/self/fd", X_OK) == 0;
+}
+
+// A new file in the place's folder for the replacement: nameless until it
+// is complete where the file system makes such files, else under a hidden
+// name beside the target. Either is locked while it is written, so that a
+// later save can tell a copy that a killed save left from one being
+// written. `name` is left empty for a nameless file.
+int open_new(const Place& place, mode_t mode, QByteArray& name)
+{
+    name.clear();
+    if (may_link_nameless()) {
+        const int fd = ::openat(place.folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX); // a file of ours alone: this cannot wait
+            return fd;
+        }
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return -1;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = copy_name(place.name);
+        const int fd = ::openat(place.folder.get(), name.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST)
+            break;
+        if (fd < 0)
+            continue;
+        // Where locks are not to be had (an NFS without its lock daemon),
+        // the copy is written unlocked rather than not at all.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+            return fd;
+        ::close(fd); // another save's clean-up took it for stale, and removes it
+    }
+    name.clear();
+    return -1;
+}
+
+// Gives a complete nameless file a hidden name beside the target, from
+// which it is renamed over it: a link cannot replace a name.
+bool give_name(int fd, const Place& place, QByteArray& name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = copy_name(place.name);
+        if (::linkat(AT_FDCWD, self.constData(), place.folder.get(), name.constData(),
+                     AT_SYMLINK_FOLLOW)
+            == 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    name.clear();
+    return false;
+}
+
+void sync_folder(const Place& place)
+{
+    Descriptor dir(::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.valid())
         ::fsync(dir.get()); // the rename is done: a failure here loses nothing
 }
@@ -186,20 +451,13 @@ struct Replaced {
     std::optional<WriteFailure> failure;
 };
 
-// Writes a new file beside the target and renames it over the target.
-Replaced replace(const QByteArray& target, const struct stat* old, QByteArrayView bytes)
+// Writes a new file and renames it over the target.
+Replaced replace(const Place& place, const OldFile* old, QByteArrayView bytes)
 {
     // The text stays private until the old file's mode is known to allow more.
     const mode_t mode = old ? 0600 : 0666;
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = name_beside(target);
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    Descriptor file(fd);
+    QByteArray name;
+    Descriptor file(open_new(place, mode, name));
     if (!file.valid()) {
         if (old && (errno == EACCES || errno == EPERM))
             return {true, {}};
@@ -207,32 +465,45 @@ Replaced replace(const QByteArray& target, const struct stat* old, QByteArrayVie
         failure.making_new_file = true;
         return {false, failure};
     }
-    auto remove_temporary = qScopeGuard([&] { ::unlink(temporary.constData()); });
+    auto remove_copy = qScopeGuard([&] {
+        if (!name.isEmpty())
+            ::unlinkat(place.folder.get(), name.constData(), 0);
+    });
 
+    if (old && !keep_flags(file.get(), old->flags))
+        return {true, {}};
     qsizetype written = 0;
     if (!write_all(file.get(), bytes, written))
         return {false, failed(errno)};
-    if (old && !keep_what_the_file_was(target, *old, file.get()))
+    if (old && !keep_what_the_file_was(*old, file.get()))
         return {true, {}};
-    if (!finish(file, bytes.size()))
+    if (!synced(file, bytes.size()))
         return {false, failed(errno)};
-    if (::rename(temporary.constData(), target.constData()) != 0) {
+    if (name.isEmpty() && !give_name(file.get(), place, name))
+        return {false, failed(errno)};
+    // The lock lives on in the copy until the rename, past the checked close.
+    const Descriptor lock(::dup(file.get()));
+    if (!file.close())
+        return {false, failed(errno)};
+    if (::renameat(place.folder.get(), name.constData(), place.folder.get(), place.name.constData())
+        != 0) {
         // A sticky folder, or a target that is a mount point of its own.
         if (old && (errno == EACCES || errno == EPERM || errno == EBUSY || errno == EXDEV))
             return {true, {}};
         return {false, failed(errno)};
     }
-    remove_temporary.dismiss();
-    sync_folder_of(target);
+    remove_copy.dismiss();
+    sync_folder(place);
     return {};
 }
 
 // Overwrites the old file itself, for when a replacement could not be what
 // it was. The space is claimed first, so that a full disk fails before any
 // old byte changes.
-std::optional<WriteFailure> write_in_place(const QByteArray& target, QByteArrayView bytes)
+std::optional<WriteFailure> write_in_place(const Place& place, QByteArrayView bytes)
 {
-    Descriptor file(::open(target.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    Descriptor file(::openat(place.folder.get(), place.name.constData(),
+                             O_WRONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (!file.valid())
         return failed(errno);
     struct stat now {};
@@ -254,7 +525,7 @@ std::optional<WriteFailure> write_in_place(const QByteArray& target, QByteArrayV
         done = ::ftruncate(file.get(), off_t(bytes.size())) == 0;
         changed = changed || done;
     }
-    done = done && finish(file, bytes.size());
+    done = done && synced(file, bytes.size()) && file.close();
     if (!done) {
         WriteFailure failure = failed(errno);
         failure.old_file_damaged = changed;
@@ -263,37 +534,86 @@ std::optional<WriteFailure> write_in_place(const QByteArray& target, QByteArrayV
     return std::nullopt;
 }
 
-// The file a save really writes: symbolic links followed, even to a name
-// that does not exist yet.
-QString resolved(const QString& path)
+// Removes the copies of the place's file that earlier saves left when they
+// were killed: the user's own, with no other name, and not locked by a save
+// still running.
+void remove_stale_copies(const Place& place)
 {
-    QFileInfo info(path);
-    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.filePath();
+    const QByteArray prefix = copy_prefix(place.name);
+    QByteArrayList names;
+    {
+        Descriptor listing(::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        DIR* dir = listing.valid() ? ::fdopendir(listing.get()) : nullptr;
+        if (!dir)
+            return;
+        listing.release();
+        while (const dirent* entry = ::readdir(dir)) {
+            if (is_copy_name(entry->d_name, prefix))
+                names.append(entry->d_name);
+        }
+        ::closedir(dir);
+    }
+    const int folder = place.folder.get();
+    for (const QByteArray& name : std::as_const(names)) {
+        struct stat seen {};
+        // Only a regular file is opened: opening a device may do something.
+        if (::fstatat(folder, name.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode)
+            || seen.st_uid != ::geteuid() || seen.st_nlink != 1)
+            continue;
+        const Descriptor file = open_existing(folder, name);
+        struct stat now {};
+        if (!file.valid() || ::fstat(file.get(), &now) != 0 || now.st_ino != seen.st_ino
+            || now.st_dev != seen.st_dev || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        ::unlinkat(folder, name.constData(), 0);
+    }
 }
 
 } // namespace
 
 std::optional<WriteFailure> safe_write(const QString& path, QByteArrayView bytes)
 {
-    const QByteArray target = QFile::encodeName(resolved(path));
-    struct stat old {};
-    const bool exists = ::stat(target.constData(), &old) == 0;
+    const QByteArray given = QFile::encodeName(path);
+    Place place;
+    if (auto failure = resolve(given, place))
+        return failure;
+
+    OldFile old;
+    const bool exists
+        = ::fstatat(place.folder.get(), place.name.constData(), &old.info, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists && errno != ENOENT)
         return failed(errno);
-    if (exists && !S_ISREG(old.st_mode)) {
+    if (auto failure = agrees_with_kernel(given, exists ? &old.info : nullptr))
+        return failure;
+    if (exists && !S_ISREG(old.info.st_mode)) {
         WriteFailure failure;
         failure.not_regular = true;
         return failure;
     }
+
+    std::optional<WriteFailure> result;
+    if (exists) {
+        old.file = open_existing(place.folder.get(), place.name);
+        old.flags = inode_flags(old.file.get()).value_or(0);
+        if (old.flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) {
+            WriteFailure failure = failed(EPERM);
+            failure.immutable = (old.flags & FS_IMMUTABLE_FL) != 0;
+            failure.append_only = !failure.immutable;
+            return failure;
+        }
+    }
     // A replacement would leave the other names with the old text.
-    if (exists && old.st_nlink > 1)
-        return write_in_place(target, bytes);
-    Replaced replaced = replace(target, exists ? &old : nullptr, bytes);
-    if (replaced.in_place_instead)
-        return write_in_place(target, bytes);
-    return replaced.failure;
+    if (exists && old.info.st_nlink > 1) {
+        result = write_in_place(place, bytes);
+    } else {
+        Replaced replaced = replace(place, exists ? &old : nullptr, bytes);
+        result = replaced.in_place_instead ? write_in_place(place, bytes) : replaced.failure;
+    }
+    if (!result)
+        remove_stale_copies(place);
+    else if (result->making_new_file && place.through_link)
+        result->folder = path_of(place.folder.get());
+    return result;
 }
 
 } // namespace quindle

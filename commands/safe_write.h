@@ -1,11 +1,15 @@
 // Puts new bytes into a file on Linux without losing what the old file was.
-// A new file beside the old one takes over its owner, group, mode, ACLs and
-// extended attributes and then replaces it; where such a file could not keep
-// them all (several hard links, an owner or group the user cannot give, a
-// folder the user cannot write in) the old file is overwritten in place.
-// Every write, sync and close is checked. Qt Core only.
+// A new file, nameless until it is complete where the file system allows,
+// takes over the old one's owner, group, mode, ACLs, extended attributes and
+// the inode flags a user may set (chattr), and then replaces it; where such
+// a file could not keep them all (several hard links, an owner or group the
+// user cannot give, a folder the user cannot write in) the old file is
+// overwritten in place. Symbolic links are followed as the kernel follows
+// them, on the bytes of their targets. Every write, sync and close is
+// checked. Qt Core only.
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -18,12 +22,19 @@ struct WriteFailure {
     bool making_new_file = false; // no new file could be made in the folder
     bool not_regular = false;     // the target turned out to be no regular file
     bool old_file_damaged = false; // written in place, and it failed half-way
+    bool immutable = false;       // the old file is marked immutable (chattr +i)
+    bool append_only = false;     // the old file may only grow (chattr +a)
+    // Where a symbolic link led the save into another folder than the
+    // path's own: that folder (missing, or not to be written in).
+    QByteArray folder;
 };
 
 // Makes `bytes` the whole content of the regular file `path` (through
 // symbolic links), or of a new file of that name. Nothing is changed when it
 // fails, unless the old file was being written in place and the failure
-// came after its first byte changed (`old_file_damaged`). Linux only.
+// came after its first byte changed (`old_file_damaged`). A copy that an
+// earlier save of the same file left behind when it was killed is removed
+// once the file is saved. Linux only.
 std::optional<WriteFailure> safe_write(const QString& path, QByteArrayView bytes);
 
 } // namespace quindle

@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -122,27 +123,82 @@ QByteArray with_line_ends(QByteArray bytes, LineEnds line_ends)
     return crlf;
 }
 
-// Where the first lone surrogate of `text` followed by `tail` is, as a
-// 1-based line and a column counted in characters, a surrogate pair being
-// one.
-std::optional<std::pair<qsizetype, qsizetype>> broken_character(QStringView text, QStringView tail)
+// Where a lone surrogate is: in the text, at a 1-based line and a column
+// counted in characters (a surrogate pair being one), or in the key, at a
+// position counted so.
+struct BrokenCharacter {
+    bool in_key = false;
+    qsizetype line = 0;
+    qsizetype column = 0;
+};
+
+// The first lone surrogate of `text` followed by `key`, where a pair may
+// straddle the two.
+std::optional<BrokenCharacter> broken_character(QStringView text, QStringView key)
 {
-    const qsizetype n = text.size() + tail.size();
-    const auto at = [&](qsizetype i) { return i < text.size() ? text[i] : tail[i - text.size()]; };
+    const bool straddles = !text.isEmpty() && text.back().isHighSurrogate() && !key.isEmpty()
+                           && key.front().isLowSurrogate();
     qsizetype line = 1;
     qsizetype column = 1;
-    for (qsizetype i = 0; i < n; ++i, ++column) {
-        const QChar c = at(i);
+    for (qsizetype i = 0; i < text.size(); ++i, ++column) {
+        const QChar c = text[i];
         if (c == u'\n') {
             ++line;
             column = 0;
-        } else if (c.isHighSurrogate() && i + 1 < n && at(i + 1).isLowSurrogate()) {
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             ++i;
-        } else if (c.isSurrogate()) {
-            return std::pair{line, column};
+        } else if (c.isSurrogate() && !(straddles && i + 1 == text.size())) {
+            return BrokenCharacter{false, line, column};
         }
     }
+    qsizetype position = 0;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        ++position;
+        const QChar c = key[i];
+        if (i == 0 && straddles)
+            continue;
+        if (c.isHighSurrogate() && i + 1 < key.size() && key[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return BrokenCharacter{true, 1, position};
+    }
     return std::nullopt;
+}
+
+[[noreturn]] void refuse_broken_character(const QString& path, QStringView text, QStringView key)
+{
+    const BrokenCharacter at = broken_character(text, key).value_or(BrokenCharacter{});
+    const QString name = file_name(path);
+    if (at.in_key)
+        fail(path,
+             QStringLiteral("a broken character (a lone UTF-16 surrogate) in the key at position %1")
+                 .arg(at.column),
+             QStringLiteral("Could not save %1: the key has a broken character at position %2. "
+                            "Delete it and save again.")
+                 .arg(name, QString::number(at.column)));
+    fail(path,
+         QStringLiteral("a broken character (a lone UTF-16 surrogate) at line %1, column %2")
+             .arg(at.line)
+             .arg(at.column),
+         QStringLiteral("Could not save %1: the text has a broken character at line %2, column %3. "
+                        "Delete it and save again.")
+             .arg(name, QString::number(at.line), QString::number(at.column)));
+}
+
+// Whether bytes that are no UTF-8 text look like no text at all (a
+// picture, a program, an archive): control bytes other than white space,
+// unless they start as a UTF-16 or UTF-32 text does, which is text in
+// another encoding.
+bool looks_binary(QByteArrayView head)
+{
+    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")
+        || head.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return false;
+    return std::any_of(head.begin(), head.end(), [](char c) {
+        const auto u = uchar(c);
+        return u < 0x20 && u != '\t' && u != '\n' && u != '\v' && u != '\f' && u != '\r'
+               && u != 0x1A && u != 0x1B; // DOS's end of file, a terminal's escape
+    });
 }
 
 // Only a regular file is replaced, as only a regular file is loaded.
@@ -158,19 +214,41 @@ std::optional<std::pair<qsizetype, qsizetype>> broken_character(QStringView text
 {
     const QString name = file_name(path);
     QString notice;
+    // A symbolic link may lead the save into another folder than the path's.
+    const QString folder = failure.folder.isEmpty()
+                               ? folder_of(path)
+                               : printable_path(QFile::decodeName(failure.folder));
     switch (failure.error) {
     case EACCES:
     case EPERM:
-        notice = failure.making_new_file
-                     ? QStringLiteral("Could not save %1: you may not write in %2. Choose another folder.")
-                           .arg(name, folder_of(path))
-                     : QStringLiteral("Could not save %1: you may not write to it. Choose another name.")
-                           .arg(name);
+        if (failure.immutable)
+            notice = QStringLiteral("Could not save %1: the file is read-only, marked immutable "
+                                    "(chattr +i). Choose another name.")
+                         .arg(name);
+        else if (failure.append_only)
+            notice = QStringLiteral("Could not save %1: the file is marked append-only (chattr +a), "
+                                    "so it cannot be written anew. Choose another name.")
+                         .arg(name);
+        else if (failure.making_new_file)
+            notice = QStringLiteral("Could not save %1: you may not write in %2. Choose another folder.")
+                         .arg(name, folder);
+        else
+            notice = QStringLiteral("Could not save %1: you may not write to it. Choose another name.")
+                         .arg(name);
         break;
     case ENOENT:
     case ENOTDIR:
-        notice = QStringLiteral("Could not save %1: there is no folder %2. Choose another folder.")
-                     .arg(name, folder_of(path));
+        notice = failure.folder.isEmpty()
+                     ? QStringLiteral("Could not save %1: there is no folder %2. Choose another folder.")
+                           .arg(name, folder)
+                     : QStringLiteral("Could not save %1: it is a link into the folder %2, which does "
+                                      "not exist. Choose another name.")
+                           .arg(name, folder);
+        break;
+    case ELOOP:
+        notice = QStringLiteral("Could not save %1: it is a symbolic link that leads through too many "
+                                "others, or round in a loop. Choose another name.")
+                     .arg(name);
         break;
     case ENOSPC:
 #ifdef EDQUOT
@@ -283,9 +361,14 @@ QString read_text_file(const QString& path, const std::function<void(qint64 byte
                             "nothing writes to it.")
                  .arg(name));
 
+    constexpr qsizetype looked_at = 64 * 1024;
+    const bool binary = looks_binary(QByteArrayView(bytes).first(std::min(bytes.size(), looked_at)));
     try {
         return decode_text_file(std::move(bytes));
     } catch (const std::runtime_error& error) {
+        if (binary)
+            fail(path, QStringLiteral("not a text file"),
+                 QStringLiteral("Could not load %1: it is not a text file. Choose a text file.").arg(name));
         fail(path, QString::fromUtf8(error.what()),
              QStringLiteral("%1 is not UTF-8 text. Save it as UTF-8 and load it again.").arg(name));
     }
@@ -333,7 +416,7 @@ void open_text_file(QFile& file, const QString& path)
 #endif
 }
 
-void write_text_file(const QString& path, QStringView text, LineEnds line_ends, QStringView tail)
+void write_text_file(const QString& path, QStringView text, LineEnds line_ends, QStringView key)
 {
     // Replacing a file through a new one beside it would also replace a
     // read-only file, and even root should not do that unasked.
@@ -350,32 +433,36 @@ void write_text_file(const QString& path, QStringView text, LineEnds line_ends, 
     if (existed && !(info.permissions() & any_write))
         fail(path, QStringLiteral("the file is read-only"),
              QStringLiteral("Could not save %1: the file is read-only. Choose another name, or make "
-                            "the file writable first.")
+                            "the file writable first. The old file is unchanged.")
                  .arg(name));
+#ifdef Q_OS_UNIX
+    // Why not, in the kernel's words: a read-only mount, an immutable file
+    // (even for root), or no permission.
+    if (existed && ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0) {
+        WriteFailure refusal;
+        refusal.error = errno;
+#ifdef Q_OS_LINUX
+        refusal.immutable = refusal.error == EPERM;
+#endif
+        fail_save(path, qt_error_string(refusal.error), refusal, existed);
+    }
+#else
     if (existed && !info.isWritable())
-        fail(path, qt_error_string(EACCES),
-             QStringLiteral("Could not save %1: you may not write to it. Choose another name.").arg(name));
+        fail_save(path, qt_error_string(EACCES), WriteFailure{EACCES}, existed);
+#endif
 
     // Stateless, so that a lone high surrogate at the very end of a part is
     // an error too rather than silently held back; a pair cut between the
-    // text and the tail is encoded whole.
-    const qsizetype cut = !text.isEmpty() && text.back().isHighSurrogate() && !tail.isEmpty()
-                                  && tail.front().isLowSurrogate() ? 1 : 0;
-    const QChar pair[] = {cut ? text.back() : QChar(), cut ? tail.front() : QChar()};
+    // text and the key is encoded whole.
+    const qsizetype cut = !text.isEmpty() && text.back().isHighSurrogate() && !key.isEmpty()
+                                  && key.front().isLowSurrogate() ? 1 : 0;
+    const QChar pair[] = {cut ? text.back() : QChar(), cut ? key.front() : QChar()};
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     QByteArray utf8 = encoder.encode(text.chopped(cut));
     utf8 += encoder.encode(QStringView(pair, 2 * cut));
-    utf8 += encoder.encode(tail.sliced(cut));
-    if (encoder.hasError()) {
-        const auto [line, column] = broken_character(text, tail).value_or(std::pair{qsizetype(0), qsizetype(0)});
-        fail(path,
-             QStringLiteral("a broken character (a lone UTF-16 surrogate) at line %1, column %2")
-                 .arg(line)
-                 .arg(column),
-             QStringLiteral("Could not save %1: the text has a broken character at line %2, column %3. "
-                            "Delete it and save again.")
-                 .arg(name, QString::number(line), QString::number(column)));
-    }
+    utf8 += encoder.encode(key.sliced(cut));
+    if (encoder.hasError())
+        refuse_broken_character(path, text, key);
     const QByteArray bytes = with_line_ends(std::move(utf8), line_ends);
 
 #ifdef Q_OS_LINUX

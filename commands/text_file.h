@@ -31,7 +31,8 @@ QString decode_text_file(QByteArray bytes);
 QByteArray encode_text_file(QStringView text, LineEnds line_ends);
 
 // Reads a whole regular file and decodes it. Throws quindle::Failure naming
-// the file and the cause. `check_size`, when given, is called with the file's
+// the file and the cause: a file that is not UTF-8 is told apart from one
+// that is no text at all (a picture, say). `check_size`, when given, is called with the file's
 // size in bytes before anything is read, and may throw to refuse it.
 QString read_text_file(const QString& path,
                        const std::function<void(qint64 bytes)>& check_size = {});
@@ -42,18 +43,18 @@ QString read_text_file(const QString& path,
 // the file and the cause.
 void open_text_file(QFile& file, const QString& path);
 
-// Writes `text`, then `tail` (a key, say), to `path` as encode_text_file
-// does with the two joined, but without a joined copy of a big text; over a
-// regular file or to a new name. Anything else is refused, and so is a text
-// holding a lone UTF-16 surrogate, which UTF-8 cannot hold. The new content
-// goes into a file beside the target, which takes over the old file's
-// owner, group, mode, ACLs and extended attributes and replaces it once
-// complete; where it could not keep them, the old file is written in place
-// (space claimed first).
+// Writes `text`, then `key`, to `path` as encode_text_file does with the
+// two joined, but without a joined copy of a big text; over a regular file
+// or to a new name. Anything else is refused, and so is a text or a key
+// holding a lone UTF-16 surrogate, which UTF-8 cannot hold (the notice says
+// which of the two). The new content goes into a new file, which takes
+// over the old file's owner, group, mode, ACLs, extended attributes and
+// user flags and replaces it once complete; where it could not keep them,
+// the old file is written in place (space claimed first).
 // Throws quindle::Failure naming the file and the cause, and saying whether
 // the old file is unchanged.
 void write_text_file(const QString& path, QStringView text, LineEnds line_ends,
-                     QStringView tail = {});
+                     QStringView key = {});
 
 // `path` as messages show it: control characters and line or paragraph
 // separators written as escapes (\n, \r, \t, \u{1b}), so that a file name

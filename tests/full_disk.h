@@ -1,6 +1,6 @@
 // A real full disk for a test: a small tmpfs mounted in a mount namespace of
 // the calling (child) process, so that it vanishes with that process and
-// nobody else ever sees it. Use from in_child() only.
+// nobody else ever sees it; other mounts so, too. Use from in_child() only.
 #pragma once
 
 #include <QByteArray>
@@ -27,10 +27,10 @@ inline bool write_whole(const char* path, const QByteArray& text)
 
 } // namespace full_disk_detail
 
-// Mounts a tmpfs of `kib` KiB on `folder`. As root a mount namespace of its
-// own is enough; a normal user gets one inside a user namespace. Returns
-// why not, or an empty text.
-inline QString mount_small_tmpfs(const QString& folder, int kib)
+// Gives the calling (child) process a mount namespace of its own, its
+// mounts private to it. As root that is enough; a normal user gets one
+// inside a user namespace. Returns why not, or an empty text.
+inline QString enter_own_mount_namespace()
 {
     if (unshare(CLONE_NEWNS) != 0) {
         const uid_t uid = geteuid();
@@ -47,6 +47,15 @@ inline QString mount_small_tmpfs(const QString& folder, int kib)
     }
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return QStringLiteral("mounts not private: %1").arg(qt_error_string(errno));
+    return {};
+}
+
+// Mounts a tmpfs of `kib` KiB on `folder`, in a mount namespace of the
+// calling (child) process. Returns why not, or an empty text.
+inline QString mount_small_tmpfs(const QString& folder, int kib)
+{
+    if (const QString why = enter_own_mount_namespace(); !why.isEmpty())
+        return why;
     const QByteArray options = "size=" + QByteArray::number(kib) + "k,mode=0700";
     if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
               options.constData())

@@ -1,5 +1,6 @@
 // Generate a key, Upload a text file and save, driven through the real
 // buttons, dialogs and files.
+#include "child_process.h"
 #include "file_size_limit.h"
 #include "gui_helpers.h"
 
@@ -8,7 +9,9 @@
 #include "notice_bar.h"
 #include "save_dialog.h"
 #include "run_command.h"
+#include "start_up.h"
 #include "upload_command.h"
+#include "failure.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +32,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,6 +83,8 @@ private Q_SLOTS:
     void failed_save_keeps_the_old_file_and_the_dialog();
     void failed_saves_are_told_in_the_dialog_data();
     void failed_saves_are_told_in_the_dialog();
+    void a_file_size_limit_fails_the_save_and_the_program_goes_on_data();
+    void a_file_size_limit_fails_the_save_and_the_program_goes_on();
     void the_main_road();
     void save_dialogs_go_with_the_main_window();
     void file_dialogs_open_where_the_files_are_data();
@@ -591,6 +598,61 @@ void TestCommands::failed_saves_are_told_in_the_dialog()
         QCOMPARE(bytes_of(path), QByteArray("old\n"));
     if (kind == u"full" || kind == u"missing folder")
         QVERIFY(!QFile::exists(path));
+}
+
+void TestCommands::a_file_size_limit_fails_the_save_and_the_program_goes_on_data()
+{
+    QTest::addColumn<int>("links");
+    QTest::addColumn<QString>("tail");
+    QTest::newRow("replaced") << 1 << u"The old file is unchanged."_qs;
+    QTest::newRow("written in place")
+        << 2 << u"The file was being written in place and may now be damaged: save it again."_qs;
+}
+
+void TestCommands::a_file_size_limit_fails_the_save_and_the_program_goes_on()
+{
+    QFETCH(int, links);
+    QFETCH(QString, tail);
+
+    const QString path = dir->filePath(u"big.txt"_qs);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the old content\n");
+    }
+    if (links > 1)
+        QCOMPARE(link(QFile::encodeName(path).constData(),
+                      QFile::encodeName(dir->filePath(u"other name.txt"_qs)).constData()),
+                 0);
+    const QStringList entries = entries_of(dir->path());
+
+    // A program of its own, as it starts, under `ulimit -f 4`.
+    const QString answer = in_child([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (!QDir::setCurrent(QStringLiteral(QUINDLE_ICONS "/..")))
+            return u"no icons"_qs;
+        quindle::ProgramState state;
+        const auto screen = quindle::start_up(state);
+        set_area_text(state.t1, QString(100000, u'a'));
+        state.savetype = quindle::SaveType::Input;
+        rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return u"no file size limit"_qs;
+        try {
+            quindle::write_chosen_area(state, false, path);
+        } catch (const quindle::Failure& failure) {
+            return failure.notice();
+        }
+        return u"saved"_qs;
+    });
+
+    QCOMPARE(answer, u"Could not save big.txt: the file would be too large for this disk. Choose "_qs
+                     u"another folder. "_qs + tail);
+    QCOMPARE(entries_of(dir->path()), entries);
+    if (links == 1)
+        QCOMPARE(bytes_of(path), QByteArray("the old content\n"));
 }
 
 void TestCommands::the_main_road()

@@ -11,8 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <memory>
 #include <stdexcept>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -144,6 +150,88 @@ QString why_no_full_disk()
     return why;
 }
 
+// What a file holds, named by its bytes: a name need not be UTF-8.
+QByteArray bytes_at(const QByteArray& path)
+{
+    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return "<unreadable>";
+    QByteArray bytes;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, n);
+    close(fd);
+    return bytes;
+}
+
+// Everything under a folder, by the bytes of its path below it: a link's
+// target, a file's content, or that it is a folder.
+QMap<QByteArray, QByteArray> tree_of(const QByteArray& folder, const QByteArray& below = {})
+{
+    QMap<QByteArray, QByteArray> tree;
+    DIR* dir = opendir((folder + below).constData());
+    if (!dir)
+        return tree;
+    while (const dirent* entry = readdir(dir)) {
+        const QByteArray name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray relative = below + '/' + name;
+        const QByteArray path = folder + relative;
+        struct stat info {};
+        lstat(path.constData(), &info);
+        if (S_ISLNK(info.st_mode)) {
+            char target[4096];
+            const ssize_t n = readlink(path.constData(), target, sizeof target);
+            tree.insert(relative, "link to " + QByteArray(target, std::max<ssize_t>(n, 0)));
+        } else if (S_ISDIR(info.st_mode)) {
+            tree.insert(relative, "folder");
+            tree.insert(tree_of(folder, relative));
+        } else {
+            tree.insert(relative, "file: " + bytes_at(path));
+        }
+    }
+    closedir(dir);
+    return tree;
+}
+
+// The inode flags (chattr) of a file, or -1 where there are none to read.
+int flags_of(const QString& path)
+{
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int flags = -1;
+    if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0)
+        flags = -1;
+    if (fd >= 0)
+        close(fd);
+    return flags;
+}
+
+// Sets inode flags on a file; returns why not, or an empty text.
+QString set_flags(const QString& path, int flags)
+{
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return qt_error_string(errno);
+    const bool set = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    const int error = errno;
+    close(fd);
+    return set ? QString() : qt_error_string(error);
+}
+
+// Mounts `folder` again on itself, read-only, in a mount namespace of the
+// calling (child) process; returns why not, or an empty text.
+QString mount_read_only(const QString& folder)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    if (const QString why = enter_own_mount_namespace(); !why.isEmpty())
+        return why;
+    if (mount(name.constData(), name.constData(), nullptr, MS_BIND, nullptr) != 0
+        || mount(nullptr, name.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        return QStringLiteral("no read-only bind mount: %1").arg(qt_error_string(errno));
+    return {};
+}
+
 } // namespace
 
 class TestTextFile : public QObject {
@@ -180,6 +268,15 @@ private Q_SLOTS:
     void failed_write_in_place_says_the_file_may_be_damaged();
     void failed_sync_fails_the_save_data();
     void failed_sync_fails_the_save();
+    void save_through_links_writes_what_the_kernel_reaches_data();
+    void save_through_links_writes_what_the_kernel_reaches();
+    void save_takes_the_longest_path_the_kernel_takes_data();
+    void save_takes_the_longest_path_the_kernel_takes();
+    void save_tells_why_a_file_may_not_change_data();
+    void save_tells_why_a_file_may_not_change();
+    void a_killed_save_leaves_no_copy_data();
+    void a_killed_save_leaves_no_copy();
+    void a_later_save_removes_the_copy_a_killed_save_left();
 };
 
 void TestTextFile::decode_data()
@@ -553,28 +650,33 @@ void TestTextFile::save_on_a_full_disk_fails_and_keeps_the_old_file()
 void TestTextFile::save_refuses_a_broken_character_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("tail");
-    QTest::addColumn<int>("line");
-    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("where");
 
     const QChar high(0xD800);
     const QChar low(0xDC00);
-    QTest::newRow("lone high surrogate") << u"ab"_qs + high + u"cd"_qs << QString() << 1 << 3;
-    QTest::newRow("lone low surrogate after a pair") << u"\U0001F600"_qs + low << QString() << 1 << 2;
-    QTest::newRow("lone high surrogate at the very end") << u"one\ntwo\nxy"_qs + high << QString() << 3 << 3;
-    QTest::newRow("two high surrogates, then a pair") << QString(high) + u"\U0001F600"_qs << QString() << 1 << 1;
-    QTest::newRow("on a later line, after a pair") << u"first\n\U0001D400\U0001D401x"_qs + low << QString() << 2 << 4;
-    QTest::newRow("lone high surrogate before the tail") << u"ab"_qs + high << u"12"_qs << 1 << 3;
-    QTest::newRow("lone low surrogate starting the tail") << u"x\n"_qs << low + u"12"_qs << 2 << 1;
-    QTest::newRow("lone high surrogate ending the tail") << u"one\n"_qs << u"12"_qs + high << 2 << 3;
+    const QString in_text = u"the text has a broken character at line %1, column %2"_qs;
+    const QString in_key = u"the key has a broken character at position %1"_qs;
+    const auto row = [](const char* name, const QString& text, const QString& key, const QString& where) {
+        QTest::newRow(name) << text << key << where;
+    };
+    row("lone high surrogate", u"ab"_qs + high + u"cd"_qs, {}, in_text.arg(1).arg(3));
+    row("lone low surrogate after a pair", u"\U0001F600"_qs + low, {}, in_text.arg(1).arg(2));
+    row("lone high surrogate at the very end", u"one\ntwo\nxy"_qs + high, {}, in_text.arg(3).arg(3));
+    row("two high surrogates, then a pair", QString(high) + u"\U0001F600"_qs, {}, in_text.arg(1).arg(1));
+    row("on a later line, after a pair", u"first\n\U0001D400\U0001D401x"_qs + low, {}, in_text.arg(2).arg(4));
+    row("lone high surrogate before the key", u"ab"_qs + high, u"12"_qs, in_text.arg(1).arg(3));
+    // The key is counted alone: the text's lines are none of its business.
+    row("lone low surrogate starting the key", u"x\n"_qs, low + u"12"_qs, in_key.arg(1));
+    row("lone high surrogate ending the key", u"one\n"_qs, u"12"_qs + high, in_key.arg(3));
+    row("in the key after a pair that straddles", u"a"_qs + high, low + u"1"_qs + low, in_key.arg(3));
 }
 
 void TestTextFile::save_refuses_a_broken_character()
 {
     QFETCH(QString, text);
-    QFETCH(QString, tail);
-    QFETCH(int, line);
-    QFETCH(int, column);
+    QFETCH(QString, key);
+    QFETCH(QString, where);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(u"letter.txt"_qs);
@@ -582,13 +684,15 @@ void TestTextFile::save_refuses_a_broken_character()
     write_bytes(path, old_bytes);
     const QString fresh = dir.filePath(u"fresh.txt"_qs);
 
-    const QString where = QStringLiteral("line %1, column %2").arg(line).arg(column);
-    QCOMPARE(failure_of([&] { quindle::write_text_file(path, text, LineEnds::CrLf, tail); }),
-             u'"' + path + u"\": a broken character (a lone UTF-16 surrogate) at "_qs + where
-                 + u"\nCould not save letter.txt: the text has a broken character at "_qs + where
-                 + u". Delete it and save again."_qs);
+    // The standard-error line tells the same place, in its own words.
+    QString logged = where;
+    logged.replace(u"the text has a broken character at"_qs, u"at"_qs)
+        .replace(u"the key has a broken character at"_qs, u"in the key at"_qs);
+    QCOMPARE(failure_of([&] { quindle::write_text_file(path, text, LineEnds::CrLf, key); }),
+             u'"' + path + u"\": a broken character (a lone UTF-16 surrogate) "_qs + logged
+                 + u"\nCould not save letter.txt: "_qs + where + u". Delete it and save again."_qs);
     QCOMPARE(bytes_of(path), old_bytes);
-    QVERIFY(!failure_of([&] { quindle::write_text_file(fresh, text, LineEnds::Lf, tail); }).isEmpty());
+    QVERIFY(!failure_of([&] { quindle::write_text_file(fresh, text, LineEnds::Lf, key); }).isEmpty());
     QCOMPARE(entries_of(dir.path()), QStringList{u"letter.txt"_qs});
 }
 
@@ -645,6 +749,8 @@ void TestTextFile::failures_are_told_in_plain_words_data()
         u"Could not load target.txt: it is a named pipe, not a text file. Choose a text file."_qs);
     row("load latin1", false, u"not valid UTF-8 text"_qs,
         u"target.txt is not UTF-8 text. Save it as UTF-8 and load it again."_qs);
+    row("load picture", false, u"not a text file"_qs,
+        u"Could not load target.txt: it is not a text file. Choose a text file."_qs);
     row("load unreadable", true, u"Permission denied"_qs,
         u"Could not load target.txt: you may not read it. Ask its owner for access, or choose "
         u"another file."_qs);
@@ -654,13 +760,18 @@ void TestTextFile::failures_are_told_in_plain_words_data()
         u"Could not save over target.txt: it is a socket, not a regular file. Choose another name."_qs);
     row("save read-only", false, u"the file is read-only"_qs,
         u"Could not save target.txt: the file is read-only. Choose another name, or make the file "
-        u"writable first."_qs);
+        u"writable first. The old file is unchanged."_qs);
     row("save foreign", true, u"Permission denied"_qs,
-        u"Could not save target.txt: you may not write to it. Choose another name."_qs);
+        u"Could not save target.txt: you may not write to it. Choose another name. The old file is "
+        u"unchanged."_qs);
     row("save locked folder", true, u"Permission denied"_qs,
         u"Could not save target.txt: you may not write in FOLDER. Choose another folder."_qs);
     row("save no folder", false, u"No such file or directory"_qs,
         u"Could not save target.txt: there is no folder FOLDER. Choose another folder."_qs);
+    // The folder missing is the one the link leads into, not the link's own.
+    row("save link into no folder", false, u"No such file or directory"_qs,
+        u"Could not save target.txt: it is a link into the folder REAL/gone/deeper, which does not "
+        u"exist. Choose another name."_qs);
 }
 
 void TestTextFile::failures_are_told_in_plain_words()
@@ -688,9 +799,13 @@ void TestTextFile::failures_are_told_in_plain_words()
         QVERIFY(make_socket(path));
     else if (kind == u"load latin1")
         QVERIFY(QFile::copy(fixtures + u"/latin1.txt"_qs, path));
+    else if (kind == u"load picture")
+        QVERIFY(QFile::copy(fixtures + u"/picture.png"_qs, path));
+    else if (kind == u"save link into no folder")
+        QVERIFY(QFile::link(u"gone/deeper/x.txt"_qs, path));
     else if (kind == u"save no folder")
         path = folder + u"/gone/target.txt"_qs;
-    else if (kind != u"load missing" && kind != u"save locked folder")
+    else if (kind != u"load missing" && kind != u"save locked folder" && !kind.contains(u"link"))
         write_bytes(path, "old\n");
     if (kind == u"save read-only")
         QCOMPARE(chmod(encoded.constData(), 0444), 0);
@@ -711,9 +826,10 @@ void TestTextFile::failures_are_told_in_plain_words()
         QSKIP(qPrintable(failure));
 
     QString expected_notice = notice;
-    expected_notice.replace(u"FOLDER"_qs, QFileInfo(path).absolutePath());
+    expected_notice.replace(u"FOLDER"_qs, QFileInfo(path).absolutePath())
+        .replace(u"REAL"_qs, QFileInfo(folder).canonicalFilePath());
     QCOMPARE(failure, u'"' + path + u"\": "_qs + cause + u'\n' + expected_notice);
-    QVERIFY(!QFileInfo(path).isFile() || bytes_of(path) == "old\n" || kind == u"load latin1");
+    QVERIFY(!QFileInfo(path).isFile() || bytes_of(path) == "old\n" || kind.startsWith(u"load"));
 }
 
 void TestTextFile::save_keeps_what_the_file_was_data()
@@ -731,6 +847,7 @@ void TestTextFile::save_keeps_what_the_file_was_data()
         QTest::addRow("folder without write permission, %s", who) << u"locked folder"_qs << as_root;
         QTest::addRow("set-group-id and odd mode, %s", who) << u"mode"_qs << as_root;
         QTest::addRow("saved through a symbolic link, %s", who) << u"symlink"_qs << as_root;
+        QTest::addRow("chattr +A +d, %s", who) << u"flags"_qs << as_root;
     }
 }
 
@@ -785,6 +902,11 @@ void TestTextFile::save_keeps_what_the_file_was()
         QCOMPARE(chmod(QFile::encodeName(folder).constData(), 0555), 0);
     } else if (kind == u"mode") {
         QCOMPARE(chmod(name.constData(), 02604), 0);
+    } else if (kind == u"flags") {
+        if (flags_of(path) < 0)
+            QSKIP("this file system keeps no inode flags");
+        if (const QString why = set_flags(path, flags_of(path) | FS_NOATIME_FL | FS_NODUMP_FL); !why.isEmpty())
+            QSKIP(qPrintable(u"this file system takes no +A +d: "_qs + why));
     }
     // Through a link in another folder: the file it points to is replaced.
     const QString link = dir.filePath(u"link.txt"_qs);
@@ -792,6 +914,7 @@ void TestTextFile::save_keeps_what_the_file_was()
     const QString saved = kind == u"symlink" ? link : path;
     const struct stat before = stat_of(path);
     const auto attributes = attributes_of(path);
+    const int flags = flags_of(path);
     const QStringList entries = entries_of(folder);
 
     const QString failure = as_user(uid, gid, [&] {
@@ -808,6 +931,7 @@ void TestTextFile::save_keeps_what_the_file_was()
     QCOMPARE(after.st_gid, before.st_gid);
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(attributes_of(path), attributes);
+    QCOMPARE(flags_of(path), flags);
     QCOMPARE(entries_of(folder), entries);
     if (kind == u"hard link") {
         QCOMPARE(bytes_of(second_name), QByteArray("the new words\n"));
@@ -878,6 +1002,293 @@ void TestTextFile::failed_sync_fails_the_save()
     if (links == 1)
         QCOMPARE(bytes_of(path), old_bytes);
     QCOMPARE(entries_of(dir.path()), entries);
+}
+
+void TestTextFile::save_through_links_writes_what_the_kernel_reaches_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("notice"); // empty when the save succeeds
+
+    for (const bool exists : {true, false}) {
+        const char* which = exists ? "over a file" : "to a new name";
+        // d/sym -> real/dir, d/real/dir/link.txt -> ../target.txt: ".." is
+        // taken in the folder the link really is in, d/real.
+        QTest::addRow("up from a folder reached through a link, %s", which)
+            << u"up"_qs << exists << QString();
+        QTest::addRow("a target named in Latin-1, %s", which) << u"latin1"_qs << exists << QString();
+        QTest::addRow("40 links, %s", which) << u"40"_qs << exists << QString();
+    }
+    QTest::newRow("45 links, which the kernel will not follow")
+        << u"45"_qs << true
+        << u"Could not save link0: it is a symbolic link that leads through too many others, or "
+           u"round in a loop. Choose another name."_qs;
+}
+
+void TestTextFile::save_through_links_writes_what_the_kernel_reaches()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, exists);
+    QFETCH(QString, notice);
+
+    QTemporaryDir dir;
+    const QByteArray d = QFile::encodeName(dir.path());
+    const auto make_link = [&](const QByteArray& target, const QByteArray& at) {
+        QCOMPARE(symlink(target.constData(), (d + at).constData()), 0);
+    };
+    QByteArray saved;   // the path the user saves to
+    QByteArray reached; // what the kernel reaches through it
+    if (kind == u"up") {
+        QVERIFY(QDir().mkpath(dir.filePath(u"real/dir"_qs)));
+        make_link("real/dir", "/sym");
+        make_link("../target.txt", "/real/dir/link.txt");
+        saved = d + "/sym/link.txt";
+        reached = "/real/target.txt";
+    } else if (kind == u"latin1") {
+        make_link("caf\xE9.txt", "/link.txt");
+        saved = d + "/link.txt";
+        reached = "/caf\xE9.txt";
+    } else {
+        const int links = kind.toInt();
+        for (int i = 0; i + 1 < links; ++i)
+            make_link("link" + QByteArray::number(i + 1), "/link" + QByteArray::number(i));
+        make_link("end.txt", "/link" + QByteArray::number(links - 1));
+        saved = d + "/link0";
+        reached = "/end.txt";
+    }
+    if (exists) {
+        const int fd = open((d + reached).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(write(fd, "old\n", 4), 4);
+        close(fd);
+    }
+    auto expected = tree_of(d);
+
+    const QString path = QFile::decodeName(saved);
+    const QString failure = failure_of([&] { quindle::write_text_file(path, u"new\n"_qs, LineEnds::Lf); });
+
+    if (notice.isEmpty()) {
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        expected.insert(reached, "file: new\n");
+    } else {
+        QCOMPARE(failure, u'"' + path + u"\": Too many levels of symbolic links\n"_qs + notice);
+    }
+    QCOMPARE(tree_of(d), expected);
+}
+
+void TestTextFile::save_takes_the_longest_path_the_kernel_takes_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("exists");
+    // Beside a file at 4,091 bytes, a hidden name for its replacement would
+    // be longer than a path may be.
+    QTest::newRow("4,091 bytes") << 4091 << true;
+    QTest::newRow("4,095 bytes, the longest") << int(PATH_MAX) - 1 << true;
+    QTest::newRow("4,095 bytes, a new file") << int(PATH_MAX) - 1 << false;
+    QTest::newRow("4,096 bytes") << int(PATH_MAX) << false;
+}
+
+void TestTextFile::save_takes_the_longest_path_the_kernel_takes()
+{
+    QFETCH(int, length);
+    QFETCH(bool, exists);
+
+    // Folders of 200 bytes each, then a file name of what is left.
+    QTemporaryDir dir;
+    QByteArray path = QFile::encodeName(dir.path());
+    int folder = open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(folder >= 0);
+    while (length - path.size() > 1 + 200 + 1 + 20) {
+        const QByteArray name(200, 'f');
+        QCOMPARE(mkdirat(folder, name.constData(), 0700), 0);
+        const int next = openat(folder, name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        close(folder);
+        folder = next;
+        QVERIFY(folder >= 0);
+        path += '/' + name;
+    }
+    const QByteArray name(length - path.size() - 1, 'n');
+    path += '/' + name;
+    QCOMPARE(path.size(), length);
+    if (exists) {
+        const int fd = openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(write(fd, "old\n", 4), 4);
+        close(fd);
+    }
+    const auto read_back = [&] {
+        const int fd = openat(folder, name.constData(), O_RDONLY | O_CLOEXEC);
+        QByteArray bytes(16, '\0');
+        bytes.resize(fd < 0 ? 0 : std::max<ssize_t>(read(fd, bytes.data(), 16), 0));
+        if (fd >= 0)
+            close(fd);
+        return fd < 0 ? QByteArray("<missing>") : bytes;
+    };
+
+    const QString failure = failure_of(
+        [&] { quindle::write_text_file(QFile::decodeName(path), u"new\n"_qs, LineEnds::Lf); });
+    if (length < PATH_MAX) {
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(read_back(), QByteArray("new\n"));
+    } else {
+        QVERIFY2(failure.endsWith(u"\nCould not save "_qs + QString::fromLatin1(name)
+                                  + u": the name is too long. Choose a shorter name."_qs),
+                 qPrintable(failure));
+        QCOMPARE(read_back(), QByteArray("<missing>"));
+    }
+    DIR* listing = fdopendir(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    QVERIFY(listing);
+    QStringList entries;
+    while (const dirent* entry = readdir(listing))
+        entries << QString::fromLatin1(entry->d_name);
+    closedir(listing);
+    close(folder);
+    entries.sort();
+    QStringList expected{u"."_qs, u".."_qs};
+    if (length < PATH_MAX)
+        expected << QString::fromLatin1(name);
+    QCOMPARE(entries, expected);
+}
+
+void TestTextFile::save_tells_why_a_file_may_not_change_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("read-only bind mount")
+        << u"bind"_qs << u"Read-only file system"_qs
+        << u"Could not save kept.txt: the disk is read-only. Choose another folder. The old file is "
+           u"unchanged."_qs;
+    QTest::newRow("immutable file")
+        << u"immutable"_qs << u"Operation not permitted"_qs
+        << u"Could not save kept.txt: the file is read-only, marked immutable (chattr +i). Choose "
+           u"another name. The old file is unchanged."_qs;
+    QTest::newRow("append-only file")
+        << u"append"_qs << u"Operation not permitted"_qs
+        << u"Could not save kept.txt: the file is marked append-only (chattr +a), so it cannot be "
+           u"written anew. Choose another name. The old file is unchanged."_qs;
+}
+
+void TestTextFile::save_tells_why_a_file_may_not_change()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, cause);
+    QFETCH(QString, notice);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kept.txt"_qs);
+    write_bytes(path, "the old words\n");
+    const auto tree = tree_of(QFile::encodeName(dir.path()));
+    const int flag = kind == u"immutable" ? FS_IMMUTABLE_FL : kind == u"append" ? FS_APPEND_FL : 0;
+    const int flags = flags_of(path);
+    if (flag) {
+        if (flags < 0)
+            QSKIP("this file system keeps no inode flags");
+        if (const QString why = set_flags(path, flags | flag); !why.isEmpty())
+            QSKIP(qPrintable(u"cannot mark the file (it needs root, with CAP_LINUX_IMMUTABLE): "_qs + why));
+    }
+    const auto unmark = qScopeGuard([&] {
+        if (flag)
+            set_flags(path, flags);
+    });
+
+    const QString skip = u"skip: "_qs;
+    const QString failure = in_child([&] {
+        if (kind == u"bind")
+            if (const QString why = mount_read_only(dir.path()); !why.isEmpty())
+                return skip + why;
+        return failure_of([&] { quindle::write_text_file(path, u"the new words\n"_qs, LineEnds::Lf); });
+    });
+    if (failure.startsWith(skip))
+        QSKIP(qPrintable(failure));
+
+    QCOMPARE(failure, u'"' + path + u"\": "_qs + cause + u'\n' + notice);
+    QCOMPARE(tree_of(QFile::encodeName(dir.path())), tree);
+}
+
+void TestTextFile::a_killed_save_leaves_no_copy_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("replacing a file") << true;
+    QTest::newRow("a new file") << false;
+}
+
+void TestTextFile::a_killed_save_leaves_no_copy()
+{
+    QFETCH(bool, exists);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kept.txt"_qs);
+    if (exists)
+        write_bytes(path, "the old words\n");
+    const auto tree = tree_of(QFile::encodeName(dir.path()));
+
+    // Killed once every byte is written, before it is synced and in place.
+    const QString failure = in_child([&] {
+        if (const QString why = make_syncs_kill(); !why.isEmpty())
+            return u"skip: "_qs + why;
+        return failure_of([&] { quindle::write_text_file(path, QString(100000, u'n'), LineEnds::Lf); });
+    });
+    if (failure.startsWith(u"skip: "_qs))
+        QSKIP(qPrintable(failure));
+
+    QCOMPARE(failure, QStringLiteral("the child died of signal %1").arg(SIGSYS));
+    QCOMPARE(tree_of(QFile::encodeName(dir.path())), tree);
+}
+
+void TestTextFile::a_later_save_removes_the_copy_a_killed_save_left()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kept.txt"_qs);
+    write_bytes(path, "the old words\n");
+    // Files of like names, an editor's or the user's, stay.
+    write_bytes(dir.filePath(u".kept.txt.swp"_qs), "an editor's\n");
+    write_bytes(dir.filePath(u".kept.txt.backup2024ab1"_qs), "the user's\n");
+    const QStringList entries = entries_of(dir.path());
+
+    // Where the file system makes no nameless files, a killed save leaves
+    // its copy under a hidden name.
+    const auto save_without_nameless_files = [&](const std::function<QString()>& fault) {
+        return in_child([&] {
+            if (const QString why = refuse_nameless_files(); !why.isEmpty())
+                return u"skip: "_qs + why;
+            if (const QString why = fault(); !why.isEmpty())
+                return u"skip: "_qs + why;
+            return failure_of([&] { quindle::write_text_file(path, u"the new words\n"_qs, LineEnds::Lf); });
+        });
+    };
+    const QString killed = save_without_nameless_files(make_syncs_kill);
+    if (killed.startsWith(u"skip: "_qs))
+        QSKIP(qPrintable(killed));
+    QCOMPARE(killed, QStringLiteral("the child died of signal %1").arg(SIGSYS));
+    QStringList left = entries_of(dir.path());
+    for (const QString& entry : entries)
+        left.removeOne(entry);
+    QCOMPARE(left.size(), 1);
+    const QString copy = dir.filePath(left.front());
+    QCOMPARE(bytes_of(path), QByteArray("the old words\n"));
+
+    // While a save still holds it, it is no stale copy.
+    {
+        const int held = open(QFile::encodeName(copy).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(held >= 0);
+        QCOMPARE(flock(held, LOCK_EX), 0);
+        const QString saved = save_without_nameless_files([] { return QString(); });
+        close(held);
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
+        QVERIFY(QFileInfo::exists(copy));
+    }
+    // Nor is someone else's.
+    if (geteuid() == 0) {
+        QCOMPARE(chown(QFile::encodeName(copy).constData(), stranger, stranger), 0);
+        quindle::write_text_file(path, u"the new words\n"_qs, LineEnds::Lf);
+        QVERIFY(QFileInfo::exists(copy));
+        QCOMPARE(chown(QFile::encodeName(copy).constData(), 0, 0), 0);
+    }
+
+    quindle::write_text_file(path, u"the newest words\n"_qs, LineEnds::Lf);
+    QCOMPARE(entries_of(dir.path()), entries);
+    QCOMPARE(bytes_of(path), QByteArray("the newest words\n"));
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)
