@@ -8,6 +8,7 @@
 #include "find_key_action.h"
 #include "fonts.h"
 #include "key_command.h"
+#include "line_edit_accessible.h"
 #include "main_window_style.h"
 #include "notice_bar.h"
 #include "progress_strip.h"
@@ -179,6 +180,8 @@ void build_top_bar(ProgramState& state, QFrame* top_bar)
 
 std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& icons)
 {
+    // For the key field and the file dialogs' name fields alike.
+    install_line_edit_accessible();
     auto screen = std::make_unique<QWidget>();
     state.screen = screen.get();
     screen->setObjectName(QStringLiteral("screen"));
