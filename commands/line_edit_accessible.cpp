@@ -200,7 +200,8 @@ QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryTy
 }
 
 // Edits go through the field as typing does: one step of its undo history
-// each, checked by its validator, refused where it is read-only.
+// each, checked by its validator, refused where it is read-only or where
+// the text would grow past the field's longest.
 void LineEditAccessible::deleteText(int startOffset, int endOffset)
 {
     replaceText(startOffset, endOffset, QString());
@@ -216,6 +217,9 @@ void LineEditAccessible::replaceText(int startOffset, int endOffset, const QStri
     QLineEdit* edited = field();
     if (edited->isReadOnly() || startOffset < 0 || endOffset < startOffset
         || endOffset > edited->text().size())
+        return;
+    // Refused whole rather than cut short, as the field would.
+    if (edited->text().size() - (endOffset - startOffset) + text.size() > edited->maxLength())
         return;
     edited->setSelection(startOffset, endOffset - startOffset);
     if (text.isEmpty() && startOffset < endOffset)

@@ -1,14 +1,20 @@
 // The key field in the window: a key written by Generate a key or Find the
 // key is one step of the field's undo history; a screen reader gets an
-// answer from it, and from a file dialog's name field, wherever it asks.
+// answer from it, and from a file dialog's name field, wherever it asks; a
+// key longer than the field takes is refused with a notice, whichever way
+// it comes.
 #include "child_process.h"
 #include "gui_helpers.h"
 
 #include "area_text.h"
 #include "cipher.h"
+#include "key_field.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,6 +104,8 @@ private Q_SLOTS:
     void screen_readers_find_words_as_qt_does_data();
     void screen_readers_find_words_as_qt_does();
     void screen_readers_edit_as_typing_does();
+    void a_key_too_long_is_refused_data();
+    void a_key_too_long_is_refused();
 
 private:
     QLineEdit* field() const { return w->state.key_entry; }
@@ -278,6 +286,76 @@ void TestKeyField::screen_readers_edit_as_typing_does()
     accessible->setText(QAccessible::Value, u"1"_qs);
     QCOMPARE(field()->text(), u"2718"_qs);
     QVERIFY(accessible->state().readOnly);
+}
+
+void TestKeyField::a_key_too_long_is_refused_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Ctrl+V") << u"Ctrl+V"_qs;
+    QTest::newRow("Shift+Insert") << u"Shift+Insert"_qs;
+    QTest::newRow("the context menu's Paste") << u"menu"_qs;
+    QTest::newRow("a middle click") << u"middle click"_qs;
+    QTest::newRow("a drop") << u"drop"_qs;
+    QTest::newRow("an input method") << u"input method"_qs;
+    QTest::newRow("typing at the longest") << u"typing"_qs;
+}
+
+void TestKeyField::a_key_too_long_is_refused()
+{
+    QFETCH(QString, way);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (way == u"middle click" && !clipboard->supportsSelection())
+        QSKIP("this platform has no selection to paste");
+
+    // With what the field holds, one character too many.
+    const QString typed = u"12"_qs;
+    const QString too_long = u"7"_qs.repeated(quindle::longest_key_text - typed.size() + 1);
+    QTest::keyClicks(field(), typed);
+    if (way == u"typing")
+        field()->insert(too_long.left(too_long.size() - 1));
+    const QString before = field()->text();
+
+    // Does the step `way` with `text`.
+    const auto insert = [&](const QString& text) {
+        clipboard->setText(text);
+        if (clipboard->supportsSelection())
+            clipboard->setText(text, QClipboard::Selection);
+        if (way == u"Ctrl+V") {
+            press(Qt::Key_V, Qt::ControlModifier);
+        } else if (way == u"Shift+Insert") {
+            press(Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == u"menu") {
+            QVERIFY(choose_in_context_menu(field(), u"&Paste"_qs).seen);
+        } else if (way == u"middle click") {
+            QTest::mouseClick(field(), Qt::MiddleButton, {}, field()->rect().center());
+        } else if (way == u"drop") {
+            QMimeData mime;
+            mime.setText(text);
+            drop_on(field(), mime, Qt::CopyAction);
+        } else if (way == u"input method") {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(field(), &commit);
+        } else {
+            QTest::keyClicks(field(), text.left(1));
+        }
+    };
+
+    StderrCapture capture;
+    insert(too_long);
+    const QString printed = QString::fromUtf8(capture.finish());
+    QCOMPARE(field()->text(), before);
+    const QString notice = shown_notice(field());
+    QVERIFY2(notice.contains(u"the key field takes keys of up to 16,384. Nothing was changed."_qs),
+             qPrintable(notice));
+    QVERIFY2(printed.contains(u"more than the 16384 the key field takes"_qs), qPrintable(printed));
+    QVERIFY(!printed.contains(u"777"_qs));
+
+    // Up to the longest, the step is taken.
+    if (way != u"typing") {
+        insert(too_long.left(too_long.size() - 1));
+        QCOMPARE(field()->text().size(), quindle::longest_key_text);
+    }
 }
 
 QTEST_MAIN(TestKeyField)
