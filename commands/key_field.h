@@ -9,9 +9,11 @@
 namespace quindle {
 
 // The longest key the field takes. QLineEdit lays out, shapes and paints
-// the whole line on every key press, and puts a deleted selection back one
-// character at a time: bench_key_field measures a key press at this length
-// some times under a tenth of a second, in any script.
+// the whole line on every key press, and its undo puts a deleted selection
+// back one character at a time, moving the rest of the line each time:
+// bench_key_field measures the slowest key press at this length at about a
+// fifth of the tenth of a second a key press may take, in any script; at
+// four times the length it takes the whole tenth.
 inline constexpr qsizetype longest_key_text = 16384;
 
 // Keeps keys to longest_key_text: a paste, a drop, typing or an input

@@ -241,6 +241,12 @@ void TestKeyField::screen_readers_find_words_as_qt_does()
     QVERIFY(ours);
     QCOMPARE(ours->characterCount(), int(key.size()));
     QCOMPARE(ours->cursorPosition(), 2);
+    // Where the first characters are drawn, and back.
+    const QRect first = ours->characterRect(0);
+    const QRect second = ours->characterRect(1);
+    QVERIFY(QRect(field()->mapToGlobal(QPoint(0, 0)), field()->size()).contains(first.center()));
+    QVERIFY(second.left() >= first.right());
+    QCOMPARE(ours->offsetAtPoint(first.center() - QPoint(first.width() / 4, 0)), 0);
 
     const WholeText qt(key);
     // Up to the last character: at the end itself Qt's search never returns.
