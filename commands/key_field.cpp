@@ -66,14 +66,9 @@ bool KeyField::takes(const char* how, qsizetype inserted, qsizetype replaced)
     return false;
 }
 
-void KeyField::paste_from(bool selection)
+bool KeyField::takes_paste(QClipboard::Mode mode)
 {
-    if (isReadOnly())
-        return;
-    const QString pasted = QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
-                                                                        : QClipboard::Clipboard);
-    if (takes("paste", pasted.size(), selectedText().size()))
-        insert(pasted);
+    return takes("paste", QGuiApplication::clipboard()->text(mode).size(), selectedText().size());
 }
 
 void KeyField::keyPressEvent(QKeyEvent* event)
@@ -83,9 +78,7 @@ void KeyField::keyPressEvent(QKeyEvent* event)
         const bool selection = event->key() == Qt::Key_Insert
             && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
             && QGuiApplication::clipboard()->supportsSelection();
-        const QString pasted = QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
-                                                                            : QClipboard::Clipboard);
-        if (!takes("paste", pasted.size(), selectedText().size())) {
+        if (!takes_paste(selection ? QClipboard::Selection : QClipboard::Clipboard)) {
             event->accept();
             return;
         }
@@ -147,7 +140,10 @@ void KeyField::contextMenuEvent(QContextMenuEvent* event)
     for (QAction* entry : menu->actions()) {
         if (entry->text().section(u'\t', 0, 0) == paste_words) {
             entry->disconnect(this);
-            connect(entry, &QAction::triggered, this, [this] { paste_from(false); });
+            connect(entry, &QAction::triggered, this, [this] {
+                if (!isReadOnly() && takes_paste(QClipboard::Clipboard))
+                    paste();
+            });
         }
     }
     menu->popup(event->globalPos());

@@ -1,6 +1,7 @@
 // The key field: a one-line editor of the key.
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QString>
 
@@ -39,7 +40,7 @@ private:
     // Whether `inserted` units may go in, where `replaced` are taken out;
     // tells the refusal when not.
     bool takes(const char* how, qsizetype inserted, qsizetype replaced);
-    void paste_from(bool selection);
+    bool takes_paste(QClipboard::Mode mode);
 
     Refusal refused_;
 };
