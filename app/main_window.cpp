@@ -8,6 +8,8 @@
 #include "find_key_action.h"
 #include "fonts.h"
 #include "key_command.h"
+#include "key_field.h"
+#include "line_edit_accessible.h"
 #include "main_window_style.h"
 #include "notice_bar.h"
 #include "progress_strip.h"
@@ -31,7 +33,6 @@
 #include <QScreen>
 #include <QStyle>
 
-#include <limits>
 
 namespace quindle {
 
@@ -160,11 +161,14 @@ void build_top_bar(ProgramState& state, QFrame* top_bar)
     key_row->addWidget(key_label);
     key_row->addSpacing(5 + 10);
 
-    state.key_entry = new QLineEdit;
+    auto* key_entry = new KeyField;
+    key_entry->on_refusal([&state](const char* how, qsizetype length) {
+        run_command(state.screen, how, [&] { refuse_long_key(how, length); });
+    });
+    state.key_entry = key_entry;
     state.key_entry->setObjectName(QStringLiteral("key_entry"));
     state.key_entry->setAccessibleName(QStringLiteral("key"));
     state.key_entry->setFont(segoe_ui(10));
-    state.key_entry->setMaxLength(std::numeric_limits<int>::max());
     // Fifteen average characters wide, plus the frame QLineEdit draws.
     const int char_width = state.key_entry->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     state.key_entry->setFixedWidth(15 * char_width + 8);
@@ -180,6 +184,8 @@ void build_top_bar(ProgramState& state, QFrame* top_bar)
 
 std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& icons)
 {
+    // For the key field and the file dialogs' name fields alike.
+    install_line_edit_accessible();
     auto screen = std::make_unique<QWidget>();
     state.screen = screen.get();
     screen->setObjectName(QStringLiteral("screen"));

@@ -2,10 +2,10 @@
 
 #include "big_input.h"
 #include "cipher.h"
+#include "key_field.h"
 #include "notice_bar.h"
 #include "run_command.h"
 
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
 
@@ -61,7 +61,7 @@ void findthekey(ProgramState& state)
     }
 
     const QString best = key_text(keys.front());
-    state.key_entry->setText(best);
+    write_key(*state.key_entry, best);
     QString words = QStringLiteral("Key %1 found. Press Decode to read the text.").arg(best);
     if (keys.size() > 1) {
         QStringList others;

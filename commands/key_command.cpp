@@ -1,12 +1,12 @@
 #include "key_command.h"
 
-#include <QLineEdit>
+#include "key_field.h"
 
 namespace quindle {
 
 void generateakey(ProgramState& state, QRandomGenerator& rng)
 {
-    state.key_entry->setText(cipher::generate_key(state.mode, rng));
+    write_key(*state.key_entry, cipher::generate_key(state.mode, rng));
 }
 
 } // namespace quindle

@@ -7,8 +7,9 @@
 
 namespace quindle {
 
-// Replaces the key field's text with a new key of the chosen mode. Keys are
-// secrets: the default generator is the system's secure one.
+// Replaces the key field's text with a new key of the chosen mode, as one
+// step of the field's undo history. Keys are secrets: the default generator
+// is the system's secure one.
 void generateakey(ProgramState& state, QRandomGenerator& rng = *QRandomGenerator::system());
 
 } // namespace quindle

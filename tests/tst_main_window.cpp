@@ -6,6 +6,7 @@
 
 #include "area_text.h"
 #include "cipher.h"
+#include "key_field.h"
 #include "text_view.h"
 
 #include <QAccessible>
@@ -238,7 +239,7 @@ void TestMainWindow::state_at_start()
         previous_y = button->y();
     }
     QVERIFY(w->screen->findChild<QRadioButton*>(u"mode_multi"_qs)->y() < w->button("btn5")->y());
-    QCOMPARE(w->state.key_entry->maxLength(), std::numeric_limits<int>::max());
+    QCOMPARE(w->state.key_entry->maxLength(), int(quindle::longest_key_text));
 }
 
 void TestMainWindow::encode_then_decode_restores_the_text()
