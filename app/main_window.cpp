@@ -17,6 +17,7 @@
 #include "save_dialog.h"
 #include "text_view.h"
 #include "upload_command.h"
+#include "window_fit.h"
 #include "window_shortcuts.h"
 
 #include <QAction>
@@ -30,8 +31,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QStyle>
 
 
 namespace quindle {
@@ -124,20 +123,6 @@ void build_left_bar(ProgramState& state, const Icons& icons, QFrame* left_bar)
     QObject::connect(btn5, &QPushButton::clicked, qApp, &QCoreApplication::quit);
 }
 
-// The window opens at `wanted` where that fits the screen's free area;
-// elsewhere (a small screen, a large scale factor) at the largest size that
-// fits, centred on it.
-void place_on_screen(QWidget& window, QSize wanted)
-{
-    const QRect available = window.screen()->availableGeometry();
-    if (available.width() >= wanted.width() && available.height() >= wanted.height()) {
-        window.resize(wanted);
-        return;
-    }
-    const QSize size = wanted.boundedTo(available.size());
-    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
-}
-
 void build_top_bar(ProgramState& state, QFrame* top_bar)
 {
     top_bar->setFixedHeight(40);
@@ -191,7 +176,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     screen->setObjectName(QStringLiteral("screen"));
     screen->setAttribute(Qt::WA_StyledBackground);
     screen->setWindowTitle(QStringLiteral("Quindle's decoder"));
-    place_on_screen(*screen, QSize(1000, 650));
+    fit_on_screen(*screen, QSize(1000, 650));
 
     auto* row = new QHBoxLayout(screen.get());
     row->setContentsMargins(0, 0, 0, 0);
