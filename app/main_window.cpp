@@ -11,6 +11,7 @@
 #include "key_field.h"
 #include "line_edit_accessible.h"
 #include "main_window_style.h"
+#include "radio_group_tab.h"
 #include "notice_bar.h"
 #include "progress_strip.h"
 #include "run_command.h"
@@ -97,6 +98,7 @@ void build_left_bar(ProgramState& state, const Icons& icons, QFrame* left_bar)
     (state.mode == cipher::KeyMode::Multi ? mode_multi : mode_single)->setChecked(true);
     column->addWidget(mode_single, 0, Qt::AlignLeft);
     column->addWidget(mode_multi, 0, Qt::AlignLeft);
+    tab_enters_on_checked({mode_single, mode_multi});
 
     auto* btn5 = add_button(column, "btn5", QStringLiteral("quit"), icons.endicon,
                             Qt::CTRL | Qt::Key_Q);

@@ -21,8 +21,9 @@ QFrame#left_bar QPushButton {
 QFrame#left_bar QPushButton:pressed { background: #4a4a4a; }
 QFrame#left_bar QPushButton:focus { outline: 1px dotted white; }
 
-QRadioButton#mode_single { margin: 10px 0 5px 10px; }
-QRadioButton#mode_multi { margin: 0 0 0 10px; }
+/* Margins less the 2 px of the focus frame (dark_radio_style.h). */
+QRadioButton#mode_single { margin: 8px 0 3px 8px; }
+QRadioButton#mode_multi { margin: 0 0 0 8px; }
 
 quindle--TextView#t2 {
     background: #D9D9D9; color: black;

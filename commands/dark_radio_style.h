@@ -1,13 +1,22 @@
 // How radio buttons and tick boxes look on the program's dark backgrounds:
 // white text, a dark indicator, no change under the pointer. Shared by the
 // main window and the save dialogs.
+//
+// The focus shows as a white frame round the indicator and the label: the
+// toolkit's own mark is a faint tint of the palette's highlight, about
+// 1.4:1 against #1e1e1e. The frame is there, in the background's colour,
+// when the focus is elsewhere, so that the focus moves nothing.
 #pragma once
 
 namespace quindle {
 
 inline constexpr char dark_radio_style[] = R"(
-QRadioButton { background: #1e1e1e; color: white; }
+QRadioButton {
+    background: #1e1e1e; color: white;
+    border: 1px solid #1e1e1e; padding: 1px; outline: none;
+}
 QRadioButton:hover { background: #1e1e1e; }
+QRadioButton:focus { border-color: white; }
 QRadioButton::indicator {
     width: 11px; height: 11px; border-radius: 7px;
     border: 2px solid #8a8a8a; background: #333333;
@@ -23,8 +32,12 @@ QRadioButton::indicator:checked {
 // toolkit's own is drawn in the desktop palette's colours, close to #1e1e1e
 // under a dark one. Ticked, a white square fills the box inside a dark ring.
 inline constexpr char dark_check_box_style[] = R"(
-QCheckBox { background: #1e1e1e; color: white; }
+QCheckBox {
+    background: #1e1e1e; color: white;
+    border: 1px solid #1e1e1e; padding: 1px; outline: none;
+}
 QCheckBox:hover { background: #1e1e1e; }
+QCheckBox:focus { border-color: white; }
 QCheckBox::indicator {
     width: 7px; height: 7px; padding: 2px;
     border: 2px solid #8a8a8a; background: #333333;

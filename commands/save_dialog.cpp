@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "notice_bar.h"
 #include "progress_strip.h"
+#include "radio_group_tab.h"
 #include "run_command.h"
 #include "text_file.h"
 #include "text_limits.h"
@@ -37,8 +38,8 @@ QDialog { background: #1e1e1e; }
 QLabel, QPushButton#bt1 { background: #1e1e1e; color: white; }
 QPushButton#bt1 { border: 1px solid #555555; padding: 4px 14px; }
 QPushButton#bt1:pressed { background: #333333; }
-QRadioButton#save_output { margin: 10px 0 5px 10px; }
-QRadioButton#save_input { margin: 0 0 0 10px; }
+QRadioButton#save_output { margin: 8px 0 3px 8px; }
+QRadioButton#save_input { margin: 0 0 0 8px; }
 )";
 
 // Shows the shared choice in every open save dialog.
@@ -117,6 +118,7 @@ void savefile(ProgramState& state)
     (state.savetype == SaveType::Input ? save_input : save_output)->setChecked(true);
     column->addWidget(save_output, 0, Qt::AlignLeft);
     column->addWidget(save_input, 0, Qt::AlignLeft);
+    tab_enters_on_checked({save_output, save_input});
 
     auto* chk = new QCheckBox(QStringLiteral("Add the key to the file?"));
     chk->setObjectName(QStringLiteral("chk"));

@@ -3,6 +3,11 @@
 #include "text_boundaries.h"
 #include "text_view.h"
 
+#include <QFontInfo>
+
+#include <algorithm>
+#include <climits>
+
 namespace quindle {
 
 namespace {
@@ -13,6 +18,18 @@ QAccessibleInterface* text_view_factory(const QString& class_name, QObject* obje
         && object->isWidgetType())
         return new TextViewAccessible(static_cast<TextView*>(object));
     return nullptr;
+}
+
+// Offsets are ints in the accessibility interfaces: a text longer than that
+// reads as its first INT_MAX units, and no offset handed out is negative.
+QStringView reachable(const QString& text)
+{
+    return QStringView(text).first(std::min<qsizetype>(text.size(), INT_MAX));
+}
+
+int clamped(qsizetype offset, QStringView text)
+{
+    return int(std::clamp<qsizetype>(offset, 0, text.size()));
 }
 
 } // namespace
@@ -66,8 +83,9 @@ void TextViewAccessible::selection(int selectionIndex, int* startOffset, int* en
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !view()->hasSelection())
         return;
-    *startOffset = int(view()->selectionStart());
-    *endOffset = int(view()->selectionEnd());
+    const QStringView text = reachable(view()->text());
+    *startOffset = clamped(view()->selectionStart(), text);
+    *endOffset = clamped(view()->selectionEnd(), text);
 }
 
 int TextViewAccessible::selectionCount() const
@@ -94,7 +112,7 @@ void TextViewAccessible::setSelection(int selectionIndex, int startOffset, int e
 
 int TextViewAccessible::cursorPosition() const
 {
-    return int(view()->cursorPosition());
+    return clamped(view()->cursorPosition(), reachable(view()->text()));
 }
 
 void TextViewAccessible::setCursorPosition(int position)
@@ -104,15 +122,15 @@ void TextViewAccessible::setCursorPosition(int position)
 
 QString TextViewAccessible::text(int startOffset, int endOffset) const
 {
-    const QString& all = view()->text();
+    const QStringView all = reachable(view()->text());
     if (startOffset < 0 || endOffset < startOffset || startOffset > all.size())
         return QString();
-    return all.mid(startOffset, endOffset - startOffset);
+    return all.sliced(startOffset, std::min<qsizetype>(endOffset, all.size()) - startOffset).toString();
 }
 
 int TextViewAccessible::characterCount() const
 {
-    return int(view()->text().size());
+    return int(reachable(view()->text()).size());
 }
 
 QRect TextViewAccessible::characterRect(int offset) const
@@ -128,7 +146,7 @@ int TextViewAccessible::offsetAtPoint(const QPoint& point) const
     const QPoint local = view()->viewport()->mapFromGlobal(point);
     if (!view()->viewport()->rect().contains(local))
         return -1;
-    return int(view()->positionAt(local));
+    return clamped(view()->positionAt(local), reachable(view()->text()));
 }
 
 void TextViewAccessible::scrollToSubstring(int startIndex, int endIndex)
@@ -137,6 +155,43 @@ void TextViewAccessible::scrollToSubstring(int startIndex, int endIndex)
     view()->ensureVisible(startIndex);
 }
 
+namespace {
+
+QString rgb(const QColor& colour)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
+// The font and the colours the view draws its text with, in the text
+// attributes' words and in the order Qt's own text areas give them. The
+// family is the one the font matched, not the one asked for.
+QString drawn_attributes(const TextView& view)
+{
+    const QFontInfo font(view.font());
+    QString family;
+    for (const QChar c : font.family()) {
+        if (QStringView(u"\\:,=;\"").contains(c))
+            family += u'\\';
+        family += c;
+    }
+    QString attributes = QStringLiteral("font-family:\"%1\";").arg(family);
+    if (font.pointSize() > 0)
+        attributes += QStringLiteral("font-size:%1pt;").arg(font.pointSize());
+    attributes += font.weight() > QFont::Normal ? u"font-weight:bold;"_qs : u"font-weight:normal;"_qs;
+    attributes += font.style() == QFont::StyleItalic  ? u"font-style:italic;"_qs
+        : font.style() == QFont::StyleOblique          ? u"font-style:oblique;"_qs
+                                                      : u"font-style:normal;"_qs;
+    if (font.underline())
+        attributes += u"text-underline-style:solid;text-underline-type:single;"_qs;
+    attributes += u"text-position:baseline;"_qs;
+    const QWidget* paper = view.viewport();
+    const QColor background = paper->palette().color(paper->backgroundRole());
+    attributes += QStringLiteral("background-color:%1;").arg(rgb(background));
+    attributes += QStringLiteral("color:%1;").arg(rgb(view.palette().color(QPalette::Text)));
+    return attributes;
+}
+
+} // namespace
 
 // -1 stands for the end of the text, -2 for the caret.
 int TextViewAccessible::resolved(int offset) const
@@ -151,28 +206,31 @@ int TextViewAccessible::resolved(int offset) const
 QString TextViewAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int* startOffset, int* endOffset) const
 {
-    return text_around(view()->text(), resolved(offset), -1, boundaryType, startOffset, endOffset);
+    return text_around(reachable(view()->text()), resolved(offset), -1, boundaryType, startOffset,
+                       endOffset);
 }
 
 QString TextViewAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const
 {
-    return text_around(view()->text(), resolved(offset), 1, boundaryType, startOffset, endOffset);
+    return text_around(reachable(view()->text()), resolved(offset), 1, boundaryType, startOffset,
+                       endOffset);
 }
 
 QString TextViewAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int* startOffset, int* endOffset) const
 {
-    return text_around(view()->text(), resolved(offset), 0, boundaryType, startOffset, endOffset);
+    return text_around(reachable(view()->text()), resolved(offset), 0, boundaryType, startOffset,
+                       endOffset);
 }
 
 QString TextViewAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
-    // One font and one colour for the whole text.
+    // One font and one pair of colours for the whole text.
+    Q_UNUSED(offset);
     *startOffset = 0;
     *endOffset = characterCount();
-    Q_UNUSED(offset);
-    return QString();
+    return drawn_attributes(*view());
 }
 
 } // namespace quindle

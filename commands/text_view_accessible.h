@@ -1,5 +1,13 @@
 // What a screen reader reads of a TextView: a read-only multi-line text
-// with its characters, caret and selection.
+// with its characters, caret and selection, and the font and colours it is
+// drawn in.
+//
+// The interface counts in int. A text longer than INT_MAX UTF-16 units
+// reads as its first INT_MAX units: characterCount() is INT_MAX, a caret or
+// selection beyond ends there, and a word across that point ends there. No
+// offset answered is negative: where Qt's own search answers -1 (nothing
+// before the start, nothing past the end, an offset out of range), the
+// answer is an empty text at the offset asked, held within the text.
 #pragma once
 
 #include <QAccessibleWidget>

@@ -258,7 +258,13 @@ void TestKeyField::screen_readers_find_words_as_qt_does()
             for (int where = -1; where <= 1; ++where) {
                 int start = 0, end = 0, qt_start = 0, qt_end = 0;
                 const QString found = piece(*ours, offset, where, type, &start, &end);
-                const QString expected = piece(qt, asked, where, type, &qt_start, &qt_end);
+                QString expected = piece(qt, asked, where, type, &qt_start, &qt_end);
+                // Where Qt's own search finds nothing it answers -1; ours
+                // answers nothing at the offset asked, never below 0.
+                if (qt_start < 0 || qt_end < 0) {
+                    expected.clear();
+                    qt_start = qt_end = asked;
+                }
                 if (found != expected || start != qt_start || end != qt_end) {
                     QFAIL(qPrintable(QStringLiteral("offset %1, boundary %2, %3: [%4, %5) against [%6, %7)")
                                          .arg(offset).arg(int(type)).arg(where).arg(start).arg(end)

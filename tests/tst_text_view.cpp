@@ -8,13 +8,21 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGlyphRun>
+#include <QImage>
 #include <QMenu>
+#include <QPalette>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
+
+#include <climits>
+#include <cstring>
+#include <sys/mman.h>
 
 using quindle::TextView;
 
@@ -51,6 +59,38 @@ QPoint middle_of_row(const TextView& view, int row, int x)
     return QPoint(x, first.top() + row * first.height() + first.height() / 2);
 }
 
+// A text of more than INT_MAX UTF-16 units that takes next to no memory:
+// pages of U+0000 that the system gives only once they are written to.
+class SparseText {
+public:
+    explicit SparseText(qsizetype units) : units_(units)
+    {
+        void* at = mmap(nullptr, bytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                        -1, 0);
+        data_ = at == MAP_FAILED ? nullptr : static_cast<char16_t*>(at);
+    }
+    ~SparseText()
+    {
+        if (data_)
+            munmap(data_, bytes());
+    }
+    SparseText(const SparseText&) = delete;
+    SparseText& operator=(const SparseText&) = delete;
+
+    bool mapped() const { return data_; }
+    void write(qsizetype at, QStringView piece)
+    {
+        memcpy(data_ + at, piece.utf16(), size_t(piece.size()) * sizeof(char16_t));
+    }
+    QString text() const { return QString::fromRawData(reinterpret_cast<const QChar*>(data_), units_); }
+
+private:
+    size_t bytes() const { return size_t(units_) * sizeof(char16_t); }
+
+    qsizetype units_;
+    char16_t* data_ = nullptr;
+};
+
 } // namespace
 
 class TestTextView : public QObject {
@@ -78,9 +118,20 @@ private Q_SLOTS:
     void screen_readers_read_text_caret_and_selection();
     void screen_readers_find_words_and_lines_as_qt_does_data();
     void screen_readers_find_words_and_lines_as_qt_does();
+    void screen_readers_read_the_font_and_colours_drawn_data();
+    void screen_readers_read_the_font_and_colours_drawn();
+    void screen_readers_read_a_text_past_int_max_as_its_first_int_max_units();
+    void screen_readers_find_words_and_lines_up_to_int_max_data();
+    void screen_readers_find_words_and_lines_up_to_int_max();
+    void cleanupTestCase();
 
 private:
+    TextView* view_past_int_max();
+
     std::unique_ptr<TextView> view;
+    // Built once, for the tests that need it: setting it takes seconds.
+    std::unique_ptr<SparseText> past_int_max_text;
+    std::unique_ptr<TextView> past_int_max_view;
 };
 
 namespace {
@@ -109,6 +160,15 @@ private:
 
 } // namespace
 
+namespace {
+
+// What is written near INT_MAX of the long text: the word "Zruog" starts two
+// units before it.
+const QString past_int_max_tail = u"\nAttack at dawn.\nThe end, Zruog Khoor.\nMore"_qs;
+const qsizetype past_int_max_tail_at = INT_MAX - 2 - past_int_max_tail.indexOf(u"Zruog");
+
+} // namespace
+
 void TestTextView::init()
 {
     view = std::make_unique<TextView>();
@@ -124,6 +184,26 @@ void TestTextView::init()
 void TestTextView::cleanup()
 {
     view.reset();
+}
+
+void TestTextView::cleanupTestCase()
+{
+    past_int_max_view.reset();
+    past_int_max_text.reset();
+}
+
+TextView* TestTextView::view_past_int_max()
+{
+    if (!past_int_max_view) {
+        past_int_max_text = std::make_unique<SparseText>(qsizetype(INT_MAX) + 4096);
+        if (!past_int_max_text->mapped())
+            return nullptr;
+        past_int_max_text->write(past_int_max_tail_at, past_int_max_tail);
+        past_int_max_view = std::make_unique<TextView>();
+        past_int_max_view->resize(300, 200);
+        past_int_max_view->setText(past_int_max_text->text());
+    }
+    return past_int_max_view.get();
 }
 
 void TestTextView::wraps_at_any_character_but_inside_one_data()
@@ -504,7 +584,72 @@ void TestTextView::screen_readers_find_words_and_lines_as_qt_does_data()
     QTest::newRow("a big text") << big
                                 << QList<int>{0, 5, middle - 3, middle, middle + 1, int(big.size()) - 4,
                                               int(big.size())};
+    QTest::newRow("an empty text") << QString() << QList<int>{-2, -1, 0, 1};
+    // Pieces longer than the stretch the search first looks at come whole.
+    const QString word = u"Attack "_qs + QString(20000, u'a') + u" at dawn."_qs;
+    QTest::newRow("a long word") << word << QList<int>{0, 6, 7, 8, 9000, 10007, 20006, 20007, 20008};
+    const QString sentence = u"Short. "_qs + u"and on "_qs.repeated(3000) + u"it goes. Next."_qs;
+    QTest::newRow("a long sentence")
+        << sentence << QList<int>{3, 7, 8, 10500, 21000, int(sentence.size()) - 8, int(sentence.size()) - 2};
+    const QString marks = u"ab"_qs + QString(12000, QChar(0x0301)) + u"cd"_qs;
+    QTest::newRow("a letter with many marks") << marks << QList<int>{0, 1, 2, 6000, 12001, 12002};
+    // Whether a text breaks there depends on what is far before or after.
+    const QString flags = u"\U0001F1E9\U0001F1EA"_qs.repeated(6000) + u" end"_qs;
+    QTest::newRow("a long run of flags") << flags << QList<int>{4, 12002, 12004, 23996, 24000};
+    const QString digits = u"It ends. "_qs + QString(10000, u'1') + u" or goes on. Next."_qs;
+    QTest::newRow("a sentence that goes on past many digits")
+        << digits << QList<int>{2, 9, 5000, 10012, int(digits.size()) - 3};
 }
+
+namespace {
+
+// How the view's interface answers at `offset` for every kind of boundary
+// and every direction, against Qt's own search over `qt_text`, which is the
+// view's text from `shift` on, to its end as the interface reads it. The
+// first difference, or nothing.
+QString difference_from_qt(QAccessibleTextInterface* ours, const QString& qt_text, qsizetype shift,
+                           int offset, QList<QAccessible::TextBoundaryType> types)
+{
+    const WholeText qt(qt_text);
+    const qsizetype count = shift + qt_text.size();
+    // -1 stands for the end, -2 for the caret, in both.
+    const qsizetype asked = offset == -2 ? ours->cursorPosition() : offset == -1 ? count : offset;
+    for (const QAccessible::TextBoundaryType type : types) {
+        for (int where = -1; where <= 1; ++where) {
+            int start = 0, end = 0, qt_start = 0, qt_end = 0;
+            const QString found = where < 0 ? ours->textBeforeOffset(offset, type, &start, &end)
+                : where > 0                 ? ours->textAfterOffset(offset, type, &start, &end)
+                                            : ours->textAtOffset(offset, type, &start, &end);
+            QString expected;
+            // Qt's own search never returns there: after the last
+            // character there is no word and no sentence.
+            const bool at_end = asked == count && where == 0
+                && (type == QAccessible::WordBoundary || type == QAccessible::SentenceBoundary);
+            if (!at_end) {
+                const int local = int(asked - shift);
+                expected = where < 0 ? qt.textBeforeOffset(local, type, &qt_start, &qt_end)
+                    : where > 0      ? qt.textAfterOffset(local, type, &qt_start, &qt_end)
+                                     : qt.textAtOffset(local, type, &qt_start, &qt_end);
+            }
+            // Where Qt's own search finds nothing (before the start, past
+            // the end) it answers -1; the view answers nothing at the
+            // offset asked, with no offset below 0.
+            if (at_end || qt_start < 0 || qt_end < 0) {
+                expected.clear();
+                qt_start = qt_end = int(std::clamp<qsizetype>(asked, 0, count) - shift);
+            }
+            qt_start = int(qt_start + shift);
+            qt_end = int(qt_end + shift);
+            if (found != expected || start != qt_start || end != qt_end) {
+                return QStringLiteral("offset %1, boundary %2, %3: [%4, %5) against [%6, %7)")
+                    .arg(offset).arg(int(type)).arg(where).arg(start).arg(end).arg(qt_start).arg(qt_end);
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 void TestTextView::screen_readers_find_words_and_lines_as_qt_does()
 {
@@ -513,40 +658,160 @@ void TestTextView::screen_readers_find_words_and_lines_as_qt_does()
     view->setText(text);
     QAccessibleTextInterface* ours = QAccessible::queryAccessibleInterface(view.get())->textInterface();
     QVERIFY(ours);
-    WholeText qt(text);
-    const QAccessible::TextBoundaryType types[] = {
-        QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
-        QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary};
     for (const int offset : offsets) {
-        // The caret stands for -2 in both.
-        const int asked = offset == -2 ? ours->cursorPosition() : offset;
-        for (const QAccessible::TextBoundaryType type : types) {
-            for (int where = -1; where <= 1; ++where) {
-                int start = 0, end = 0, qt_start = 0, qt_end = 0;
-                const QString found = where < 0 ? ours->textBeforeOffset(offset, type, &start, &end)
-                    : where > 0                 ? ours->textAfterOffset(offset, type, &start, &end)
-                                                : ours->textAtOffset(offset, type, &start, &end);
-                // Qt's own search never returns there: after the last
-                // character there is no word and no sentence.
-                const bool at_end = (asked == -1 || asked == text.size()) && where == 0
-                    && (type == QAccessible::WordBoundary || type == QAccessible::SentenceBoundary);
-                if (at_end) {
-                    QCOMPARE(found, QString());
-                    QCOMPARE(start, int(text.size()));
-                    QCOMPARE(end, int(text.size()));
-                    continue;
-                }
-                const QString expected = where < 0 ? qt.textBeforeOffset(asked, type, &qt_start, &qt_end)
-                    : where > 0                    ? qt.textAfterOffset(asked, type, &qt_start, &qt_end)
-                                                   : qt.textAtOffset(asked, type, &qt_start, &qt_end);
-                if (found != expected || start != qt_start || end != qt_end) {
-                    QFAIL(qPrintable(QStringLiteral("offset %1, boundary %2, %3: [%4, %5) against [%6, %7)")
-                                         .arg(offset).arg(int(type)).arg(where).arg(start).arg(end)
-                                         .arg(qt_start).arg(qt_end)));
-                }
-            }
+        const QString difference = difference_from_qt(
+            ours, text, 0, offset,
+            {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+             QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary});
+        if (!difference.isEmpty())
+            QFAIL(qPrintable(difference));
+    }
+}
+
+void TestTextView::screen_readers_read_the_font_and_colours_drawn_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("style_sheet");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("the output area's font and colours")
+        << quindle::arial_black(14) << u"quindle--TextView { background: #D9D9D9; color: black; }"_qs
+        << false;
+    QFont italic = quindle::arial(11);
+    italic.setItalic(true);
+    QTest::newRow("italic, under a dark palette") << italic << QString() << true;
+    QTest::newRow("a font missing here") << quindle::segoe_ui(12) << QString() << false;
+}
+
+// What a screen reader says of the font and the colours is what the view
+// draws with: the font of the glyphs laid out, the colours of the pixels.
+void TestTextView::screen_readers_read_the_font_and_colours_drawn()
+{
+    QFETCH(QFont, font);
+    QFETCH(QString, style_sheet);
+    QFETCH(bool, dark);
+    if (dark) {
+        QPalette palette = view->palette();
+        palette.setColor(QPalette::Base, QColor(0x20, 0x24, 0x28));
+        palette.setColor(QPalette::Text, QColor(0xE8, 0xE0, 0xD0));
+        view->setPalette(palette);
+    }
+    view->setStyleSheet(style_sheet);
+    view->setFont(font);
+    const QString text = u"Khoor, Zruog\nsecond row"_qs;
+    view->setText(text);
+    QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(view.get())->textInterface();
+    int start = -1;
+    int end = -1;
+    const QString attributes = reader->attributes(3, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, int(text.size()));
+    // "name:value;" pairs, as Qt's text areas write them; a family is
+    // quoted, with \ : , = ; and " escaped by a backslash.
+    QMap<QString, QString> said;
+    QString name, value;
+    bool in_value = false;
+    for (qsizetype i = 0; i < attributes.size(); ++i) {
+        const QChar c = attributes[i];
+        if (c == u'\\' && i + 1 < attributes.size()) {
+            (in_value ? value : name) += attributes[++i];
+        } else if (!in_value && c == u':') {
+            in_value = true;
+        } else if (in_value && c == u';') {
+            said.insert(name, value);
+            name.clear();
+            value.clear();
+            in_value = false;
+        } else {
+            (in_value ? value : name) += c;
         }
     }
+
+    QTextLayout layout(text.first(5), view->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QVERIFY(!runs.isEmpty());
+    const QRawFont drawn = runs.first().rawFont();
+    QCOMPARE(said.value(u"font-family"_qs), u'"' + drawn.familyName() + u'"');
+    QCOMPARE(said.value(u"font-size"_qs),
+             QStringLiteral("%1pt").arg(qRound(drawn.pixelSize() * 72 / view->logicalDpiY())));
+    QCOMPARE(said.value(u"font-weight"_qs), drawn.weight() > QFont::Normal ? u"bold"_qs : u"normal"_qs);
+    QCOMPARE(said.value(u"font-style"_qs), drawn.style() == QFont::StyleNormal ? u"normal"_qs
+                                               : drawn.style() == QFont::StyleItalic ? u"italic"_qs
+                                                                                     : u"oblique"_qs);
+
+    // The paper is what a corner far from the text shows; the ink is the
+    // colour of the strokes of the first row.
+    const QImage shown = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto rgb = [](QColor c) {
+        return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+    };
+    const QColor paper = shown.pixelColor(shown.width() - 2, shown.height() - 2);
+    QCOMPARE(said.value(u"background-color"_qs), rgb(paper));
+    const QRect first_row = view->characterRect(0).united(view->characterRect(11));
+    QStringList inks;
+    for (int y = first_row.top(); y <= first_row.bottom(); ++y) {
+        for (int x = first_row.left(); x <= first_row.right(); ++x)
+            inks << rgb(shown.pixelColor(x, y));
+    }
+    QVERIFY(said.value(u"color"_qs) != rgb(paper));
+    QVERIFY2(inks.contains(said.value(u"color"_qs)), qPrintable(attributes));
+}
+
+// The interfaces count in int: a longer text reads as its first INT_MAX
+// units, and nothing it answers is negative or past INT_MAX.
+void TestTextView::screen_readers_read_a_text_past_int_max_as_its_first_int_max_units()
+{
+    TextView* big = view_past_int_max();
+    QVERIFY2(big, "no address space for a text of 2^31 units");
+    QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(big)->textInterface();
+    QCOMPARE(reader->characterCount(), INT_MAX);
+    QCOMPARE(reader->text(INT_MAX - 11, INT_MAX), u"The end, Zr"_qs.last(11));
+    QCOMPARE(reader->text(INT_MAX - 2, INT_MAX), u"Zr"_qs);
+    // A selection and a caret beyond what it reads end where it ends.
+    big->setSelection(INT_MAX - 2, big->text().size() - 10);
+    int start = -1;
+    int end = -1;
+    reader->selection(0, &start, &end);
+    QCOMPARE(start, INT_MAX - 2);
+    QCOMPARE(end, INT_MAX);
+    QCOMPARE(reader->cursorPosition(), INT_MAX);
+    QVERIFY(!reader->attributes(INT_MAX - 1, &start, &end).isEmpty());
+    QCOMPARE(start, 0);
+    QCOMPARE(end, INT_MAX);
+}
+
+void TestTextView::screen_readers_find_words_and_lines_up_to_int_max_data()
+{
+    QTest::addColumn<int>("offset");
+    const int last_line = int(past_int_max_tail_at + past_int_max_tail.indexOf(u"The"));
+    QTest::newRow("the start of the last line") << last_line;
+    QTest::newRow("in the last line") << last_line + 5;
+    QTest::newRow("the word before the end") << INT_MAX - 4;
+    QTest::newRow("a word cut by the end") << INT_MAX - 1;
+    QTest::newRow("the end") << INT_MAX;
+    QTest::newRow("-1, the end") << -1;
+    QTest::newRow("-2, a caret past the end") << -2;
+}
+
+// As Qt's own search over a text that ended at INT_MAX. The text before is
+// U+0000 on one line, a sentence of 2^31 units: sentences and the whole
+// text are not asked for.
+void TestTextView::screen_readers_find_words_and_lines_up_to_int_max()
+{
+    QFETCH(int, offset);
+    TextView* big = view_past_int_max();
+    QVERIFY2(big, "no address space for a text of 2^31 units");
+    big->setSelection(big->text().size() - 10, big->text().size() - 10);
+    QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(big)->textInterface();
+    const QString reached = past_int_max_tail.first(INT_MAX - past_int_max_tail_at);
+    const QString difference = difference_from_qt(
+        reader, reached, past_int_max_tail_at, offset,
+        {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::LineBoundary,
+         QAccessible::ParagraphBoundary});
+    if (!difference.isEmpty())
+        QFAIL(qPrintable(difference));
 }
 
 QTEST_MAIN(TestTextView)
