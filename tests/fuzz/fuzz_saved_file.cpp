@@ -1,7 +1,7 @@
 // Fuzzes saving and loading through real files, over every kind of old file
 // the writer treats apart and with any one of its system calls failing.
 //
-// The input's first five bytes choose the save:
+// The input's first six bytes choose the save:
 //   byte 0  bit 0: CR LF line ends; bits 1-2: where it goes (the old file; a
 //           new name; the old file with a second hard link, so that it is
 //           written in place; a symbolic link to the old file); bits 3-7:
@@ -18,9 +18,14 @@
 //           eighth); bits 3-7: the size limit, in 8 bytes
 //   byte 4  bits 0-2: the old file's inode flags (chattr: +d, +A, both, +i
 //           or +a; the last two as root); bit 3: the folder gives new files
-//           an ACL of its own (the old file has none); bit 4: a copy that a
-//           killed save left lies beside the file; bit 5: so does a user's
-//           file named as an earlier version named its copies
+//           an ACL of its own (the old file has none); bits 4-5: a copy
+//           lies beside the file (none; one a killed save left; one of
+//           those with a second name; one a running save holds locked);
+//           bit 6: so does a user's file named as an earlier version named
+//           its copies
+//   byte 5  bits 0-1: the symbolic link's way to the old file (directly;
+//           through two more links; by a target of 300 bytes; through more
+//           links than the kernel follows)
 // and the rest is the text as UTF-16 code units, so that lone surrogates
 // come up. A text with one must be refused, naming its line or its place in
 // the key. Any other save fails only for a read-only, immutable or
@@ -52,6 +57,7 @@
 #include <optional>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -273,12 +279,34 @@ void make_old_file(std::uint8_t how, std::uint8_t flags, Target target, const Na
     check(::chmod(path.constData(), modes[how & 7]) == 0);
     if (target == Target::SecondLink)
         check(::link(path.constData(), encoded(names.other).constData()) == 0);
-    if (target == Target::SymbolicLink)
-        check(::symlink(QFile::encodeName(name).constData(), encoded(names.link).constData()) == 0);
     // Only root may make a file immutable or append-only.
     const int wanted = flag_choices[flags & 7];
     check(set_flags(path, wanted) || ((wanted & refused_flags) && ::geteuid() != 0));
 }
+
+enum class LinkShape { Direct, Chain, LongTarget, TooManyLinks };
+
+// A symbolic link named names.link that leads to the old file.
+void make_link(LinkShape shape, const Names& names)
+{
+    const auto link = [](const QByteArray& target, const QString& name) {
+        check(::symlink(target.constData(), encoded(name).constData()) == 0);
+    };
+    const QByteArray saved = QFile::encodeName(names.saved);
+    if (shape == LinkShape::LongTarget)
+        return link(QByteArray("./").repeated(150) + saved, names.link);
+    // As many links as the kernel follows (40), and one more.
+    const int more = shape == LinkShape::Direct ? 0 : shape == LinkShape::Chain ? 2 : 40;
+    QString from = names.link;
+    for (int i = 1; i <= more; ++i) {
+        const QString next = QStringLiteral(".link-%1").arg(i);
+        link(QFile::encodeName(next), from);
+        from = next;
+    }
+    link(saved, from);
+}
+
+enum class CopyBeside { None, Stale, StaleWithSecondName, Locked };
 
 // How a save names its copy of `name` while writing it: the name cut to 200
 // bytes at most, between characters.
@@ -296,6 +324,22 @@ void make_file(const QString& name)
     const int fd = ::open(encoded(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     check(fd >= 0 && ::write(fd, "an old copy\n", 12) == 12 && ::close(fd) == 0);
 }
+
+// A lock on a copy, as a save that is still writing it holds one.
+class HeldLock {
+public:
+    explicit HeldLock(const QString& name)
+        : fd_(::open(encoded(name).constData(), O_RDONLY | O_CLOEXEC))
+    {
+        check(fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0);
+    }
+    ~HeldLock() { ::close(fd_); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+private:
+    int fd_;
+};
 
 // The index of the first UTF-16 unit that is half of no pair, or -1.
 ORACLE qsizetype first_lone_surrogate(const QString& text)
@@ -407,7 +451,7 @@ Outcome save(const QString& path, const QString& text, qsizetype tail, quindle::
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 5)
+    if (size < 6)
         return 0;
     const auto line_ends = data[0] & 1 ? quindle::LineEnds::CrLf : quindle::LineEnds::Lf;
     const auto target = Target((data[0] >> 1) & 3);
@@ -415,8 +459,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int nth = data[3] & 7;
     const rlim_t size_limit = rlim_t(data[3] >> 3) * 8;
     const bool folder_acl = data[4] & 8;
-    QString text(qsizetype((size - 5) / 2), Qt::Uninitialized);
-    std::memcpy(text.data(), data + 5, size_t(text.size()) * 2);
+    const auto copy_beside = CopyBeside((data[4] >> 4) & 3);
+    const auto link_shape = LinkShape(data[5] & 3);
+    QString text(qsizetype((size - 6) / 2), Qt::Uninitialized);
+    std::memcpy(text.data(), data + 6, size_t(text.size()) * 2);
     const qsizetype tail = std::min<qsizetype>(data[0] >> 3, text.size());
 
     empty_folder();
@@ -424,15 +470,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Names names(data[1] & 128);
     if (existed)
         make_old_file(data[1], data[4], target, names);
+    if (target == Target::SymbolicLink)
+        make_link(link_shape, names);
     const QString& saved = names.saved;
     const QString& name = target == Target::NewName        ? names.fresh
                           : target == Target::SymbolicLink ? names.link
                                                            : saved;
     const QString written = target == Target::NewName ? name : saved;
     const QString stale = copy_name(written, ".quindle-save-00c0ffee00c0ffee");
-    if (data[4] & 16)
+    if (copy_beside != CopyBeside::None)
         make_file(stale);
-    if (data[4] & 32)
+    if (copy_beside == CopyBeside::StaleWithSecondName)
+        check(::link(encoded(stale).constData(), encoded(QStringLiteral("copy.txt")).constData()) == 0);
+    std::optional<HeldLock> lock;
+    if (copy_beside == CopyBeside::Locked)
+        lock.emplace(stale);
+    if (data[4] & 64)
         make_file(copy_name(written, ".1a2b3c"));
     std::optional<Snapshot> old = existed ? std::optional(snapshot(saved)) : std::nullopt;
     const FolderAcl acl_of_folder(folder_acl);
@@ -449,7 +502,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         old->mode &= ~mode_t(02000) | (snapshot(saved).mode & 02000);
 
     if (const auto& failure = outcome.failure) {
-        const bool refused = existed && ((old->mode & 0222) == 0 || (old->flags & refused_flags));
+        const bool refused = existed
+                             && ((old->mode & 0222) == 0 || (old->flags & refused_flags)
+                                 || (target == Target::SymbolicLink
+                                     && link_shape == LinkShape::TooManyLinks));
         const bool over_limit = choice && !choice->call && rlim_t(expected.size()) > size_limit;
         check(broken >= 0 || refused || outcome.fault_fired || over_limit);
         if (broken >= 0 && !refused && !outcome.fault_fired)
@@ -467,6 +523,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     check(broken < 0 && !outcome.data_lost);
+    check(target != Target::SymbolicLink || link_shape != LinkShape::TooManyLinks);
     check(bytes_of(written) == expected);
     QString as_written = text;
     if (line_ends == quindle::LineEnds::CrLf)
@@ -480,7 +537,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     after.sort();
     const QStringList cleaned = [&] {
         QStringList names = after;
-        names.removeOne(stale);
+        if (copy_beside == CopyBeside::Stale)
+            names.removeOne(stale);
         return names;
     }();
     check(entries() == cleaned || (outcome.fault_fired && entries() == after));
