@@ -1,25 +1,58 @@
-// Fuzzes the key guesser: the input's first byte gives the longest key
-// allowed (from -2 to 13), the second how many keys to ask for (from -2 to
-// 13), and the rest is the text as UTF-16, unpaired surrogates and all. The
-// answer must keep within its limits, every key in its shortest form.
+// Fuzzes the key guesser on short texts and small key limits, where a run
+// takes milliseconds and every path of the search (every key of a short
+// length, climbing, climbing in pairs, giving a length up) is a few
+// mutations away. The answer must keep within its limits, every key in its
+// shortest form.
+//
+// The input: its first byte picks the longest key allowed (-1 to 5, small
+// ones most often; at most 3 for a text of few letters), the second how many
+// keys to ask for (-1 to 6) and, in its top bit, whether the text is
+// repeated past the letters the guesser reads at most (the key limit then 1,
+// so that such a run stays short too). The rest is the text, a byte a
+// character where it can be, so that mutations make letters rather than the
+// rare Latin letter of random UTF-16:
+//   00..7F  that ASCII character
+//   80..EF  U+00C0 + (byte - 80): Latin-1 and Latin Extended-A, letters
+//           of other alphabets (a turn of the key each) and a few signs
+//   F0..F7  a lone high surrogate          F8..FB  a lone low surrogate
+//   FC      a letter outside the BMP (a pair)
+//   FD      a sign outside the BMP (a pair)
+//   FE, FF  the next two bytes as one UTF-16 unit, little-endian
 #include "cipher.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <set>
+#include <vector>
+
+// The checks are the oracle, not the code under test: coverage of them would
+// only steer the fuzzer towards them.
+#define ORACLE __attribute__((no_sanitize("coverage")))
 
 namespace {
 
-void check(bool condition)
+// The longest keys allowed, a byte's choice: five digits are enough for
+// every path of the search, and longer keys only slow each run down.
+constexpr int key_limits[] = {-1, 0, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 4, 5};
+
+// Past the letters the guesser reads (2000), with some to spare.
+constexpr int repeat_to_letters = 2100;
+
+// Below this many letters the guesser tries every key of four digits, a
+// tenth of a second under the sanitizers; every key of three digits takes
+// that path as well, in a hundredth.
+constexpr int every_key_letters = 48;
+
+ORACLE void check(bool condition)
 {
     if (!condition)
         std::abort();
 }
 
-bool is_shortest_form(const std::vector<int>& key)
+ORACLE bool is_shortest_form(const std::vector<int>& key)
 {
     const std::size_t n = key.size();
     for (std::size_t p = 1; p < n; ++p) {
@@ -32,12 +65,38 @@ bool is_shortest_form(const std::vector<int>& key)
     return true;
 }
 
-int latin_letters(QStringView text)
+ORACLE int latin_letters(QStringView text)
 {
     int count = 0;
     for (QChar c : text)
         count += (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
     return count;
+}
+
+QString text_of(const std::uint8_t* data, std::size_t size)
+{
+    QString text;
+    text.reserve(qsizetype(size));
+    for (std::size_t i = 0; i < size; ++i) {
+        const std::uint8_t b = data[i];
+        if (b < 0x80) {
+            text += QChar(char16_t(b));
+        } else if (b < 0xF0) {
+            text += QChar(char16_t(0x00C0 + (b - 0x80)));
+        } else if (b < 0xF8) {
+            text += QChar(char16_t(0xD800 + (b & 7)));
+        } else if (b < 0xFC) {
+            text += QChar(char16_t(0xDC00 + (b & 3)));
+        } else if (b == 0xFC) {
+            text += QStringView(u"\U00010000"); // LINEAR B SYLLABLE B008 A
+        } else if (b == 0xFD) {
+            text += QStringView(u"\U0001F600"); // an emoji, no letter
+        } else if (i + 2 < size) {
+            text += QChar(char16_t(data[i + 1] | data[i + 2] << 8));
+            i += 2;
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -46,18 +105,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 2)
         return 0;
-    const int max_key_length = int(data[0] % 16) - 2;
-    const int count = int(data[1] % 16) - 2;
-    const std::size_t units = (size - 2) / 2;
-    std::u16string text(units, u'\0');
-    std::memcpy(text.data(), data + 2, units * 2);
+    int max_key_length = key_limits[data[0] % std::size(key_limits)];
+    const int count = int(data[1] % 8) - 1;
+    QString text = text_of(data + 2, size - 2);
+    const int letters = latin_letters(text);
+    if ((data[1] & 0x80) && letters > 0) {
+        text = text.repeated(repeat_to_letters / letters + 1);
+        max_key_length = std::min(max_key_length, 1);
+    } else if (letters < every_key_letters) {
+        max_key_length = std::min(max_key_length, 3);
+    }
 
-    const auto keys = cipher::guess_keys(QStringView(text.data(), qsizetype(units)),
-                                         max_key_length, count);
+    const auto keys = cipher::guess_keys(text, max_key_length, count);
     check(keys.size() <= std::size_t(std::max(count, 0)));
     if (!keys.empty())
-        check(latin_letters(QStringView(text.data(), qsizetype(units)))
-              >= cipher::guess_keys_min_letters);
+        check(latin_letters(text) >= cipher::guess_keys_min_letters);
     std::set<std::vector<int>> distinct;
     for (const auto& key : keys) {
         check(!key.empty() && int(key.size()) <= max_key_length);
