@@ -514,6 +514,16 @@ std::optional<WriteFailure> write_in_place(const Place& place, QByteArrayView by
         failure.not_regular = true;
         return failure;
     }
+    // Claiming space and writing clear the set-user-id and set-group-id
+    // bits, the kernel's guard for a changed program; the file's owner
+    // keeps what they set, as a replaced file keeps it, failure or not.
+    const auto keep_set_id_bits = [&] {
+        struct stat after {};
+        if (file.valid() && ::fstat(file.get(), &after) == 0 && after.st_uid == ::geteuid()
+            && (after.st_mode & 07777) != (now.st_mode & 07777))
+            (void)::fchmod(file.get(), now.st_mode & 07777);
+    };
+    const auto on_failure = qScopeGuard(keep_set_id_bits);
     if (!bytes.isEmpty() && ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0
         && errno != EOPNOTSUPP && errno != ENOSYS)
         return failed(errno);
@@ -525,6 +535,8 @@ std::optional<WriteFailure> write_in_place(const Place& place, QByteArrayView by
         done = ::ftruncate(file.get(), off_t(bytes.size())) == 0;
         changed = changed || done;
     }
+    if (done)
+        keep_set_id_bits();
     done = done && synced(file, bytes.size()) && file.close();
     if (!done) {
         WriteFailure failure = failed(errno);

@@ -846,6 +846,7 @@ void TestTextFile::save_keeps_what_the_file_was_data()
         QTest::addRow("a group the user is not in, %s", who) << u"group"_qs << as_root;
         QTest::addRow("folder without write permission, %s", who) << u"locked folder"_qs << as_root;
         QTest::addRow("set-group-id and odd mode, %s", who) << u"mode"_qs << as_root;
+        QTest::addRow("set-group-id program written in place, %s", who) << u"set-id in place"_qs << as_root;
         QTest::addRow("saved through a symbolic link, %s", who) << u"symlink"_qs << as_root;
         QTest::addRow("chattr +A +d, %s", who) << u"flags"_qs << as_root;
     }
@@ -902,6 +903,10 @@ void TestTextFile::save_keeps_what_the_file_was()
         QCOMPARE(chmod(QFile::encodeName(folder).constData(), 0555), 0);
     } else if (kind == u"mode") {
         QCOMPARE(chmod(name.constData(), 02604), 0);
+    } else if (kind == u"set-id in place") {
+        // Group-executable: a write by the owner clears the set-group-id bit.
+        QCOMPARE(link(name.constData(), QFile::encodeName(second_name).constData()), 0);
+        QCOMPARE(chmod(name.constData(), 02775), 0);
     } else if (kind == u"flags") {
         if (flags_of(path) < 0)
             QSKIP("this file system keeps no inode flags");
@@ -933,7 +938,7 @@ void TestTextFile::save_keeps_what_the_file_was()
     QCOMPARE(attributes_of(path), attributes);
     QCOMPARE(flags_of(path), flags);
     QCOMPARE(entries_of(folder), entries);
-    if (kind == u"hard link") {
+    if (kind == u"hard link" || kind == u"set-id in place") {
         QCOMPARE(bytes_of(second_name), QByteArray("the new words\n"));
         QCOMPARE(after.st_ino, before.st_ino);
     }

@@ -496,9 +496,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Outcome outcome
         = save(folder().filePath(name), text, tail, line_ends, choice, nth, size_limit);
     // Space claimed for the old file, or a write into it, by anyone but root
-    // makes the kernel clear its set-group-ID bit (when group-executable):
-    // the in-place path loses it, even when it fails before changing a byte.
-    if (old && ::geteuid() != 0 && (target == Target::SecondLink || outcome.fault_fired))
+    // makes the kernel clear its set-group-ID bit (when group-executable);
+    // the in-place path sets it back, unless a failed call kept it from it.
+    if (old && ::geteuid() != 0 && outcome.fault_fired)
         old->mode &= ~mode_t(02000) | (snapshot(saved).mode & 02000);
 
     if (const auto& failure = outcome.failure) {
