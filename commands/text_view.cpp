@@ -1,6 +1,6 @@
 #include "text_view.h"
 
-#include "run_command.h"
+#include "progress_strip.h"
 #include "text_view_accessible.h"
 
 #include <QAccessible>
@@ -53,6 +53,7 @@ void TextView::setText(const QString& text)
     const bool had_selection = hasSelection();
     withdrawPrimarySelection();
     text_ = text;
+    wrap_cost_ = wrap_cost(text_);
     anchor_ = position_ = 0;
     goal_x_ = -1;
     rows_.clear();
@@ -186,15 +187,16 @@ void TextView::paintEvent(QPaintEvent*)
 void TextView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    // Re-wrapping 100 Mi characters takes some 0.4 s: a big text waits
-    // until the window has its new size, its old rows shown meanwhile, so
-    // that dragging the window's edge wraps it once, not at every step.
+    // Re-wrapping 100 Mi characters takes some 0.4 s, and 1 Mi of a script
+    // that changes shape some 0.1 s: a text costly to wrap waits until the
+    // window has its new size, its old rows shown meanwhile, so that
+    // dragging the window's edge wraps it once, not at every step.
     constexpr qsizetype rewrap_at_once_below = 4 * 1024 * 1024;
     constexpr int settle_ms = 150;
     if (wrapWidth() == wrapped_at_) {
         rewrap_later_.stop();
         updateScrollRange();
-    } else if (text_.size() < rewrap_at_once_below) {
+    } else if (wrap_cost_ < rewrap_at_once_below) {
         rewrap();
     } else {
         rewrap_later_.start(settle_ms, this);
@@ -313,7 +315,8 @@ void TextView::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == rewrap_later_.timerId()) {
         rewrap_later_.stop();
-        with_busy_cursor([this] { rewrap(); });
+        StepProgress progress(window(), QStringLiteral("Wrapping the text again"), wrap_cost_);
+        rewrap();
         return;
     }
     if (event->timerId() != blink_.timerId()) {

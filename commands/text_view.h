@@ -89,6 +89,7 @@ private:
     void notifySelection(qsizetype old_anchor, qsizetype old_position);
 
     QString text_;
+    qsizetype wrap_cost_ = 0; // of text_, in plain units (wrap_cost)
     TextRows rows_;
     qreal wrapped_at_ = -1;
     qreal row_height_ = 1;

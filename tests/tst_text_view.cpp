@@ -68,6 +68,8 @@ private Q_SLOTS:
     void resizing_rewraps_and_keeps_the_top_row();
     void a_big_text_wraps_as_its_pieces_do();
     void a_big_text_rewraps_once_the_resizing_stops();
+    void a_line_wrapped_in_parts_wraps_as_one_data();
+    void a_line_wrapped_in_parts_wraps_as_one();
     void the_wheel_and_the_keys_scroll();
     void selects_by_keyboard_data();
     void selects_by_keyboard();
@@ -269,6 +271,46 @@ void TestTextView::a_big_text_wraps_as_its_pieces_do()
             QFAIL(qPrintable(QStringLiteral("row %1 differs").arg(row)));
     }
     QCOMPARE(view->rowStart(view->rowCount() - 1), text.size());
+}
+
+// A long paragraph costly to wrap is cut into parts for threads; the rows
+// and their directions are those one thread finds.
+void TestTextView::a_line_wrapped_in_parts_wraps_as_one_data()
+{
+    QTest::addColumn<QString>("text");
+    // Enough for several parts, and costly enough to be worth threads.
+    const qsizetype costly = 400'000;
+    const QString arabic = u"\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 "
+                           u"\u0643\u062A\u0627\u0628 \u0627\u0644\u0633\u0644\u0627\u0645\u064F "_qs;
+    QTest::newRow("Arabic") << arabic.repeated(costly / arabic.size());
+    // Its first strong letter is Latin, far before the cuts.
+    QTest::newRow("Latin first, then Arabic")
+        << u"(12) Note: "_qs + arabic.repeated(costly / arabic.size());
+    QTest::newRow("Arabic and Latin words, with emoji and marks")
+        << (arabic + u"hello w\u0301orld \U0001F600\u200D\U0001F4BB 1893 "_qs).repeated(costly / (arabic.size() + 24));
+    // Every row as long as the next: wrapping on from before a cut may not
+    // meet a row the part starts.
+    QTest::newRow("one word again and again")
+        << u"\u0645\u0645\u0645 "_qs.repeated(costly / 4);
+    QTest::newRow("long and short lines")
+        << (arabic.repeated(costly / arabic.size() / 20) + u"\nshort\n\n"_qs).repeated(20);
+}
+
+void TestTextView::a_line_wrapped_in_parts_wraps_as_one()
+{
+    QFETCH(QString, text);
+    const QFont font = quindle::arial(14);
+    quindle::TextRows one;
+    one.build(text, font, 377, 80, 1);
+    quindle::TextRows parts;
+    parts.build(text, font, 377, 80);
+    QCOMPARE(parts.count(), one.count());
+    for (qsizetype row = 0; row < one.count(); ++row) {
+        if (parts.start(row) != one.start(row) || parts.right_to_left(row) != one.right_to_left(row))
+            QFAIL(qPrintable(QStringLiteral("row %1 starts at %2 (%3), not %4 (%5)")
+                                 .arg(row).arg(parts.start(row)).arg(parts.right_to_left(row))
+                                 .arg(one.start(row)).arg(one.right_to_left(row))));
+    }
 }
 
 // Dragging the window's edge resizes the view many times; a big text keeps
