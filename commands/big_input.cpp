@@ -5,6 +5,7 @@
 #include "notice_bar.h"
 #include "progress_strip.h"
 #include "run_command.h"
+#include "text_rows.h"
 #include "text_view.h"
 
 #include <QApplication>
@@ -297,7 +298,7 @@ bool paste_too_big_to_edit(ProgramState& state, const QString& pasted)
                       Refusal{QString(), QStringLiteral("Paste did nothing"),
                               QStringLiteral("Close other programs and try again, or paste a "
                                              "smaller text.")});
-    StepProgress progress(state.screen, QStringLiteral("Pasting"), shape.units);
+    StepProgress progress(state.screen, QStringLiteral("Pasting"), std::max(shape.units, wrap_cost(text)));
     set_input_text(state, text, shape);
     return true;
 }

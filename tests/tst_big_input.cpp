@@ -8,6 +8,7 @@
 #include "notice_bar.h"
 #include "progress_strip.h"
 #include "save_dialog.h"
+#include "text_rows.h"
 #include "text_view.h"
 
 #include <QAccessible>
@@ -540,6 +541,13 @@ void TestBigInput::long_steps_show_their_progress()
     w->state.key_entry->setText(u"42"_qs);
     QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
     QCOMPARE(shown, QStringList());
+
+    // Small, but in a script whose letters change shape: slow to wrap.
+    const QString arabic = u"\u0645\u0631\u062D\u0628\u0627 "_qs;
+    upload(arabic.repeated(quindle::slow_text_units / quindle::shaped_unit_cost / 5 + 1));
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    QCOMPARE(shown, (QStringList{u"Loading loaded.txt"_qs, u"Encoding"_qs}));
+    shown.clear();
 
     const QString text = u"a line of the big text\n"_qs.repeated(quindle::slow_text_units / 23 + 1);
     upload(text);
