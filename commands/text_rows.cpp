@@ -432,6 +432,18 @@ void run_in_threads(size_t count, const std::function<void(size_t)>& job)
     }
 }
 
+// The same font, with data of its own. Copies of a font share it, and with
+// it the font engines it last found, which belong to the font cache of one
+// thread: threads sharing it look their engines up again and again (a line
+// of Arabic and Latin words took 3.9 s in 8 threads, 2.2 s so).
+QFont font_of_its_own(const QFont& font)
+{
+    QFont own(font);
+    own.setWordSpacing(font.wordSpacing() + 1);
+    own.setWordSpacing(font.wordSpacing());
+    return own;
+}
+
 // The last of `starts` (each `offset` on) sure to be a row start of the
 // whole text although the rows were wrapped only up to `cut`: far enough
 // before it, or where a paragraph starts.
@@ -457,7 +469,9 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
 
     const size_t count = cuts.size() - 1;
     std::vector<TextRows> parts(count);
-    const std::vector<QFont> fonts(count, font);
+    std::vector<QFont> fonts;
+    for (size_t i = 0; i < count; ++i)
+        fonts.push_back(font_of_its_own(font));
     run_in_threads(count, [&](size_t i) {
         parts[i].build_part(text.mid(cuts[i].at, cuts[i + 1].at - cuts[i].at), fonts[i], width, tab_stop);
     });
