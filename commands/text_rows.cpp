@@ -369,7 +369,7 @@ std::vector<TextRows::Cut> TextRows::cuts_for_threads(QStringView text, int most
     const int threads = int(std::clamp<qsizetype>(std::min<qsizetype>(QThread::idealThreadCount(), n / shortest_part),
                                                   1, std::max(1, most_threads)));
     std::vector<Cut> cuts{{0, false}};
-    if (threads > 1 && wrap_cost(text) >= parallel_from && address_space_is_ample()) {
+    if (threads > 1 && (n >= parallel_from || wrap_cost(text) >= parallel_from) && address_space_is_ample()) {
         const qsizetype part = n / threads;
         for (int i = 1; i < threads; ++i) {
             const qsizetype target = std::max(cuts.back().at + 1, part * i);
