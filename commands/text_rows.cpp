@@ -201,6 +201,15 @@ bool cluster_starts_after_space(QStringView text, qsizetype at)
 
 } // namespace
 
+QFont font_of_its_own(const QFont& font)
+{
+    // Any change detaches it; changed back, it is the same font.
+    QFont own(font);
+    own.setWordSpacing(font.wordSpacing() + 1);
+    own.setWordSpacing(font.wordSpacing());
+    return own;
+}
+
 qsizetype wrap_cost(QStringView text)
 {
     const char16_t* p = text.utf16();
@@ -430,18 +439,6 @@ void run_in_threads(size_t count, const std::function<void(size_t)>& job)
         if (failure)
             std::rethrow_exception(failure);
     }
-}
-
-// The same font, with data of its own. Copies of a font share it, and with
-// it the font engines it last found, which belong to the font cache of one
-// thread: threads sharing it look their engines up again and again (a line
-// of Arabic and Latin words took 3.9 s in 8 threads, 2.2 s so).
-QFont font_of_its_own(const QFont& font)
-{
-    QFont own(font);
-    own.setWordSpacing(font.wordSpacing() + 1);
-    own.setWordSpacing(font.wordSpacing());
-    return own;
 }
 
 // The last of `starts` (each `offset` on) sure to be a row start of the

@@ -74,6 +74,13 @@ private:
 // The length of the paragraph break at `position`, 0 when there is none.
 qsizetype paragraph_break_at(QStringView text, qsizetype position);
 
+// The same font, with data of its own, for another thread. Copies of a font
+// share it, and with it the font engines it last found, which belong to the
+// font cache of one thread: threads sharing it look their engines up again
+// and again (a line of Arabic and Latin words took 3.9 s in 8 threads, 2.2 s
+// with a font each).
+QFont font_of_its_own(const QFont& font);
+
 // What wrapping `text` costs, in UTF-16 units of plain text: a unit of a
 // script whose letters change shape with their neighbours costs as much as
 // shaped_unit_cost of them, since each of its rows is laid out to be measured.

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void resizing_rewraps_and_keeps_the_top_row();
     void a_big_text_wraps_as_its_pieces_do();
     void a_big_text_rewraps_once_the_resizing_stops();
+    void a_costly_text_rewraps_while_the_window_answers();
     void a_line_wrapped_in_parts_wraps_as_one_data();
     void a_line_wrapped_in_parts_wraps_as_one();
     void the_wheel_and_the_keys_scroll();
@@ -271,6 +272,44 @@ void TestTextView::a_big_text_wraps_as_its_pieces_do()
             QFAIL(qPrintable(QStringLiteral("row %1 differs").arg(row)));
     }
     QCOMPARE(view->rowStart(view->rowCount() - 1), text.size());
+}
+
+// Arabic, whose letters change shape, is costly to wrap for its size: at a
+// new width it re-wraps once the resizing stops, while events go on being
+// handled, and then has the rows a new view would.
+void TestTextView::a_costly_text_rewraps_while_the_window_answers()
+{
+    const QString arabic = u"\u0645\u0631\u062D\u0628\u0627 \u0643\u062A\u0627\u0628 "_qs;
+    const QString text = arabic.repeated((1 << 20) / arabic.size());
+    // No caret blinking: the view's only timer is then its re-wrap's.
+    view->clearFocus();
+    set_wrap_width(*view, 200);
+    view->setText(text);
+    const qsizetype narrow_rows = view->rowCount();
+    struct Watch : QObject {
+        bool settled = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            settled |= event->type() == QEvent::Timer;
+            return false;
+        }
+    } watch;
+    view->installEventFilter(&watch);
+    int answered = 0;
+    QTimer tick;
+    tick.setInterval(1);
+    connect(&tick, &QTimer::timeout, [&] {
+        if (watch.settled && view->rowCount() == narrow_rows)
+            ++answered;
+    });
+    tick.start();
+    set_wrap_width(*view, 300);
+    QTRY_VERIFY_WITH_TIMEOUT(view->rowCount() != narrow_rows, 30000);
+    QVERIFY(answered > 0);
+    quindle::TextRows fresh;
+    fresh.build(text, view->font(), 300, 80);
+    QCOMPARE(view->rowCount(), fresh.count());
+    QCOMPARE(view->rowStart(view->rowCount() / 2), fresh.start(fresh.count() / 2));
 }
 
 // A long paragraph costly to wrap is cut into parts for threads; the rows
