@@ -260,11 +260,11 @@ void shaped_line_row(qsizetype size_mib, bool latin)
     QApplication::processEvents();
     timer.restart();
     // The view re-wraps once the resizing has stopped.
-    longest_wait_until([&] { return view->rowCount() != rows; });
+    const double longest = longest_wait_until([&] { return view->rowCount() != rows; });
     const double rewrap = seconds_since(timer);
-    std::printf("| %lld Mi characters of Arabic%s in one line | %6.3f s | %6.3f s | %4.1f | %6.3f s | %6.3f s |\n",
+    std::printf("| %lld Mi characters of Arabic%s in one line | %6.3f s | %6.3f s | %4.1f | %6.3f s | %6.3f s | %6.3f s |\n",
                 static_cast<long long>(size_mib), latin ? " and Latin" : "", one_thread, in_parts,
-                one_thread / in_parts, load, rewrap);
+                one_thread / in_parts, load, rewrap, longest);
     std::fflush(stdout);
 }
 
@@ -294,9 +294,10 @@ int main(int argc, char** argv)
         many_lines_row(lines);
 
     std::printf("\nA long line of a script that changes shape: its wrap by one thread and in\n"
-                "parts, its load, and a new width (from the end of the resizing).\n\n");
-    std::printf("| text | one thread | in parts | ratio | load | new width |\n");
-    std::printf("|---|---|---|---|---|---|\n");
+                "parts, its load, and a new width: from the end of the resizing until the new\n"
+                "rows show, and the longest the window went without answering meanwhile.\n\n");
+    std::printf("| text | one thread | in parts | ratio | load | new width | longest wait |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
     shaped_line_row(10, false);
     shaped_line_row(10, true);
     return 0;
