@@ -3,13 +3,17 @@
 // against one bare setPlainText of the same text, with the longest time the
 // event loop went without a turn; a key press in the editor at the longest
 // line it takes and after Edit anyway; the save button with a long line
-// shown read-only; Shift+arrow with a big selection.
+// shown read-only; Shift+arrow with a big selection; texts of many short
+// lines, from which the editor's line limit is chosen; a long line of a
+// script that changes shape, loaded and wrapped again at a new width.
+#include "area_text.h"
 #include "bench_texts.h"
 #include "big_input.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "notice_bar.h"
 #include "text_file.h"
+#include "text_rows.h"
 #include "text_view.h"
 #include "upload_command.h"
 
@@ -184,6 +188,86 @@ void selection_key_row(qsizetype size_mib)
     std::fflush(stdout);
 }
 
+double timed_key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(widget, &release);
+    QApplication::processEvents();
+    return seconds_since(timer);
+}
+
+// `lines` lines of one character: where the program puts them and how long
+// that takes, then what the editor itself spends on them when given them
+// all the same (the line limit keeps them out past editable_lines):
+// filling it, Ctrl+A, Shift+Up with everything selected, and deleting it all.
+void many_lines_row(qsizetype lines)
+{
+    const QString text = u"x\n"_qs.repeated(lines - 1) + u'x';
+    Window window;
+    window.state.t1->setFocus();
+    QElapsedTimer timer;
+    timer.start();
+    quindle::set_input_text(window.state, text, quindle::shape_of(text));
+    QApplication::processEvents();
+    const double load = seconds_since(timer);
+    const bool read_only = quindle::input_is_read_only(window.state);
+
+    quindle::set_input_text(window.state, QString(), quindle::shape_of(QString()));
+    timer.restart();
+    quindle::set_area_text(window.state.t1, text);
+    QApplication::processEvents();
+    const double fill = seconds_since(timer);
+    QPlainTextEdit* editor = window.state.t1;
+    editor->setFocus();
+    const double select_all = timed_key(editor, Qt::Key_A, Qt::ControlModifier);
+    const double shift_up = timed_key(editor, Qt::Key_Up, Qt::ShiftModifier);
+    timed_key(editor, Qt::Key_A, Qt::ControlModifier);
+    const double delete_all = timed_key(editor, Qt::Key_Delete, Qt::NoModifier);
+    std::printf("| %9lld lines of one character | %s | %6.3f s | %6.3f s | %6.3f s | %6.3f s | %6.3f s |\n",
+                static_cast<long long>(lines), read_only ? "read-only" : "editor", load, fill,
+                select_all, shift_up, delete_all);
+    std::fflush(stdout);
+}
+
+// One line of `mib` Mi characters of Arabic (with Latin words when `latin`):
+// its wrap by one thread and in parts, its load into the read-only input
+// and a new width of the window, each until the window answers again.
+void shaped_line_row(qsizetype size_mib, bool latin)
+{
+    const QString text = bench::arabic_line(size_mib * mib, latin);
+    QElapsedTimer timer;
+    timer.start();
+    quindle::TextRows one;
+    one.build(text, quindle::arial(14), 772, 80, 1);
+    const double one_thread = seconds_since(timer);
+    timer.restart();
+    quindle::TextRows parts;
+    parts.build(text, quindle::arial(14), 772, 80);
+    const double in_parts = seconds_since(timer);
+
+    Window window;
+    timer.restart();
+    quindle::set_input_text(window.state, text, quindle::shape_of(text));
+    QApplication::processEvents();
+    const double load = seconds_since(timer);
+    quindle::TextView* view = window.state.big_input->view();
+    const qsizetype rows = view->rowCount();
+    window.screen->resize(window.screen->width() - 40, window.screen->height());
+    QApplication::processEvents();
+    timer.restart();
+    // The view re-wraps once the resizing has stopped.
+    const double longest = longest_wait_until([&] { return view->rowCount() != rows; });
+    const double rewrap = seconds_since(timer);
+    std::printf("| %lld Mi characters of Arabic%s in one line | %6.3f s | %6.3f s | %4.1f | %6.3f s | %6.3f s | %6.3f s |\n",
+                static_cast<long long>(size_mib), latin ? " and Latin" : "", one_thread, in_parts,
+                one_thread / in_parts, load, rewrap, longest);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -199,5 +283,22 @@ int main(int argc, char** argv)
     longest_line_row();
     save_button_row(20);
     selection_key_row(64);
+
+    std::printf("\nMany short lines: where a load puts them and how long it takes; then the\n"
+                "editor given them directly: its fill, Ctrl+A, Shift+Up with all selected%s,\n"
+                "and Delete of all.\n\n",
+                QGuiApplication::clipboard()->supportsSelection() ? "" : " (no primary selection here)");
+    std::printf("| text | load puts it in | load | editor fill | Ctrl+A | Shift+Up | Delete all |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    for (const qsizetype lines : {quindle::editable_lines, quindle::edit_anyway_lines, qsizetype(5'242'880)})
+        many_lines_row(lines);
+
+    std::printf("\nA long line of a script that changes shape: its wrap by one thread and in\n"
+                "parts, its load, and a new width: from the end of the resizing until the new\n"
+                "rows show, and the longest the window went without answering meanwhile.\n\n");
+    std::printf("| text | one thread | in parts | ratio | load | new width | longest wait |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    shaped_line_row(10, false);
+    shaped_line_row(10, true);
     return 0;
 }

@@ -64,4 +64,20 @@ QString mixed_text(qsizetype code_units)
     return generate(code_units, false, 0.3);
 }
 
+QString arabic_line(qsizetype code_units, bool latin)
+{
+    const QStringList arabic = {u"مرحبا"_qs, u"بالعالم"_qs, u"كتاب"_qs, u"السلام"_qs, u"عليكم"_qs, u"مدينة"_qs};
+    const QStringList words = {u"hello"_qs, u"world"_qs, u"book"_qs, u"1893"_qs};
+    QRandomGenerator rng(7);
+    QString text;
+    text.reserve(code_units + 16);
+    while (text.size() < code_units) {
+        const bool pick_latin = latin && rng.bounded(3) == 0;
+        const QStringList& from = pick_latin ? words : arabic;
+        text += from[rng.bounded(int(from.size()))];
+        text += u' ';
+    }
+    return text.left(code_units);
+}
+
 } // namespace bench

@@ -14,4 +14,8 @@ QString ascii_prose(qsizetype code_units, bool one_line = false);
 // letters and emoji outside the Basic Multilingual Plane.
 QString mixed_text(qsizetype code_units);
 
+// `code_units` of Arabic words in one line; with `latin`, a third of the
+// words Latin ones, for a line that changes direction.
+QString arabic_line(qsizetype code_units, bool latin);
+
 } // namespace bench

@@ -5,6 +5,7 @@
 #include "notice_bar.h"
 #include "progress_strip.h"
 #include "run_command.h"
+#include "text_rows.h"
 #include "text_view.h"
 
 #include <QAction>
@@ -37,6 +38,21 @@ bool line_too_long_to_edit(const TextShape& shape)
     return shape.longest_line > editable_line;
 }
 
+bool too_many_lines_to_edit(const TextShape& shape)
+{
+    return shape.lines > edit_anyway_lines;
+}
+
+// "10.5 million characters" or "10.5 million characters in 374,000 lines",
+// whichever made the text too big.
+QString size_words(const TextShape& shape)
+{
+    const QString units = QStringLiteral("%1 characters").arg(characters(shape.units));
+    if (shape.lines <= editable_lines)
+        return units;
+    return QStringLiteral("%1 in %2 lines").arg(units, QLocale(QLocale::English).toString(shape.lines));
+}
+
 // The note above a read-only input. It stays while the text is shown: it
 // has no close button. Where only the size keeps the text read-only, it
 // offers "Edit anyway".
@@ -53,12 +69,19 @@ void show_note(ProgramState& state)
                                          "characters, and the editor takes lines of up to %2. %3")
                               .arg(characters(shape.longest_line), characters(editable_line),
                                    works_as_typed));
+    } else if (too_many_lines_to_edit(shape)) {
+        note->show_notice(NoticeKind::Information,
+                          QStringLiteral("This text is shown read-only: it has %1 lines, and the "
+                                         "editor takes up to %2. %3")
+                              .arg(QLocale(QLocale::English).toString(shape.lines),
+                                   QLocale(QLocale::English).toString(edit_anyway_lines),
+                                   works_as_typed));
     } else {
         note->show_notice(
             NoticeKind::Information,
-            QStringLiteral("This text (%1 characters) is shown read-only: the editor would be "
+            QStringLiteral("This text (%1) is shown read-only: the editor would be "
                            "slow with it. %2")
-                .arg(characters(shape.units), works_as_typed),
+                .arg(size_words(shape), works_as_typed),
             {QStringLiteral("Edit anyway"), [program] {
                  run_command(program->screen, "edit anyway", [program] { edit_anyway(*program); });
              }});
@@ -189,7 +212,7 @@ BigInput::BigInput(QWidget* parent) : QWidget(parent)
 
 bool too_big_to_edit(const TextShape& shape)
 {
-    return shape.units > editable_size || line_too_long_to_edit(shape);
+    return shape.units > editable_size || shape.lines > editable_lines || line_too_long_to_edit(shape);
 }
 
 void check_input_takes(const ProgramState& state, const TextShape& shape, const Refusal& refusal)
@@ -292,7 +315,9 @@ bool paste_too_big_to_edit(ProgramState& state, const QString& pasted)
     const qsizetype longest_possible =
         state.t1->line_after({cursor.selectionStart(), cursor.selectionEnd(), pasted.size()});
     const qsizetype largest_possible = pasted.size() + state.t1->document()->characterCount();
-    if (longest_possible <= editable_line && largest_possible <= editable_size)
+    const qsizetype most_lines_possible = state.t1->document()->blockCount() + shape_of(pasted).lines - 1;
+    if (longest_possible <= editable_line && largest_possible <= editable_size
+        && most_lines_possible <= editable_lines)
         return false;
 
     QString text = area_text(state.t1);
@@ -305,7 +330,7 @@ bool paste_too_big_to_edit(ProgramState& state, const QString& pasted)
                       Refusal{QString(), QStringLiteral("Paste did nothing"),
                               QStringLiteral("Close other programs and try again, or paste a "
                                              "smaller text.")});
-    StepProgress progress(state.screen, QStringLiteral("Pasting"), shape.units);
+    StepProgress progress(state.screen, QStringLiteral("Pasting"), std::max(shape.units, wrap_cost(text)));
     set_input_text(state, text, shape);
     return true;
 }
@@ -320,6 +345,10 @@ void edit_anyway(ProgramState& state)
             throw Failure(QStringLiteral("a line is too long to edit"),
                           QStringLiteral("The text stays read-only: it has a line longer than "
                                          "the editor takes."));
+        if (too_many_lines_to_edit(state.big_input->shape()))
+            throw Failure(QStringLiteral("too many lines to edit"),
+                          QStringLiteral("The text stays read-only: it has more lines than the "
+                                         "editor takes."));
         check_area_takes(state.t1, state.big_input->shape(), 0,
                          Refusal{QString(), QStringLiteral("The text stays read-only"),
                                  QStringLiteral("Encode, Decode and save work on it as it is.")});

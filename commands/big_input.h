@@ -23,6 +23,19 @@ namespace quindle {
 inline constexpr qsizetype editable_line = 100'000;
 inline constexpr qsizetype editable_size = 10 * 1024 * 1024;
 
+// The most lines the editor is given. Whatever their length, it spends
+// about 3.5 us on each line it takes in and 1.2 us on each it deletes
+// (bench_answering): 150,000 lines load in about half a second, as 10 MiB
+// of prose in lines of 70 characters (141,000 lines) does, while 10 MiB of
+// one-character lines would take 20 s.
+inline constexpr qsizetype editable_lines = 150000;
+
+// The most lines Edit anyway moves into the editor: about as many as 100 MiB
+// of prose has. Past that, what touches every line (deleting the whole text,
+// undoing that, a new width) takes longer than the seconds Edit anyway
+// accepts for its size.
+inline constexpr qsizetype edit_anyway_lines = 1'500'000;
+
 class NoticeBar;
 class TextView;
 
@@ -51,7 +64,7 @@ private:
 };
 
 // Whether editing a text of `shape` in the editor would make a key press
-// take too long.
+// take too long: too many units or lines, or a line too long.
 bool too_big_to_edit(const TextShape& shape);
 
 // Throws Failure, before anything changes, when the input cannot take a
@@ -87,8 +100,9 @@ bool paste_too_big_to_edit(ProgramState& state, const QString& pasted);
 [[noreturn]] void refuse_long_line(qsizetype line_units);
 
 // Moves a read-only input into the editor, which then holds it like a
-// typed text; refused with a notice when a line is too long to edit or the
-// memory for it is not there. The move runs a slice at a time while the
+// typed text; refused with a notice when a line is too long to edit, the
+// text has more than edit_anyway_lines lines, or the memory for it is not
+// there. The move runs a slice at a time while the
 // window goes on answering, with its progress shown and a Cancel button;
 // until it is done, the editor is read-only and the commands read the text
 // from the view, which holds it all.

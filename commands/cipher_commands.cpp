@@ -7,6 +7,7 @@
 #include "progress_strip.h"
 #include "run_command.h"
 #include "text_limits.h"
+#include "text_rows.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,6 +43,8 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
         const qint64 result_bytes = 2 * qint64(input_units(state));
         check_memory(input_text_bytes(state) + result_bytes, refusal);
         QString text = input_text(state);
+        // The output view wraps the result, as slow as the input to wrap.
+        progress.expect(wrap_cost(text));
         // The result has the input's shape; it must fit the output area
         // while the result itself is held beside it.
         check_area_takes(state.t2, shape_of(text), result_bytes, refusal);

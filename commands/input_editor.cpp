@@ -1,5 +1,6 @@
 #include "input_editor.h"
 
+#include "editor_selection.h"
 #include "run_command.h"
 
 #include <QAction>
@@ -87,6 +88,7 @@ std::optional<Replacement> replacement_of(const QKeyEvent* event, QTextCursor cu
 
 InputEditor::InputEditor(QWidget* parent) : QPlainTextEdit(parent)
 {
+    connect(document(), &QTextDocument::contentsChanged, this, &InputEditor::withdraw_emptied_offer);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (user_actions_ > 0 && !isReadOnly())
             Q_EMIT edited_by_user();
@@ -156,7 +158,71 @@ void InputEditor::keyPressEvent(QKeyEvent* event)
     const bool long_work = cursor.selectionEnd() - cursor.selectionStart() >= slow_edit_units
         || ((event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))
             && most_held_ >= slow_edit_units);
-    with_busy_cursor_if(long_work, [&] { QPlainTextEdit::keyPressEvent(event); });
+    // Copy and Cut copy for the clipboard; any other key offers what it selects.
+    const auto handle = [&] { QPlainTextEdit::keyPressEvent(event); };
+    with_busy_cursor_if(long_work, [&] {
+        if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))
+            handle();
+        else
+            offering_selection(handle);
+    });
+}
+
+void InputEditor::mousePressEvent(QMouseEvent* event)
+{
+    offering_selection([&] { QPlainTextEdit::mousePressEvent(event); });
+}
+
+void InputEditor::mouseMoveEvent(QMouseEvent* event)
+{
+    // A drag started here carries an offer too: a drop within the editor
+    // keeps its text before the move takes it away (dropEvent).
+    offering_selection([&] { QPlainTextEdit::mouseMoveEvent(event); });
+}
+
+void InputEditor::mouseReleaseEvent(QMouseEvent* event)
+{
+    offering_selection([&] { QPlainTextEdit::mouseReleaseEvent(event); });
+}
+
+void InputEditor::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    offering_selection([&] { QPlainTextEdit::mouseDoubleClickEvent(event); });
+}
+
+void InputEditor::offering_selection(const std::function<void()>& handle)
+{
+    const bool outer = offer_selection_;
+    offer_selection_ = true;
+    try {
+        handle();
+    } catch (...) {
+        offer_selection_ = outer;
+        throw;
+    }
+    offer_selection_ = outer;
+}
+
+QMimeData* InputEditor::createMimeDataFromSelection() const
+{
+    if (!offer_selection_)
+        return QPlainTextEdit::createMimeDataFromSelection();
+    auto* offer = new OfferedEditorSelection(textCursor());
+    offered_ = offer;
+    return offer;
+}
+
+// An offer of text since deleted is taken back, as a text edit clears its
+// selection; one another program has taken over is left alone.
+void InputEditor::withdraw_emptied_offer()
+{
+    const auto* offer = qobject_cast<const OfferedEditorSelection*>(offered_.data());
+    if (!offer || !offer->is_empty())
+        return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->mimeData(QClipboard::Selection) == offer)
+        clipboard->clear(QClipboard::Selection);
+    offered_ = nullptr;
 }
 
 void InputEditor::resizeEvent(QResizeEvent* event)
@@ -210,6 +276,8 @@ void InputEditor::dropEvent(QDropEvent* event)
             event->ignore();
             return;
         }
+        if (const auto* offer = qobject_cast<const OfferedEditorSelection*>(event->mimeData()))
+            offer->keep();
     }
     QPlainTextEdit::dropEvent(event);
 }

@@ -5,9 +5,12 @@
 //   editor lays it out;
 // - an edit that would leave a line longer than a limit is not made, and
 //   the owner is told.
+// Its selection goes to the primary selection as an offer, read only when
+// asked for; copies for the clipboard and for a drag are made as before.
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -59,6 +62,11 @@ protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
     void resizeEvent(QResizeEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -70,12 +78,18 @@ private:
     auto as_user(Action&& action);
     bool keeps_to_limit(const Replacement& edit);
     void remove_selection(const std::function<void()>& remove);
+    // Runs an event handler of the text edit, which offers the selection
+    // to the primary selection when it changes it.
+    void offering_selection(const std::function<void()>& handle);
+    void withdraw_emptied_offer();
 
     Diversion divert_;
     qsizetype longest_line_ = -1;
     qsizetype most_held_ = 0; // the most units the document held at a key press
     LineRefusal refused_;
     int user_actions_ = 0; // the user's actions under way, nested
+    bool offer_selection_ = false; // what the text edit copies now is an offer
+    mutable QPointer<QMimeData> offered_;
 };
 
 } // namespace quindle

@@ -97,18 +97,26 @@ ProgressStrip* progress_strip_of(QWidget* widget)
 }
 
 StepProgress::StepProgress(QWidget* window, const QString& what, qsizetype units)
+    : window_(window), what_(what)
 {
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    if (units < slow_text_units)
+    expect(units);
+}
+
+void StepProgress::expect(qsizetype units)
+{
+    if (strip_ || units < slow_text_units)
         return;
-    strip_ = progress_strip_of(window);
+    strip_ = progress_strip_of(window_);
     // A step already under way with its own strip keeps it.
     if (!strip_ || strip_->isVisible()) {
         strip_ = nullptr;
         return;
     }
-    strip_->start(what);
-    // Drawn now, without taking any event: the step has not begun yet.
+    strip_->start(what_);
+    strip_->set_fraction(done_);
+    // Drawn now, without taking any event: the step has not begun yet, or
+    // what is left of it has not.
     QWidget* top = strip_->window();
     if (top->layout())
         top->layout()->activate();
@@ -126,6 +134,7 @@ StepProgress::~StepProgress()
 
 void StepProgress::reached(double done)
 {
+    done_ = done;
     if (!strip_)
         return;
     strip_->set_fraction(done);

@@ -60,10 +60,16 @@ public:
     StepProgress(const StepProgress&) = delete;
     StepProgress& operator=(const StepProgress&) = delete;
 
+    // What is left of the step costs as much as a text of `units` plain
+    // UTF-16 units (wrap_cost): the strip shows from now on if that is long.
+    void expect(qsizetype units);
     // The step is `done` (0 to 1) of the way.
     void reached(double done);
 
 private:
+    QWidget* window_ = nullptr;
+    QString what_;
+    double done_ = 0;
     ProgressStrip* strip_ = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -171,7 +172,55 @@ bool address_space_is_ample()
 #endif
 }
 
+// How far before the end of a part its rows may differ from those of the
+// whole text: the part's end closes its last row, and the cluster search
+// looks a little ahead. A row holds at most longest_row units and a cluster.
+constexpr qsizetype unsure_reach = 2 * longest_row;
+
+// Where a long paragraph may be cut for a thread: after a space, before a
+// character that starts a cluster whatever comes before it.
+bool cluster_starts_after_space(QStringView text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size() || text[at - 1] != u' ' || is_paragraph_break(text[at].unicode()))
+        return false;
+    const char16_t c = text[at].unicode();
+    if (QChar::isLowSurrogate(c))
+        return false;
+    const char32_t code = QChar::isHighSurrogate(c) && at + 1 < text.size() ? QChar::surrogateToUcs4(c, text[at + 1].unicode()) : c;
+    switch (QChar::category(code)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+    case QChar::Symbol_Modifier:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace
+
+QFont font_of_its_own(const QFont& font)
+{
+    // Any change detaches it; changed back, it is the same font.
+    QFont own(font);
+    own.setWordSpacing(font.wordSpacing() + 1);
+    own.setWordSpacing(font.wordSpacing());
+    return own;
+}
+
+qsizetype wrap_cost(QStringView text)
+{
+    const char16_t* p = text.utf16();
+    qsizetype shaped = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = p[i];
+        shaped += ((c >= 0x0600) & (c < 0x0E00)) | ((c >= 0x0F00) & (c < 0x1100)) | ((c >= 0x1780) & (c < 0x18B0))
+            | ((c >= 0xA800) & (c < 0xAC00)) | ((c >= 0xFB50) & (c < 0xFE00)) | ((c >= 0xFE70) & (c < 0xFF00));
+    }
+    return text.size() + (shaped_unit_cost - 1) * shaped;
+}
 
 qsizetype paragraph_break_at(QStringView text, qsizetype position)
 {
@@ -317,44 +366,55 @@ void TextRows::build_part(QStringView text, const QFont& font, qreal width, qrea
     }
 }
 
-void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab_stop)
+std::vector<TextRows::Cut> TextRows::cuts_for_threads(QStringView text, int most_threads)
 {
-    // A big text of many lines is cut at line breaks into parts, one a
-    // thread; each part's rows start at a paragraph, as they would anyway.
+    // A big text, or one costly to wrap, is cut into parts, one a thread:
+    // at a line break near where each part should start, or else within the
+    // paragraph, between clusters.
     constexpr qsizetype parallel_from = 4 << 20;
-    const int threads = std::clamp(QThread::idealThreadCount(), 1, 8);
-    std::vector<qsizetype> bounds{0};
-    if (text.size() >= parallel_from && address_space_is_ample()) {
+    // A part much longer than what is wrapped again at a cut.
+    constexpr qsizetype shortest_part = 4 * unsure_reach;
+    const qsizetype n = text.size();
+    const int threads = int(std::clamp<qsizetype>(std::min<qsizetype>(QThread::idealThreadCount(), n / shortest_part),
+                                                  1, std::max(1, most_threads)));
+    std::vector<Cut> cuts{{0, false}};
+    if (threads > 1 && (n >= parallel_from || wrap_cost(text) >= parallel_from) && address_space_is_ample()) {
+        const qsizetype part = n / threads;
         for (int i = 1; i < threads; ++i) {
-            const qsizetype at = text.indexOf(u'\n', std::max(bounds.back(), text.size() / threads * i));
-            if (at < 0 || at + 1 >= text.size())
-                break;
-            if (at + 1 > bounds.back())
-                bounds.push_back(at + 1);
+            const qsizetype target = std::max(cuts.back().at + 1, part * i);
+            const qsizetype line_end = text.mid(target, std::min(n - target, part / 2)).indexOf(u'\n');
+            if (line_end >= 0 && target + line_end + 1 < n) {
+                cuts.push_back({target + line_end + 1, false});
+                continue;
+            }
+            const qsizetype search_end = std::min(n, target + 4096);
+            for (qsizetype at = target; at < search_end; ++at) {
+                if (cluster_starts_after_space(text, at)) {
+                    cuts.push_back({at, true});
+                    break;
+                }
+            }
         }
     }
-    bounds.push_back(text.size());
-    if (bounds.size() == 2) {
-        build_part(text, font, width, tab_stop);
-        return;
-    }
+    cuts.push_back({n, false});
+    return cuts;
+}
 
-    const size_t count = bounds.size() - 1;
-    std::vector<TextRows> parts(count);
-    const std::vector<QFont> fonts(count, font);
-    const auto build_one = [&](size_t i) {
-        parts[i].build_part(text.mid(bounds[i], bounds[i + 1] - bounds[i]), fonts[i], width, tab_stop);
-    };
-    // A failure in a worker (memory running out) is thrown here, as it
-    // would be without threads. Small stacks: a part needs little, and the
-    // address space may be short.
+namespace {
+
+// Runs job(i) for every i below `count`: the first here, each other in a
+// thread of its own where one can be had. A failure in a worker (memory
+// running out) is thrown here, as it would be without threads. Small
+// stacks: a job needs little, and the address space may be short.
+void run_in_threads(size_t count, const std::function<void(size_t)>& job)
+{
     std::vector<std::exception_ptr> failures(count);
     std::vector<std::unique_ptr<QThread>> workers;
-    std::vector<size_t> inline_parts{0};
+    std::vector<size_t> inline_jobs{0};
     for (size_t i = 1; i < count; ++i) {
         std::unique_ptr<QThread> worker(QThread::create([&, i] {
             try {
-                build_one(i);
+                job(i);
             } catch (...) {
                 failures[i] = std::current_exception();
             }
@@ -364,11 +424,11 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
         if (worker->isRunning() || worker->isFinished())
             workers.push_back(std::move(worker));
         else
-            inline_parts.push_back(i); // no thread to be had
+            inline_jobs.push_back(i); // no thread to be had
     }
-    for (const size_t i : inline_parts) {
+    for (const size_t i : inline_jobs) {
         try {
-            build_one(i);
+            job(i);
         } catch (...) {
             failures[i] = std::current_exception();
         }
@@ -379,9 +439,120 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
         if (failure)
             std::rethrow_exception(failure);
     }
+}
 
-    // Every part but the last ends with a line break, so with an empty row
-    // where the next part's first row starts.
+// The last of `starts` (each `offset` on) sure to be a row start of the
+// whole text although the rows were wrapped only up to `cut`: far enough
+// before it, or where a paragraph starts.
+qsizetype sure_row_before(QStringView text, const std::vector<qsizetype>& starts, qsizetype offset, qsizetype cut)
+{
+    for (auto row = starts.rbegin(); row != starts.rend(); ++row) {
+        const qsizetype at = *row + offset;
+        if (at <= cut - unsure_reach || at == 0 || is_paragraph_break(text[at - 1].unicode()))
+            return at;
+    }
+    return starts.front() + offset;
+}
+
+} // namespace
+
+void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab_stop, int most_threads)
+{
+    const std::vector<Cut> cuts = cuts_for_threads(text, most_threads);
+    if (cuts.size() == 2) {
+        build_part(text, font, width, tab_stop);
+        return;
+    }
+
+    const size_t count = cuts.size() - 1;
+    std::vector<TextRows> parts(count);
+    std::vector<QFont> fonts;
+    for (size_t i = 0; i < count; ++i)
+        fonts.push_back(font_of_its_own(font));
+    run_in_threads(count, [&](size_t i) {
+        parts[i].build_part(text.mid(cuts[i].at, cuts[i + 1].at - cuts[i].at), fonts[i], width, tab_stop);
+    });
+    // A part cut off within a paragraph started a row at the cut, which the
+    // whole text need not have. The part before it wraps on past the cut
+    // until a row starts where the part has one too: from there on the
+    // rows are the same.
+    std::vector<Rejoin> rejoins(count);
+    run_in_threads(count, [&](size_t i) {
+        if (i == 0 || !cuts[i].in_paragraph)
+            return;
+        rejoins[i] = rejoin(text, fonts[i], width, tab_stop,
+                            sure_row_before(text, parts[i - 1].starts_, cuts[i - 1].at, cuts[i].at),
+                            cuts[i].at, cuts[i + 1].at, parts[i].starts_);
+    });
+    merge(text, font, width, tab_stop, cuts, parts, rejoins);
+    parts.clear();
+    rejoins.clear();
+#ifdef __GLIBC__
+    // The parts' rows were allocated in the workers' arenas: freed, they
+    // stay with the process (a quarter of the text's size for 100 MiB of
+    // lines) until given back here.
+    malloc_trim(0);
+#endif
+}
+
+TextRows::Rejoin TextRows::rejoin(QStringView text, const QFont& font, qreal width, qreal tab_stop,
+                                  qsizetype resume, qsizetype from, qsizetype to,
+                                  const std::vector<qsizetype>& part_starts)
+{
+    Rejoin joined;
+    joined.resume = resume;
+    constexpr qsizetype window = 8 * unsure_reach;
+    bool whole = false; // to the part's end at once
+    for (;;) {
+        const qsizetype end = whole ? to : std::min(to, resume + window);
+        TextRows again;
+        again.build_part(text.mid(resume, end - resume), font, width, tab_stop);
+        // Its own last rows are as unsure, unless the part ends there.
+        const qsizetype sure_until = end == to ? to : end - unsure_reach;
+        size_t j = 0;
+        for (; j < again.starts_.size(); ++j) {
+            const qsizetype row_start = resume + again.starts_[j];
+            if (row_start > sure_until)
+                break;
+            if (row_start < from)
+                continue;
+            const auto found = std::lower_bound(part_starts.begin(), part_starts.end(), row_start - from);
+            if (found != part_starts.end() && *found == row_start - from) {
+                joined.first = size_t(found - part_starts.begin());
+                break;
+            }
+        }
+        const bool met = j < again.starts_.size() && resume + again.starts_[j] <= sure_until;
+        // On from the last sure row; a window of one sure row (one cluster
+        // of thousands of marks) goes on to the part's end.
+        if (!met && end < to && j < 2) {
+            whole = true;
+            continue;
+        }
+        const size_t take = met || end == to ? j : j - 1;
+        for (size_t k = 0; k < take; ++k) {
+            joined.starts.push_back(resume + again.starts_[k]);
+            joined.right_to_left.push_back(again.right_to_left_[k]);
+        }
+        if (met)
+            return joined;
+        if (end == to) {
+            joined.first = part_starts.size(); // never met: wrapped again whole
+            return joined;
+        }
+        resume += again.starts_[take];
+    }
+}
+
+// Joins the parts' rows. A part cut off at a line break ends with an empty
+// row where the next part's first row starts; one cut off within a
+// paragraph is joined where its rows meet those wrapped on from before the
+// cut. Those were wrapped from a row of the part before, which is sure to
+// be one of the whole text unless that part was not joined yet there:
+// then they are wrapped again from the rows joined so far.
+void TextRows::merge(QStringView text, const QFont& font, qreal width, qreal tab_stop,
+                     const std::vector<Cut>& cuts, std::vector<TextRows>& parts, std::vector<Rejoin>& rejoins)
+{
     starts_.clear();
     right_to_left_.clear();
     size_t rows = 0;
@@ -389,21 +560,67 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
         rows += part.starts_.size();
     starts_.reserve(rows);
     right_to_left_.reserve(rows);
-    for (size_t i = 0; i < count; ++i) {
-        const TextRows& part = parts[i];
-        const size_t take = i + 1 < count ? part.starts_.size() - 1 : part.starts_.size();
-        for (size_t j = 0; j < take; ++j) {
-            starts_.push_back(part.starts_[j] + bounds[i]);
-            right_to_left_.push_back(part.right_to_left_[j]);
+    const size_t part_count = parts.size();
+    for (size_t i = 0; i < part_count; ++i) {
+        const qsizetype from = cuts[i].at;
+        const std::vector<qsizetype>& part_starts = parts[i].starts_;
+        size_t first = 0;
+        if (cuts[i].in_paragraph) {
+            if (!std::binary_search(starts_.begin(), starts_.end(), rejoins[i].resume)) {
+                rejoins[i] = rejoin(text, font, width, tab_stop, sure_row_before(text, starts_, 0, from), from,
+                                    cuts[i + 1].at, part_starts);
+            }
+            const Rejoin& joined = rejoins[i];
+            const auto kept = std::lower_bound(starts_.begin(), starts_.end(), joined.resume);
+            right_to_left_.resize(size_t(kept - starts_.begin()));
+            starts_.erase(kept, starts_.end());
+            starts_.insert(starts_.end(), joined.starts.begin(), joined.starts.end());
+            right_to_left_.insert(right_to_left_.end(), joined.right_to_left.begin(), joined.right_to_left.end());
+            first = joined.first;
+        }
+        for (size_t j = first; j < part_starts.size(); ++j) {
+            starts_.push_back(part_starts[j] + from);
+            right_to_left_.push_back(parts[i].right_to_left_[j]);
+        }
+        // The empty row at a line break is the next part's first.
+        if (i + 1 < part_count && !cuts[i + 1].in_paragraph) {
+            starts_.pop_back();
+            right_to_left_.pop_back();
         }
     }
-    parts.clear();
-#ifdef __GLIBC__
-    // The parts' rows were allocated in the workers' arenas: freed, they
-    // stay with the process (a quarter of the text's size for 100 MiB of
-    // lines) until given back here.
-    malloc_trim(0);
-#endif
+    // A paragraph's direction is that of its first strongly directed
+    // character, which a part cut off within it may not hold.
+    for (const Cut& cut : cuts) {
+        if (cut.in_paragraph)
+            set_paragraph_direction(text, cut.at);
+    }
+}
+
+void TextRows::set_paragraph_direction(QStringView text, qsizetype position)
+{
+    qsizetype first = row_of(position);
+    while (first > 0 && !starts_paragraph(text, first))
+        --first;
+    qsizetype last = row_of(position) + 1;
+    while (last < count() && !starts_paragraph(text, last))
+        ++last;
+    bool rtl = false;
+    const qsizetype end = this->end(text, last - 1);
+    for (qsizetype k = start(first); k < end; ++k) {
+        char32_t code = text[k].unicode();
+        if (QChar::isHighSurrogate(code) && k + 1 < end && text[k + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[k].unicode(), text[k + 1].unicode());
+            ++k;
+        }
+        const QChar::Direction direction = QChar::direction(code);
+        if (direction == QChar::DirL)
+            break;
+        if (direction == QChar::DirR || direction == QChar::DirAL) {
+            rtl = true;
+            break;
+        }
+    }
+    std::fill(right_to_left_.begin() + first, right_to_left_.begin() + last, rtl);
 }
 
 qsizetype TextRows::end(QStringView text, qsizetype row) const

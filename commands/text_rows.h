@@ -25,8 +25,10 @@ inline constexpr qsizetype longest_row = 8192;
 class TextRows {
 public:
     // Wraps `text` in `font` to rows of at most `width` pixels; a cluster
-    // wider than that gets a row of its own. Tabs stop every `tab_stop`.
-    void build(QStringView text, const QFont& font, qreal width, qreal tab_stop);
+    // wider than that gets a row of its own. Tabs stop every `tab_stop`. A
+    // text costly to wrap is wrapped in parts by up to `most_threads`
+    // threads, to the same rows.
+    void build(QStringView text, const QFont& font, qreal width, qreal tab_stop, int most_threads = 8);
     void clear();
 
     qsizetype count() const { return qsizetype(starts_.size()); }
@@ -42,7 +44,25 @@ public:
     bool right_to_left(qsizetype row) const { return right_to_left_[size_t(row)]; }
 
 private:
+    struct Cut {
+        qsizetype at = 0;
+        bool in_paragraph = false; // a long paragraph is cut too, between clusters
+    };
+    // Rows wrapped again from `resume`, before a cut within a paragraph,
+    // up to the first where the part after the cut starts one too.
+    struct Rejoin {
+        qsizetype resume = -1;
+        std::vector<qsizetype> starts;
+        std::vector<bool> right_to_left;
+        size_t first = 0; // the part's row they meet; all of them when none
+    };
+    static std::vector<Cut> cuts_for_threads(QStringView text, int most_threads);
     void build_part(QStringView text, const QFont& font, qreal width, qreal tab_stop);
+    static Rejoin rejoin(QStringView text, const QFont& font, qreal width, qreal tab_stop, qsizetype resume,
+                         qsizetype from, qsizetype to, const std::vector<qsizetype>& part_starts);
+    void merge(QStringView text, const QFont& font, qreal width, qreal tab_stop, const std::vector<Cut>& cuts,
+               std::vector<TextRows>& parts, std::vector<Rejoin>& rejoins);
+    void set_paragraph_direction(QStringView text, qsizetype position);
     void add_row(qsizetype start, bool new_paragraph);
     void set_right_to_left();
 
@@ -53,5 +73,18 @@ private:
 
 // The length of the paragraph break at `position`, 0 when there is none.
 qsizetype paragraph_break_at(QStringView text, qsizetype position);
+
+// The same font, with data of its own, for another thread. Copies of a font
+// share it, and with it the font engines it last found, which belong to the
+// font cache of one thread: threads sharing it look their engines up again
+// and again (a line of Arabic and Latin words took 3.9 s in 8 threads, 2.2 s
+// with a font each).
+QFont font_of_its_own(const QFont& font);
+
+// What wrapping `text` costs, in UTF-16 units of plain text: a unit of a
+// script whose letters change shape with their neighbours costs as much as
+// shaped_unit_cost of them, since each of its rows is laid out to be measured.
+inline constexpr qsizetype shaped_unit_cost = 64;
+qsizetype wrap_cost(QStringView text);
 
 } // namespace quindle

@@ -1,6 +1,5 @@
 #include "text_view.h"
 
-#include "run_command.h"
 #include "text_view_accessible.h"
 
 #include <QAccessible>
@@ -16,6 +15,7 @@
 #include <QStyleHints>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QThread>
 
 #include <cmath>
 
@@ -44,7 +44,10 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent)
     rewrap();
 }
 
-TextView::~TextView() = default;
+TextView::~TextView()
+{
+    dropRewrap();
+}
 
 void TextView::setText(const QString& text)
 {
@@ -52,7 +55,10 @@ void TextView::setText(const QString& text)
         ? text_ : QString();
     const bool had_selection = hasSelection();
     withdrawPrimarySelection();
+    // A re-wrap under way holds the old text: it goes with the old text.
+    dropRewrap();
     text_ = text;
+    wrap_cost_ = wrap_cost(text_);
     anchor_ = position_ = 0;
     goal_x_ = -1;
     rows_.clear();
@@ -186,15 +192,16 @@ void TextView::paintEvent(QPaintEvent*)
 void TextView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    // Re-wrapping 100 Mi characters takes some 0.4 s: a big text waits
-    // until the window has its new size, its old rows shown meanwhile, so
-    // that dragging the window's edge wraps it once, not at every step.
+    // Re-wrapping 100 Mi characters takes some 0.4 s, and 1 Mi of a script
+    // that changes shape some 0.1 s: a text costly to wrap waits until the
+    // window has its new size, its old rows shown meanwhile, so that
+    // dragging the window's edge wraps it once, not at every step.
     constexpr qsizetype rewrap_at_once_below = 4 * 1024 * 1024;
     constexpr int settle_ms = 150;
     if (wrapWidth() == wrapped_at_) {
         rewrap_later_.stop();
         updateScrollRange();
-    } else if (text_.size() < rewrap_at_once_below) {
+    } else if (wrap_cost_ < rewrap_at_once_below) {
         rewrap();
     } else {
         rewrap_later_.start(settle_ms, this);
@@ -313,7 +320,7 @@ void TextView::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == rewrap_later_.timerId()) {
         rewrap_later_.stop();
-        with_busy_cursor([this] { rewrap(); });
+        rewrapInBackground();
         return;
     }
     if (event->timerId() != blink_.timerId()) {
@@ -357,11 +364,71 @@ void TextView::rewrap()
     const qsizetype top = rowStart(std::min(firstVisibleRow(), rowCount() - 1));
     layouts_.clear();
     rewrap_later_.stop();
+    dropRewrap();
     wrapped_at_ = wrapWidth();
     rows_.build(text_, font(), wrapped_at_, tab_stop);
     updateScrollRange();
     verticalScrollBar()->setValue(int(rows_.row_of(top)));
     viewport()->update();
+}
+
+// A text costly to wrap re-wraps at a new width in a thread of its own:
+// the window answers meanwhile, the old rows shown (a line of 10 Mi
+// characters of Arabic takes some 2 s). One re-wrap at a time; a width
+// changed meanwhile is wrapped to once it is done.
+void TextView::rewrapInBackground()
+{
+    if (rewrap_thread_)
+        return;
+    rewrapping_at_ = wrapWidth();
+    rewrapped_ = std::make_shared<TextRows>();
+    rewrap_failure_ = std::make_shared<std::exception_ptr>();
+    // The thread holds its own share of the text, of the rows and of the font.
+    rewrap_thread_.reset(QThread::create([text = text_, font = font_of_its_own(font()), width = rewrapping_at_,
+                                          rows = rewrapped_, failure = rewrap_failure_] {
+        try {
+            rows->build(text, font, width, tab_stop);
+        } catch (...) {
+            *failure = std::current_exception();
+        }
+    }));
+    connect(rewrap_thread_.get(), &QThread::finished, this, &TextView::adoptRewrap);
+    rewrap_thread_->start();
+}
+
+void TextView::adoptRewrap()
+{
+    // A re-wrap dropped since, or not done yet (this was an earlier one).
+    if (!rewrap_thread_ || !rewrap_thread_->isFinished())
+        return;
+    rewrap_thread_->wait();
+    rewrap_thread_.reset();
+    const std::shared_ptr<TextRows> rows = std::move(rewrapped_);
+    const std::shared_ptr<std::exception_ptr> failure = std::move(rewrap_failure_);
+    if (*failure)
+        std::rethrow_exception(*failure);
+    if (rewrapping_at_ != wrapWidth()) {
+        if (wrapWidth() != wrapped_at_)
+            rewrapInBackground();
+        return;
+    }
+    const qsizetype top = rowStart(std::min(firstVisibleRow(), rowCount() - 1));
+    layouts_.clear();
+    wrapped_at_ = rewrapping_at_;
+    rows_ = std::move(*rows);
+    updateScrollRange();
+    verticalScrollBar()->setValue(int(rows_.row_of(top)));
+    viewport()->update();
+}
+
+void TextView::dropRewrap()
+{
+    if (!rewrap_thread_)
+        return;
+    rewrap_thread_->wait();
+    rewrap_thread_.reset();
+    rewrapped_.reset();
+    rewrap_failure_.reset();
 }
 
 void TextView::updateScrollRange()

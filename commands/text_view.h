@@ -11,10 +11,13 @@
 #include <QBasicTimer>
 #include <QString>
 
+#include <exception>
+
 #include <map>
 #include <memory>
 
 class QTextLayout;
+class QThread;
 
 namespace quindle {
 
@@ -74,6 +77,9 @@ private:
     qreal rowHeight() const;
     int visibleRows() const;
     void rewrap();
+    void rewrapInBackground();
+    void adoptRewrap();
+    void dropRewrap();
     void updateScrollRange();
     QTextLayout& layoutOf(qsizetype row) const;
     qsizetype rowEnd(qsizetype row) const { return rows_.end(text_, row); }
@@ -89,6 +95,7 @@ private:
     void notifySelection(qsizetype old_anchor, qsizetype old_position);
 
     QString text_;
+    qsizetype wrap_cost_ = 0; // of text_, in plain units (wrap_cost)
     TextRows rows_;
     qreal wrapped_at_ = -1;
     qreal row_height_ = 1;
@@ -99,6 +106,11 @@ private:
     bool caret_on_ = false;
     QBasicTimer blink_;
     QBasicTimer rewrap_later_; // a big text re-wraps once the resizing stops
+    // ...in a thread of its own, the old rows shown until it is done.
+    std::unique_ptr<QThread> rewrap_thread_;
+    std::shared_ptr<TextRows> rewrapped_;
+    std::shared_ptr<std::exception_ptr> rewrap_failure_;
+    qreal rewrapping_at_ = -1;
     // Layouts of the rows painted lately, dropped when the text, the width
     // or the font changes, or when too many pile up.
     mutable std::map<qsizetype, std::unique_ptr<QTextLayout>> layouts_;

@@ -7,6 +7,7 @@
 #include "run_command.h"
 #include "text_file.h"
 #include "text_limits.h"
+#include "text_rows.h"
 
 #include <QAbstractScrollArea>
 #include <QDir>
@@ -93,6 +94,8 @@ void load_into_input(ProgramState& state, const QString& path)
         const TextShape shape = shape_of(text);
         check_input_takes(state, shape, refusal);
         progress.reached(0.6);
+        // A script that changes shape makes a text slow to wrap for its size.
+        progress.expect(wrap_cost(text));
         set_input_text(state, text, shape);
         progress.reached(1.0);
     }

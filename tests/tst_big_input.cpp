@@ -8,6 +8,7 @@
 #include "notice_bar.h"
 #include "progress_strip.h"
 #include "save_dialog.h"
+#include "text_rows.h"
 #include "text_view.h"
 
 #include <QAccessible>
@@ -106,6 +107,13 @@ void TestBigInput::big_text_is_read_only_until_edit_anyway_data()
         << u"abc xyz "_qs.repeated(300000 / 8)
         << u"it has a line of 300,000 characters, and the editor takes lines of up to 100,000"_qs
         << false;
+    // The editor spends its time on every line, however short.
+    QTest::newRow("one line too many, of one character each")
+        << u"x\n"_qs.repeated(quindle::editable_lines)
+        << u"the editor would be slow with it"_qs << true;
+    QTest::newRow("more lines than Edit anyway takes")
+        << u"\n"_qs.repeated(quindle::edit_anyway_lines)
+        << u"it has 1,500,001 lines, and the editor takes up to 1,500,000"_qs << false;
 }
 
 void TestBigInput::big_text_is_read_only_until_edit_anyway()
@@ -225,6 +233,8 @@ void TestBigInput::a_paste_too_big_to_edit_is_shown_read_only_data()
                                           << true;
     QTest::newRow("long, in short lines") << u"dear "_qs << u"a line\n"_qs.repeated(30000)
                                           << false;
+    QTest::newRow("too many lines") << u"dear\n"_qs << u"\n"_qs.repeated(quindle::editable_lines - 1)
+                                    << true;
     // Pasted over a selection from far into one long line to the start of
     // the next: what is left of both joins around the paste.
     QTest::newRow("over a selection joining two long lines")
@@ -531,6 +541,13 @@ void TestBigInput::long_steps_show_their_progress()
     w->state.key_entry->setText(u"42"_qs);
     QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
     QCOMPARE(shown, QStringList());
+
+    // Small, but in a script whose letters change shape: slow to wrap.
+    const QString arabic = u"\u0645\u0631\u062D\u0628\u0627 "_qs;
+    upload(arabic.repeated(quindle::slow_text_units / quindle::shaped_unit_cost / 5 + 1));
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    QCOMPARE(shown, (QStringList{u"Loading loaded.txt"_qs, u"Encoding"_qs}));
+    shown.clear();
 
     const QString text = u"a line of the big text\n"_qs.repeated(quindle::slow_text_units / 23 + 1);
     upload(text);

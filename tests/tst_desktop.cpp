@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void save_pressed_again_while_it_runs_does_nothing_data();
     void save_pressed_again_while_it_runs_does_nothing();
     void output_can_be_selected_by_keyboard();
+    void the_editor_offers_its_selection_as_it_stands();
     void screen_readers_get_names_and_states();
     void icons_are_sharp_at_twice_the_scale();
 
@@ -312,6 +314,51 @@ void TestDesktop::output_can_be_selected_by_keyboard()
     QCOMPARE(w->state.t2->selectedText(), u"output here"_qs);
     QTest::keyClick(w->state.t2, Qt::Key_Delete);
     QCOMPARE(area_text(w->state.t2), u"output here"_qs);
+}
+
+// The primary selection is the text selected when another program asks for
+// it, read from the editor then; the clipboard holds what was copied.
+void TestDesktop::the_editor_offers_its_selection_as_it_stands()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("this platform has no primary selection");
+    QPlainTextEdit* editor = w->state.t1;
+    set_area_text(editor, u"alpha beta\ngamma"_qs);
+    editor->setFocus();
+    QTRY_VERIFY(editor->hasFocus());
+    QTest::keyClick(editor, Qt::Key_End, Qt::ShiftModifier);
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), u"alpha beta"_qs);
+
+    // Text typed into the selected stretch elsewhere is part of it.
+    QTextCursor elsewhere(editor->document());
+    elsewhere.setPosition(5);
+    elsewhere.insertText(u"!"_qs);
+    QCOMPARE(clipboard->text(QClipboard::Selection), u"alpha! beta"_qs);
+
+    // Copied text stays as it was copied.
+    QTest::keySequence(editor, QKeySequence::Copy);
+    QCOMPARE(clipboard->text(QClipboard::Clipboard), u"alpha! beta"_qs);
+    elsewhere.insertText(u"?"_qs);
+    QCOMPARE(clipboard->text(QClipboard::Clipboard), u"alpha! beta"_qs);
+
+    // A middle click pastes it where the click is, which moves the cursor away.
+    QTextCursor end(editor->document());
+    end.movePosition(QTextCursor::End);
+    QTest::mouseClick(editor->viewport(), Qt::MiddleButton, {}, editor->cursorRect(end).center() + QPoint(4, 0));
+    QCOMPARE(area_text(editor), u"alpha!? beta\ngammaalpha!? beta"_qs);
+
+    // Deleting the selected text takes the offer back.
+    QTextCursor first_line(editor->document());
+    first_line.setPosition(0);
+    first_line.setPosition(12, QTextCursor::KeepAnchor);
+    editor->setTextCursor(first_line);
+    QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(editor, Qt::Key_Left, Qt::ShiftModifier);
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), u"alpha!? beta"_qs);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QCOMPARE(area_text(editor), u"\ngammaalpha!? beta"_qs);
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), QString());
 }
 
 void TestDesktop::screen_readers_get_names_and_states()

@@ -108,6 +108,9 @@ private Q_SLOTS:
     void resizing_rewraps_and_keeps_the_top_row();
     void a_big_text_wraps_as_its_pieces_do();
     void a_big_text_rewraps_once_the_resizing_stops();
+    void a_costly_text_rewraps_while_the_window_answers();
+    void a_line_wrapped_in_parts_wraps_as_one_data();
+    void a_line_wrapped_in_parts_wraps_as_one();
     void the_wheel_and_the_keys_scroll();
     void selects_by_keyboard_data();
     void selects_by_keyboard();
@@ -349,6 +352,84 @@ void TestTextView::a_big_text_wraps_as_its_pieces_do()
             QFAIL(qPrintable(QStringLiteral("row %1 differs").arg(row)));
     }
     QCOMPARE(view->rowStart(view->rowCount() - 1), text.size());
+}
+
+// Arabic, whose letters change shape, is costly to wrap for its size: at a
+// new width it re-wraps once the resizing stops, while events go on being
+// handled, and then has the rows a new view would.
+void TestTextView::a_costly_text_rewraps_while_the_window_answers()
+{
+    const QString arabic = u"\u0645\u0631\u062D\u0628\u0627 \u0643\u062A\u0627\u0628 "_qs;
+    const QString text = arabic.repeated((1 << 20) / arabic.size());
+    // No caret blinking: the view's only timer is then its re-wrap's.
+    view->clearFocus();
+    set_wrap_width(*view, 200);
+    view->setText(text);
+    const qsizetype narrow_rows = view->rowCount();
+    struct Watch : QObject {
+        bool settled = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            settled |= event->type() == QEvent::Timer;
+            return false;
+        }
+    } watch;
+    view->installEventFilter(&watch);
+    int answered = 0;
+    QTimer tick;
+    tick.setInterval(1);
+    connect(&tick, &QTimer::timeout, [&] {
+        if (watch.settled && view->rowCount() == narrow_rows)
+            ++answered;
+    });
+    tick.start();
+    set_wrap_width(*view, 300);
+    QTRY_VERIFY_WITH_TIMEOUT(view->rowCount() != narrow_rows, 30000);
+    QVERIFY(answered > 0);
+    quindle::TextRows fresh;
+    fresh.build(text, view->font(), 300, 80);
+    QCOMPARE(view->rowCount(), fresh.count());
+    QCOMPARE(view->rowStart(view->rowCount() / 2), fresh.start(fresh.count() / 2));
+}
+
+// A long paragraph costly to wrap is cut into parts for threads; the rows
+// and their directions are those one thread finds.
+void TestTextView::a_line_wrapped_in_parts_wraps_as_one_data()
+{
+    QTest::addColumn<QString>("text");
+    // Enough for several parts, and costly enough to be worth threads.
+    const qsizetype costly = 400'000;
+    const QString arabic = u"\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 "
+                           u"\u0643\u062A\u0627\u0628 \u0627\u0644\u0633\u0644\u0627\u0645\u064F "_qs;
+    QTest::newRow("Arabic") << arabic.repeated(costly / arabic.size());
+    // Its first strong letter is Latin, far before the cuts.
+    QTest::newRow("Latin first, then Arabic")
+        << u"(12) Note: "_qs + arabic.repeated(costly / arabic.size());
+    QTest::newRow("Arabic and Latin words, with emoji and marks")
+        << (arabic + u"hello w\u0301orld \U0001F600\u200D\U0001F4BB 1893 "_qs).repeated(costly / (arabic.size() + 24));
+    // Every row as long as the next: wrapping on from before a cut may not
+    // meet a row the part starts.
+    QTest::newRow("one word again and again")
+        << u"\u0645\u0645\u0645 "_qs.repeated(costly / 4);
+    QTest::newRow("long and short lines")
+        << (arabic.repeated(costly / arabic.size() / 20) + u"\nshort\n\n"_qs).repeated(20);
+}
+
+void TestTextView::a_line_wrapped_in_parts_wraps_as_one()
+{
+    QFETCH(QString, text);
+    const QFont font = quindle::arial(14);
+    quindle::TextRows one;
+    one.build(text, font, 377, 80, 1);
+    quindle::TextRows parts;
+    parts.build(text, font, 377, 80);
+    QCOMPARE(parts.count(), one.count());
+    for (qsizetype row = 0; row < one.count(); ++row) {
+        if (parts.start(row) != one.start(row) || parts.right_to_left(row) != one.right_to_left(row))
+            QFAIL(qPrintable(QStringLiteral("row %1 starts at %2 (%3), not %4 (%5)")
+                                 .arg(row).arg(parts.start(row)).arg(parts.right_to_left(row))
+                                 .arg(one.start(row)).arg(one.right_to_left(row))));
+    }
 }
 
 // Dragging the window's edge resizes the view many times; a big text keeps
