@@ -190,26 +190,6 @@ bool input_is_filling_editor(const ProgramState& state)
         && state.big_input->findChild<QObject*>(QStringLiteral("editor_fill"), Qt::FindDirectChildrenOnly);
 }
 
-BigInput::BigInput(QWidget* parent) : QWidget(parent)
-{
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    note_ = new NoticeBar;
-    note_->setObjectName(QStringLiteral("big_input_note"));
-    column->addWidget(note_);
-    view_ = new TextView;
-    view_->setObjectName(QStringLiteral("t1_view"));
-    view_->setAccessibleName(QStringLiteral("input text"));
-    column->addWidget(view_, 1);
-    undo_ = new QAction(QStringLiteral("&Undo"), view_);
-    undo_->setObjectName(QStringLiteral("big_input_undo"));
-    undo_->setShortcut(QKeySequence::Undo);
-    undo_->setShortcutContext(Qt::WidgetShortcut);
-    undo_->setEnabled(false);
-    view_->addAction(undo_);
-}
-
 bool too_big_to_edit(const TextShape& shape)
 {
     return shape.units > editable_size || shape.lines > editable_lines || line_too_long_to_edit(shape);

@@ -6,13 +6,11 @@
 // save read the input through input_text(), whichever holds it.
 #pragma once
 
+#include "big_input_widget.h"
 #include "program_state.h"
 #include "text_limits.h"
 
 #include <QString>
-#include <QWidget>
-
-class QAction;
 
 namespace quindle {
 
@@ -35,33 +33,6 @@ inline constexpr qsizetype editable_lines = 150000;
 // undoing that, a new width) takes longer than the seconds Edit anyway
 // accepts for its size.
 inline constexpr qsizetype edit_anyway_lines = 1'500'000;
-
-class NoticeBar;
-class TextView;
-
-// The read-only input: its note above its view. Hidden while the editor
-// holds the input.
-class BigInput : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit BigInput(QWidget* parent = nullptr);
-
-    TextView* view() const { return view_; }
-    NoticeBar* note() const { return note_; }
-    // Undo in the view's menu and on its Ctrl+Z: enabled while the hidden
-    // editor still holds the text the user had before this one came.
-    QAction* undo_action() const { return undo_; }
-    // The shape of the text the view holds.
-    const TextShape& shape() const { return shape_; }
-    void set_shape(const TextShape& shape) { shape_ = shape; }
-
-private:
-    TextShape shape_;
-    TextView* view_ = nullptr;
-    NoticeBar* note_ = nullptr;
-    QAction* undo_ = nullptr;
-};
 
 // Whether editing a text of `shape` in the editor would make a key press
 // take too long: too many units or lines, or a line too long.

@@ -4,6 +4,7 @@
 #include "cipher.h"
 #include "key_field.h"
 #include "notice_bar.h"
+#include "busy_cursor.h"
 #include "run_command.h"
 
 #include <QPlainTextEdit>

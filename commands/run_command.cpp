@@ -3,8 +3,6 @@
 #include "failure.h"
 #include "notice_bar.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QWidget>
@@ -87,13 +85,6 @@ void run_command(QWidget* window, const char* name, const std::function<void()>&
 void nothing_done()
 {
     did_nothing = true;
-}
-
-void with_busy_cursor(const std::function<void()>& work)
-{
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    work();
 }
 
 } // namespace quindle

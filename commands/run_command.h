@@ -26,9 +26,5 @@ void nothing_done();
 // The plain words for the notice of a failed command named `name`.
 QString notice_for(const char* name, const std::exception& error);
 
-// Runs `work` with the busy cursor shown, restoring the cursor afterwards
-// whether `work` returns or throws. For long work only, never around a
-// dialog.
-void with_busy_cursor(const std::function<void()>& work);
 
 } // namespace quindle

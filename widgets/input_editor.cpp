@@ -1,7 +1,7 @@
 #include "input_editor.h"
 
 #include "editor_selection.h"
-#include "run_command.h"
+#include "busy_cursor.h"
 
 #include <QAction>
 #include <QClipboard>
