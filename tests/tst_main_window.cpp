@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -30,12 +31,29 @@
 #include <QTimer>
 
 #include <cmath>
+#include <optional>
 
 using quindle::area_text;
 using quindle::set_area_text;
 
 
 namespace {
+
+// The size the window must open at: the one ctest names for the desktop
+// screen it gives (CMakeLists.txt), or, run by hand, the window's own on a
+// screen with room to spare for any frame. On a smaller screen the window
+// only has to fit; tst_window_fit checks how.
+std::optional<QSize> expected_size(const QWidget& window)
+{
+    const QSize own(1000, 650);
+    const QStringList named = qEnvironmentVariable("QUINDLE_EXPECTED_SIZE").split(u'x');
+    if (named.size() == 2)
+        return QSize(named[0].toInt(), named[1].toInt());
+    const QRect available = window.screen()->availableGeometry();
+    if (available.width() >= own.width() + 200 && available.height() >= own.height() + 200)
+        return own;
+    return std::nullopt;
+}
 
 // WCAG's relative luminance and contrast ratio (1 to 21).
 double luminance(QRgb rgb)
@@ -216,7 +234,10 @@ void TestMainWindow::cleanup()
 void TestMainWindow::state_at_start()
 {
     QCOMPARE(w->screen->windowTitle(), u"Quindle's decoder"_qs);
-    QCOMPARE(w->screen->size(), QSize(1000, 650));
+    if (const std::optional<QSize> size = expected_size(*w->screen))
+        QCOMPARE(w->screen->size(), *size);
+    else
+        QVERIFY(w->screen->screen()->availableGeometry().contains(w->screen->frameGeometry()));
     QVERIFY(w->state.key_entry->text().isEmpty());
     QVERIFY(area_text(w->state.t1).isEmpty());
     QCOMPARE(area_text(w->state.t2), u"output here"_qs);

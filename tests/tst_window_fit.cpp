@@ -3,8 +3,9 @@
 // CMakeLists.txt). QUINDLE_EXPECTED_SIZE gives the size the window must
 // have, as WIDTHxHEIGHT, or "fill" where a window manager frames it on a
 // screen too small for it: the frame must then take the whole free area in
-// width or in height. QUINDLE_WINDOW_MANAGER names a window manager to
-// start first.
+// width or in height. Unset, as when the test is run by hand, the window
+// must have its own size on a screen with room to spare and fit on any
+// other. QUINDLE_WINDOW_MANAGER names a window manager to start first.
 #include "gui_helpers.h"
 
 #include "area_text.h"
@@ -33,12 +34,23 @@ private:
 
 namespace {
 
+// The size the window asks for, where the screen has room for it.
+constexpr QSize own_size(1000, 650);
+
+// Room for any window manager's frame around the window, and more.
+bool has_room_to_spare(const QRect& available)
+{
+    return available.width() >= own_size.width() + 200
+           && available.height() >= own_size.height() + 200;
+}
+
 QString describe(const QRect& r)
 {
     return u"%1,%2 %3x%4"_qs.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// What is wrong with where the window and its frame are, or nothing.
+// What is wrong with where the window and its frame are, or nothing. An
+// empty `expected` takes any size up to the window's own.
 QString misfit(const QWidget& window, const QString& expected)
 {
     const QRect available = window.screen()->availableGeometry();
@@ -50,13 +62,18 @@ QString misfit(const QWidget& window, const QString& expected)
     if (expected == u"fill"_qs) {
         if (frame.width() != available.width() && frame.height() != available.height())
             return u"the frame does not fill the free area either way: "_qs + where;
+    } else if (expected.isEmpty()) {
+        if (window.width() > own_size.width() || window.height() > own_size.height())
+            return u"bigger than %1x%2: "_qs.arg(own_size.width()).arg(own_size.height()) + where;
+        if (window.size() == own_size)
+            return {};
     } else {
         const QStringList size = expected.split(u'x');
         if (size.size() != 2)
             return u"QUINDLE_EXPECTED_SIZE is neither WIDTHxHEIGHT nor fill"_qs;
         if (window.size() != QSize(size[0].toInt(), size[1].toInt()))
             return u"not %1: "_qs.arg(expected) + where;
-        if (window.size() == QSize(1000, 650))
+        if (window.size() == own_size)
             return {};
     }
     // Too big for the screen: as big as fits, its frame in the middle of it
@@ -99,8 +116,10 @@ void TestWindowFit::cleanupTestCase()
 
 void TestWindowFit::opens_at_a_size_that_fits()
 {
-    const QString expected = qEnvironmentVariable("QUINDLE_EXPECTED_SIZE");
     TestWindow w;
+    QString expected = qEnvironmentVariable("QUINDLE_EXPECTED_SIZE");
+    if (expected.isEmpty() && has_room_to_spare(w.screen->screen()->availableGeometry()))
+        expected = u"%1x%2"_qs.arg(own_size.width()).arg(own_size.height());
     if (window_manager_)
         QTRY_VERIFY2(!w.screen->windowHandle()->frameMargins().isNull(), "the window was never framed");
     QTRY_COMPARE(misfit(*w.screen, expected), QString());
