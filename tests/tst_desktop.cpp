@@ -22,9 +22,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+
+#include <memory>
 
 using quindle::area_text;
 using quindle::set_area_text;
@@ -88,18 +91,23 @@ void TestDesktop::shortcuts_work_from_every_widget_data()
     // Every widget of the window that can take the focus. The editors are
     // the ones that matter: they claim line-editing keys for themselves,
     // and which ones depends on the platform (on X11, Ctrl+E in a line edit).
-    const char* focused[] = {"key_entry", "t1", "t2", "btn3", "btn2", "btn1", "btn4", "btn",
-                             "mode_single", "mode_multi", "btn5"};
+    // One of each kind first: the field, the two areas, a push button and a
+    // radio button.
+    const char* focused[] = {"key_entry", "t1", "t2", "btn3", "mode_single",
+                             "btn2", "btn1", "btn4", "btn", "mode_multi", "btn5"};
+    constexpr int kinds = 5;
 
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<QByteArray>("focused");
+    QTest::addColumn<bool>("until_clicked");
     for (const Shortcut& shortcut : shortcuts) {
+        int widgets = 0;
         for (const char* widget : focused) {
             QTest::addRow("Ctrl+%c from %s", char(shortcut.key), widget)
                 << QByteArray(shortcut.button) << int(shortcut.key) << shortcut.tooltip
-                << QByteArray(widget);
+                << QByteArray(widget) << (widgets++ < kinds);
         }
     }
 }
@@ -110,15 +118,22 @@ void TestDesktop::shortcuts_work_from_every_widget()
     QFETCH(int, key);
     QFETCH(QString, tooltip);
     QFETCH(QByteArray, focused);
+    QFETCH(bool, until_clicked);
 
-    int clicks = 0;
+    // A button's shortcut presses it at once and clicks it 100 ms later
+    // (QAbstractButton::animateClick), whatever has the focus: the press
+    // shows that the shortcut reached the button from every widget, the
+    // click is awaited from one widget of each kind.
+    int presses = 0;
+    std::unique_ptr<QSignalSpy> clicks;
     if (QPushButton* target = w->button(button.constData())) {
         QCOMPARE(target->toolTip(), tooltip);
-        connect(target, &QPushButton::clicked, target, [&] { ++clicks; });
+        connect(target, &QPushButton::pressed, target, [&] { ++presses; });
+        clicks = std::make_unique<QSignalSpy>(target, &QPushButton::clicked);
     } else {
         auto* action = w->screen->findChild<QAction*>(QString::fromLatin1(button));
         QVERIFY2(action, button.constData());
-        connect(action, &QAction::triggered, action, [&] { ++clicks; });
+        connect(action, &QAction::triggered, action, [&] { ++presses; });
     }
     set_area_text(w->state.t1, u"abc"_qs);
     w->state.key_entry->setText(u"1"_qs);
@@ -134,7 +149,11 @@ void TestDesktop::shortcuts_work_from_every_widget()
     // The file dialog that Upload opens is closed again.
     const auto modal = on_next_modal([](QWidget* widget) { QTest::keyClick(widget, Qt::Key_Escape); });
     QTest::keyClick(from, Qt::Key(key), Qt::ControlModifier);
-    QTRY_COMPARE(clicks, 1);
+    QTRY_COMPARE(presses, 1);
+    if (clicks && until_clicked) {
+        QVERIFY(clicks->count() == 1 || clicks->wait());
+        QCOMPARE(clicks->count(), 1);
+    }
     for (QDialog* dialog : w->screen->findChildren<QDialog*>(u"save_dialog"_qs))
         dialog->close();
 
