@@ -5,9 +5,17 @@
 #include <QString>
 #include <QStringView>
 
+#include <stdexcept>
 #include <vector>
 
 namespace cipher {
+
+// What the cipher throws for a key without a digit: its own type, so that a
+// caller tells it from every other refused argument without reading words.
+class KeyWithoutDigits : public std::invalid_argument {
+public:
+    KeyWithoutDigits() : std::invalid_argument("Key must contain digits") {}
+};
 
 enum class Direction { Forward, Backward };
 
@@ -18,13 +26,13 @@ char32_t shift_char(char32_t c, int shift);
 
 // The values of the decimal digits (any script, general category Nd) in
 // `key_text`, in order; every other character is skipped.
-// Throws std::invalid_argument("Key must contain digits") when there is none.
+// Throws KeyWithoutDigits when there is none.
 std::vector<int> parse_key_digits(QStringView key_text);
 
 // Walks `text` code point by code point: each Unicode letter takes the next
 // key digit in turn, and is moved by it (forward) or back by it (backward)
 // when it is a Latin letter. Everything else is copied unchanged and takes no
-// turn. Throws std::invalid_argument when `key_digits` is empty.
+// turn. Throws KeyWithoutDigits when `key_digits` is empty.
 QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direction direction);
 
 // The keys most likely to have turned an English text into `text`, best first: at most

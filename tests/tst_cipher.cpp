@@ -212,7 +212,7 @@ void TestCipher::parse_key_digits_refuses()
     try {
         cipher::parse_key_digits(key_text);
         QFAIL("no error for a key without digits");
-    } catch (const std::invalid_argument& error) {
+    } catch (const cipher::KeyWithoutDigits& error) {
         QCOMPARE(QString::fromUtf8(error.what()), u"Key must contain digits"_qs);
     }
 }
@@ -270,7 +270,7 @@ void TestCipher::shift_by_key()
 
 void TestCipher::shift_by_key_refuses_bad_keys()
 {
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+    QVERIFY_THROWS_EXCEPTION(cipher::KeyWithoutDigits,
                              cipher::shift_by_key(u"abc", Digits{}, Direction::Forward));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                              cipher::shift_by_key(u"abc", Digits{10}, Direction::Forward));

@@ -3,6 +3,7 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
+#include "cipher.h"
 #include "failure.h"
 #include "notice_bar.h"
 #include "run_command.h"
@@ -23,6 +24,7 @@
 #include <QTextBoundaryFinder>
 
 #include <new>
+#include <stdexcept>
 #include <stdexcept>
 
 using quindle::area_text;
@@ -206,6 +208,9 @@ void TestNotices::words_for_every_exception_data()
     QTest::newRow("failure") << 0 << u"\"a.txt\": gone"_qs << u"a.txt is gone. Look for it."_qs;
     QTest::newRow("key without digits") << 1 << u"Key must contain digits"_qs << no_digit;
     QTest::newRow("other invalid argument") << 2 << u"31415 my words"_qs << unforeseen;
+    // Told by its type, not its words: a message that happens to match is no key error.
+    QTest::newRow("invalid argument in the key error's words")
+        << 2 << u"Key must contain digits"_qs << unforeseen;
     QTest::newRow("out of memory") << 3 << u"std::bad_alloc"_qs
                                    << u"Encode failed: there was not enough memory. Close other "
                                       u"programs or use a smaller text."_qs;
@@ -224,7 +229,7 @@ void TestNotices::words_for_every_exception()
     quindle::run_command(w->screen.get(), "encode", [&] {
         switch (kind) {
         case 0: throw quindle::Failure(line, u"a.txt is gone. Look for it."_qs);
-        case 1: throw std::invalid_argument(line.toStdString());
+        case 1: throw cipher::KeyWithoutDigits();
         case 2: throw std::invalid_argument(line.toStdString());
         case 3: throw std::bad_alloc();
         case 4: throw std::runtime_error(line.toStdString());
