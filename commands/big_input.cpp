@@ -195,7 +195,7 @@ bool too_big_to_edit(const TextShape& shape)
     return shape.units > editable_size || shape.lines > editable_lines || line_too_long_to_edit(shape);
 }
 
-void check_input_takes(const ProgramState& state, const TextShape& shape, const Refusal& refusal)
+void check_input_takes(const ProgramState& state, const TextShape& shape, const RefusalWords& refusal)
 {
     if (state.big_input && too_big_to_edit(shape))
         check_area_takes(state.big_input->view(), shape, 0, refusal);
@@ -307,7 +307,7 @@ bool paste_too_big_to_edit(ProgramState& state, const QString& pasted)
     if (!too_big_to_edit(shape))
         return false;
     check_input_takes(state, shape,
-                      Refusal{QString(), QStringLiteral("Paste did nothing"),
+                      RefusalWords{QString(), QStringLiteral("Paste did nothing"),
                               QStringLiteral("Close other programs and try again, or paste a "
                                              "smaller text.")});
     StepProgress progress(state.screen, QStringLiteral("Pasting"), std::max(shape.units, wrap_cost(text)));
@@ -330,7 +330,7 @@ void edit_anyway(ProgramState& state)
                           QStringLiteral("The text stays read-only: it has more lines than the "
                                          "editor takes."));
         check_area_takes(state.t1, state.big_input->shape(), 0,
-                         Refusal{QString(), QStringLiteral("The text stays read-only"),
+                         RefusalWords{QString(), QStringLiteral("The text stays read-only"),
                                  QStringLiteral("Encode, Decode and save work on it as it is.")});
     } catch (...) {
         // The note went when its button was pressed: it comes back.

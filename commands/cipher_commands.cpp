@@ -10,8 +10,6 @@
 #include "text_rows.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextDocument>
 
 namespace quindle {
 
@@ -36,7 +34,7 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
         StepProgress progress(state.screen, command_words == u"Encode" ? QStringLiteral("Encoding")
                                                                        : QStringLiteral("Decoding"),
                               input_units(state));
-        const Refusal refusal{QString(), QStringLiteral("%1 did nothing").arg(command_words),
+        const RefusalWords refusal{QString(), QStringLiteral("%1 did nothing").arg(command_words),
                               QStringLiteral("Close other programs and try again, or use a "
                                              "shorter text.")};
         // The input's copy and the result, before the copy is taken.
@@ -54,7 +52,7 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
         // The input's copy is not needed while the output area fills; for a
         // big text that is the memory of a whole second copy.
         text = QString();
-        set_area_text(state.t2, result, KeepCopy::Always);
+        set_area_text(state.t2, result);
         progress.reached(1.0);
     }
 }

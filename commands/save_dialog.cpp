@@ -186,7 +186,7 @@ void write_chosen_area(const ProgramState& state, bool add_key, const QString& p
         const qint64 units = (input ? qint64(input_units(state)) : state.t2->text().size()) + key.size();
         const qint64 bytes_per_unit = platform_line_ends == LineEnds::CrLf ? 6 : 3;
         check_memory((input ? input_text_bytes(state) : 0) + bytes_per_unit * units,
-                     Refusal{QStringLiteral("\"%1\"").arg(printable_path(path)),
+                     RefusalWords{QStringLiteral("\"%1\"").arg(printable_path(path)),
                              QStringLiteral("Could not save %1").arg(printable_path(QFileInfo(path).fileName())),
                              QStringLiteral("Close other programs and try again.")});
         const QString content = input ? input_text(state) : area_text(state.t2);

@@ -352,8 +352,8 @@ void TestCipher::vector_and_portable_blocks_agree()
 
 void TestCipher::generated_keys_have_length_and_range()
 {
-    // A seeded generator makes the check exact: with 2000 draws every digit
-    // 1..9 is bound to turn up, and the counts below are fixed by the seed.
+    // A seeded generator makes every run draw the same digits: in 2400 draws
+    // each of 1..9 comes about 267 times, far above the 100 asked for.
     QRandomGenerator rng(7);
     int seen[10] = {};
     for (int i = 0; i < 400; ++i) {

@@ -320,7 +320,7 @@ void TestTextLimits::what_a_text_area_takes()
     QFETCH(qsizetype, longest_line);
     QFETCH(QString, refused_because);
     const TextShape shape{units, units / (longest_line + 1) + 1, longest_line};
-    const quindle::Refusal refusal{u"\"/some/where/big.txt\""_qs, u"\u201cbig.txt\u201d was not loaded"_qs,
+    const quindle::RefusalWords refusal{u"\"/some/where/big.txt\""_qs, u"\u201cbig.txt\u201d was not loaded"_qs,
                                    u"Load a smaller file."_qs};
     try {
         quindle::check_fits_editor(shape, refusal);
@@ -634,7 +634,7 @@ void TestTextLimits::a_read_is_counted_as_it_allocates()
         const rlimit limit{rlim_t(vm_size() + reserve + room), RLIM_INFINITY};
         if (setrlimit(RLIMIT_AS, &limit) != 0)
             return u"could not limit the address space"_qs;
-        const quindle::Refusal refusal{u"\"big.txt\""_qs, u"big.txt was not loaded"_qs, {}};
+        const quindle::RefusalWords refusal{u"\"big.txt\""_qs, u"big.txt was not loaded"_qs, {}};
         try {
             const QString text = quindle::read_text_file(
                 path, [&](qint64 size) { quindle::check_file_size(size, refusal); });

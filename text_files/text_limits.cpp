@@ -49,14 +49,14 @@ QString count_words(qint64 count)
     return QLocale(QLocale::English).toString(count);
 }
 
-QString log_line(const Refusal& refusal, const QString& cause)
+QString log_line(const RefusalWords& refusal, const QString& cause)
 {
-    return refusal.subject.isEmpty() ? cause : refusal.subject + u": "_qs + cause;
+    return refusal.line_subject.isEmpty() ? cause : refusal.line_subject + u": "_qs + cause;
 }
 
-QString notice_text(const Refusal& refusal, const QString& why, const QString& advice)
+QString notice_text(const RefusalWords& refusal, const QString& why, const QString& advice)
 {
-    return QStringLiteral("%1: %2. Nothing was changed. %3").arg(refusal.refused, why, advice);
+    return QStringLiteral("%1: %2. Nothing was changed. %3").arg(refusal.notice_opening, why, advice);
 }
 
 #ifdef Q_OS_LINUX
@@ -348,7 +348,7 @@ ScopedMemoryBudget::~ScopedMemoryBudget()
     budget_override = saved_;
 }
 
-void check_fits_editor(const TextShape& shape, const Refusal& refusal)
+void check_fits_editor(const TextShape& shape, const RefusalWords& refusal)
 {
     if (shape.units > editor_units_limit) {
         throw Failure(log_line(refusal, QStringLiteral("too long for a text area: %1 UTF-16 units, at most %2")
@@ -373,12 +373,7 @@ void check_fits_editor(const TextShape& shape, const Refusal& refusal)
     }
 }
 
-void check_fits_editor(QStringView text, const Refusal& refusal)
-{
-    check_fits_editor(shape_of(text), refusal);
-}
-
-void check_memory(qint64 needed, const Refusal& refusal)
+void check_memory(qint64 needed, const RefusalWords& refusal)
 {
     const qint64 available = available_memory();
     if (needed <= available)
@@ -392,7 +387,7 @@ void check_memory(qint64 needed, const Refusal& refusal)
                               refusal.advice));
 }
 
-void check_file_size(qint64 bytes, const Refusal& refusal)
+void check_file_size(qint64 bytes, const RefusalWords& refusal)
 {
     const qint64 fewest_units = (bytes + 2) / 3;
     if (fewest_units > editor_units_limit) {
