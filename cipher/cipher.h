@@ -19,6 +19,16 @@ public:
 
 enum class Direction { Forward, Backward };
 
+// The letters the cipher moves and guess_keys reads: a to z, either case,
+// unaccented. Every other letter takes a turn of the key and stays as it is.
+constexpr bool is_latin_letter(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+// How many such letters `text` holds.
+qsizetype count_latin_letters(QStringView text);
+
 // Moves an unaccented Latin letter by `shift` places within its own case,
 // wrapping around; every other code point comes back unchanged. Defined for
 // every int, INT_MIN and INT_MAX included.
