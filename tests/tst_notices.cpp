@@ -6,6 +6,7 @@
 #include "cipher.h"
 #include "failure.h"
 #include "notice_bar.h"
+#include "progress_strip.h"
 #include "run_command.h"
 #include "text_view.h"
 
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void information_with_an_action();
     void save_dialog_tells_its_own_failure();
     void screen_readers_hear_the_notice();
+    void every_style_sheet_names_real_colours();
 
 private:
     NoticeBar* bar() const { return notice_bar_of(w->screen.get()); }
@@ -374,6 +376,28 @@ void TestNotices::screen_readers_hear_the_notice()
              u"Close notice"_qs);
     QCOMPARE(QAccessible::queryAccessibleInterface(bar()->close_button())->role(),
              QAccessible::Button);
+}
+
+// The style sheets name shared colours by placeholders; one left unfilled
+// would make Qt drop the rule without a word.
+void TestNotices::every_style_sheet_names_real_colours()
+{
+    quindle::show_notice(w->screen.get(), NoticeKind::Information, u"Key 31415 found."_qs);
+    quindle::show_notice(w->screen.get(), NoticeKind::Error, u"a.txt is gone."_qs);
+    QTest::mouseClick(w->button("btn4"), Qt::LeftButton);
+    QDialog* dialog = w->screen->findChild<QDialog*>(u"save_dialog"_qs);
+    QVERIFY(dialog);
+    quindle::ProgressStrip strip(w->screen.get());
+    QList<QWidget*> styled = w->screen->findChildren<QWidget*>();
+    styled << w->screen.get();
+    int sheets = 0;
+    for (const QWidget* widget : std::as_const(styled)) {
+        const QString sheet = widget->styleSheet();
+        sheets += !sheet.isEmpty();
+        QVERIFY2(!sheet.contains(u'@'), qPrintable(widget->objectName()));
+    }
+    // The window, its notice bar, the save dialog and the progress strip.
+    QVERIFY2(sheets >= 4, qPrintable(QString::number(sheets)));
 }
 
 QTEST_MAIN(TestNotices)
