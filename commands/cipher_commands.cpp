@@ -35,8 +35,7 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
                                                                        : QStringLiteral("Decoding"),
                               input_units(state));
         const RefusalWords refusal{QString(), QStringLiteral("%1 did nothing").arg(command_words),
-                              QStringLiteral("Close other programs and try again, or use a "
-                                             "shorter text.")};
+                              memory_advice(QStringLiteral("use a shorter text"))};
         // The input's copy and the result, before the copy is taken.
         const qint64 result_bytes = 2 * qint64(input_units(state));
         check_memory(input_text_bytes(state) + result_bytes, refusal);

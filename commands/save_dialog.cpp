@@ -189,7 +189,7 @@ void write_chosen_area(const ProgramState& state, bool add_key, const QString& p
         check_memory((input ? input_text_bytes(state) : 0) + bytes_per_unit * units,
                      RefusalWords{QStringLiteral("\"%1\"").arg(printable_path(path)),
                              QStringLiteral("Could not save %1").arg(printable_path(QFileInfo(path).fileName())),
-                             QStringLiteral("Close other programs and try again.")});
+                             memory_advice()});
         const QString content = input ? input_text(state) : area_text(state.t2);
         progress.reached(0.2);
         write_text_file(path, content, platform_line_ends, key);

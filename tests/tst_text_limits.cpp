@@ -7,6 +7,7 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
+#include "count_words.h"
 #include "big_input.h"
 #include "cipher_commands.h"
 #include "failure.h"
@@ -31,6 +32,7 @@
 #include <QScopeGuard>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QLocale>
 #include <QTest>
 
 #include <cstdio>
@@ -233,6 +235,8 @@ private Q_SLOTS:
 
     void shape_of_data();
     void shape_of();
+    void counts_in_words_data();
+    void counts_in_words();
     void what_a_text_area_takes_data();
     void what_a_text_area_takes();
     void room_left_in_cgroups_data();
@@ -671,6 +675,32 @@ void TestTextLimits::running_out_anyway_ends_with_a_clear_line()
                                              u"area, most likely for lack of memory"_qs),
                  qPrintable(row));
     }
+}
+
+void TestTextLimits::counts_in_words_data()
+{
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("exact");
+    QTest::addColumn<QString>("rounded");
+    QTest::newRow("none") << qint64(0) << u"0"_qs << u"0"_qs;
+    QTest::newRow("thousands") << qint64(16384) << u"16,384"_qs << u"16,384"_qs;
+    QTest::newRow("just under a million") << qint64(999999) << u"999,999"_qs << u"999,999"_qs;
+    QTest::newRow("a million") << qint64(1000000) << u"1,000,000"_qs << u"1.0 million"_qs;
+    QTest::newRow("rounded up") << qint64(1260000) << u"1,260,000"_qs << u"1.3 million"_qs;
+    QTest::newRow("the editor's limit") << qint64(60000000) << u"60,000,000"_qs << u"60.0 million"_qs;
+}
+
+void TestTextLimits::counts_in_words()
+{
+    QFETCH(qint64, count);
+    QFETCH(QString, exact);
+    QFETCH(QString, rounded);
+    // Whatever the desktop's language.
+    const QLocale before;
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(QLocale::German));
+    QCOMPARE(quindle::exact_count(count), exact);
+    QCOMPARE(quindle::rounded_count(count), rounded);
 }
 
 int main(int argc, char** argv)

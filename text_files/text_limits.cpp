@@ -1,5 +1,6 @@
 #include "text_limits.h"
 
+#include "count_words.h"
 #include "failure.h"
 
 #include <QByteArray>
@@ -42,11 +43,6 @@ QString size_words(qint64 bytes)
 {
     return QLocale::c().formattedDataSize(std::max<qint64>(bytes, 0), 1,
                                           QLocale::DataSizeTraditionalFormat);
-}
-
-QString count_words(qint64 count)
-{
-    return QLocale(QLocale::English).toString(count);
 }
 
 QString log_line(const RefusalWords& refusal, const QString& cause)
@@ -327,6 +323,16 @@ qint64 view_bytes(const TextShape& shape)
     return view_bytes_per_row * (shape.lines + shape.units / 8);
 }
 
+std::optional<qint64> process_status_bytes(const char* field)
+{
+#ifdef Q_OS_LINUX
+    return kib_field(read_small_file(u"/proc/self/status"_qs), field);
+#else
+    (void)field;
+    return std::nullopt;
+#endif
+}
+
 qint64 available_memory()
 {
     if (budget_override)
@@ -348,6 +354,13 @@ ScopedMemoryBudget::~ScopedMemoryBudget()
     budget_override = saved_;
 }
 
+QString memory_advice(const QString& or_else)
+{
+    if (or_else.isEmpty())
+        return QStringLiteral("Close other programs and try again.");
+    return QStringLiteral("Close other programs and try again, or %1.").arg(or_else);
+}
+
 void check_fits_editor(const TextShape& shape, const RefusalWords& refusal)
 {
     if (shape.units > editor_units_limit) {
@@ -357,7 +370,7 @@ void check_fits_editor(const TextShape& shape, const RefusalWords& refusal)
                       notice_text(refusal,
                                   QStringLiteral("the text has %1 characters, more than a text area "
                                                  "can hold (%2)")
-                                      .arg(count_words(shape.units), count_words(editor_units_limit)),
+                                      .arg(exact_count(shape.units), exact_count(editor_units_limit)),
                                   refusal.advice));
     }
     if (shape.longest_line > editor_line_limit) {
@@ -367,8 +380,8 @@ void check_fits_editor(const TextShape& shape, const RefusalWords& refusal)
                       notice_text(refusal,
                                   QStringLiteral("one of its lines has %1 characters, more than a "
                                                  "text area can show in one line (%2)")
-                                      .arg(count_words(shape.longest_line),
-                                           count_words(editor_line_limit)),
+                                      .arg(exact_count(shape.longest_line),
+                                           exact_count(editor_line_limit)),
                                   QStringLiteral("Break that line into shorter lines first.")));
     }
 }
@@ -398,7 +411,7 @@ void check_file_size(qint64 bytes, const RefusalWords& refusal)
                       notice_text(refusal,
                                   QStringLiteral("the file is too big for a text area (%1; a text "
                                                  "area holds at most %2 characters)")
-                                      .arg(size_words(bytes), count_words(editor_units_limit)),
+                                      .arg(size_words(bytes), exact_count(editor_units_limit)),
                                   refusal.advice));
     }
     check_memory(bytes_to_read(bytes), refusal);

@@ -80,6 +80,11 @@ qint64 editor_bytes(const TextShape& shape);
 // shape, beside the string itself: where each of its rows starts.
 qint64 view_bytes(const TextShape& shape);
 
+// A field of the process's /proc/self/status counted in kB ("VmRSS" for
+// what is resident now, "VmHWM" for its peak), in bytes; none where it
+// cannot be read. Linux only.
+std::optional<qint64> process_status_bytes(const char* field);
+
 // The memory the process can still use, in bytes. The smallest of
 // - the address space left under RLIMIT_AS (its limit minus VmSize),
 // - the data left under RLIMIT_DATA (its limit minus VmData),
@@ -122,6 +127,11 @@ struct RefusalWords {
     QString notice_opening;
     QString advice;
 };
+
+// The advice that ends a refusal for lack of memory: close other programs
+// and try again, or else, where there is something else, `or_else`
+// ("load a smaller file").
+QString memory_advice(const QString& or_else = {});
 
 // Throws Failure, saying why, when a text of this shape cannot be shown
 // whole in a text area: too many units, or a line too long for the layout.
