@@ -8,6 +8,7 @@
 
 #include "area_text.h"
 #include "count_words.h"
+#include "line_breaks.h"
 #include "big_input.h"
 #include "cipher_commands.h"
 #include "failure.h"
@@ -34,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QLocale>
 #include <QTest>
+#include <QTextDocument>
 
 #include <cstdio>
 #include <cstring>
@@ -237,6 +239,7 @@ private Q_SLOTS:
     void shape_of();
     void counts_in_words_data();
     void counts_in_words();
+    void the_document_breaks_paragraphs_where_the_rule_says();
     void what_a_text_area_takes_data();
     void what_a_text_area_takes();
     void room_left_in_cgroups_data();
@@ -701,6 +704,28 @@ void TestTextLimits::counts_in_words()
     QLocale::setDefault(QLocale(QLocale::German));
     QCOMPARE(quindle::exact_count(count), exact);
     QCOMPARE(quindle::rounded_count(count), rounded);
+}
+
+// The rule is Qt's, not the program's: every character of the Basic
+// Multilingual Plane, put into a document, comes back as a paragraph break
+// exactly where the rule says it does.
+void TestTextLimits::the_document_breaks_paragraphs_where_the_rule_says()
+{
+    QString text;
+    for (char32_t c = 1; c <= 0xFFFF; ++c) {
+        if (!QChar::isSurrogate(c))
+            text += QChar(char16_t(c));
+    }
+    QTextDocument document;
+    document.setPlainText(text);
+    const QString raw = document.toRawText();
+    QCOMPARE(raw.size(), text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        QVERIFY2(quindle::line_breaks::ends_document_paragraph(c) == (raw[i] == QChar::ParagraphSeparator),
+                 qPrintable(QString::number(c, 16)));
+        QCOMPARE(quindle::line_breaks::document_alters(c), c != u'\n' && raw[i] == QChar::ParagraphSeparator);
+    }
 }
 
 int main(int argc, char** argv)

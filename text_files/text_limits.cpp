@@ -2,6 +2,7 @@
 
 #include "count_words.h"
 #include "failure.h"
+#include "line_breaks.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -241,20 +242,10 @@ extern "C" void on_crash(int signal_number)
 }
 #endif
 
-// Where a text document ends a paragraph: the document turns CR, U+2029,
-// U+FDD0 and U+FDD1 into paragraph breaks too, as it does LF.
-bool ends_paragraph(char16_t c)
-{
-    return c == u'\n' || c == u'\r' || c == u'\u2029' || (c | 1) == u'\uFDD1';
-}
-
-// Whether the text holds a break other than LF: a paragraph break of the
-// document, or U+2028, which starts a row of its own.
+// Whether the text holds a break other than LF (line_breaks.h).
 bool has_rare_breaks(QStringView text)
 {
-    return any_unit(text, [](char16_t c) {
-        return (c == u'\r') | ((c | 1) == u'\u2029') | ((c | 1) == u'\uFDD1');
-    });
+    return any_unit(text, line_breaks::shape_needs_more_than_lf);
 }
 
 // What reading a file of `file_bytes` into a text takes at its peak, as
@@ -298,9 +289,9 @@ TextShape shape_of(QStringView text)
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c == u'\u2028') {
+        if (line_breaks::ends_layout_line(c)) {
             ++shape.lines;
-        } else if (ends_paragraph(c)) {
+        } else if (line_breaks::ends_document_paragraph(c)) {
             ++shape.lines;
             shape.longest_line = std::max(shape.longest_line, i - start);
             start = i + 1;

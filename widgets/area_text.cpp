@@ -1,5 +1,6 @@
 #include "area_text.h"
 
+#include "line_breaks.h"
 #include "text_view.h"
 
 #include <QElapsedTimer>
@@ -20,9 +21,7 @@ constexpr char held_text_property[] = "quindle_held_text";
 // break.
 bool document_would_alter(QStringView text)
 {
-    return any_unit(text, [](char16_t c) {
-        return (c == u'\r') | (c == u'\u2029') | ((c | 1) == u'\uFDD1');
-    });
+    return any_unit(text, line_breaks::document_alters);
 }
 
 bool holds_copy(const QPlainTextEdit* area)
