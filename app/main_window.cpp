@@ -4,6 +4,7 @@
 #include "big_input.h"
 #include "input_editor.h"
 #include "cipher_commands.h"
+#include "colours.h"
 #include "dark_radio_style.h"
 #include "find_key_action.h"
 #include "fonts.h"
@@ -242,8 +243,8 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     // Read-only; the text can be selected and copied, and Tab moves on.
     state.t2->setAccessibleName(QStringLiteral("output text"));
     work_column->addWidget(state.t2, 1);
-    set_area_text(state.t2, QStringLiteral("output here"), KeepCopy::Always);
-    screen->setStyleSheet(QLatin1String(main_window_style) + QLatin1String(dark_radio_style));
+    set_area_text(state.t2, QStringLiteral("output here"));
+    screen->setStyleSheet(with_colours(QLatin1String(main_window_style) + QLatin1String(dark_radio_style)));
     give_command_shortcuts_precedence(screen.get());
     accept_file_drops(state);
     // So that a user can type at once.

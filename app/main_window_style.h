@@ -8,14 +8,14 @@ namespace quindle {
 
 inline constexpr char main_window_style[] = R"(
 QWidget#screen { background: #595454; }
-QFrame#left_bar { background: #1e1e1e; }
+QFrame#left_bar { background: @dark; }
 QFrame#main { background: #f0f0f0; }
 QFrame#top_bar, QFrame#key_frame, QLabel#key_label { background: #e6e6e6; }
 QLabel#key_label { color: black; }
-QLabel#prompt_label { color: #1e1e1e; }
+QLabel#prompt_label { color: @dark; }
 
 QFrame#left_bar QPushButton {
-    background: #333333; color: white; border: 0;
+    background: @raised; color: white; border: 0;
     padding: 8px 12px; margin: 5px 10px;
 }
 QFrame#left_bar QPushButton:pressed { background: #4a4a4a; }
@@ -27,7 +27,7 @@ QRadioButton#mode_multi { margin: 0 0 0 8px; }
 
 quindle--TextView#t2 {
     background: #D9D9D9; color: black;
-    selection-background-color: #333333; selection-color: white;
+    selection-background-color: @raised; selection-color: white;
 }
 )";
 

@@ -5,11 +5,29 @@
 #include <QString>
 #include <QStringView>
 
+#include <stdexcept>
 #include <vector>
 
 namespace cipher {
 
+// What the cipher throws for a key without a digit: its own type, so that a
+// caller tells it from every other refused argument without reading words.
+class KeyWithoutDigits : public std::invalid_argument {
+public:
+    KeyWithoutDigits() : std::invalid_argument("Key must contain digits") {}
+};
+
 enum class Direction { Forward, Backward };
+
+// The letters the cipher moves and guess_keys reads: a to z, either case,
+// unaccented. Every other letter takes a turn of the key and stays as it is.
+constexpr bool is_latin_letter(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+// How many such letters `text` holds.
+qsizetype count_latin_letters(QStringView text);
 
 // Moves an unaccented Latin letter by `shift` places within its own case,
 // wrapping around; every other code point comes back unchanged. Defined for
@@ -18,13 +36,13 @@ char32_t shift_char(char32_t c, int shift);
 
 // The values of the decimal digits (any script, general category Nd) in
 // `key_text`, in order; every other character is skipped.
-// Throws std::invalid_argument("Key must contain digits") when there is none.
+// Throws KeyWithoutDigits when there is none.
 std::vector<int> parse_key_digits(QStringView key_text);
 
 // Walks `text` code point by code point: each Unicode letter takes the next
 // key digit in turn, and is moved by it (forward) or back by it (backward)
 // when it is a Latin letter. Everything else is copied unchanged and takes no
-// turn. Throws std::invalid_argument when `key_digits` is empty.
+// turn. Throws KeyWithoutDigits when `key_digits` is empty.
 QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direction direction);
 
 // The keys most likely to have turned an English text into `text`, best first: at most

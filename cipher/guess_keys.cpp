@@ -58,11 +58,6 @@ struct Letters {
     int latin = 0;
 };
 
-bool is_latin(char32_t c)
-{
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
-}
-
 Letters read_letters(QStringView text)
 {
     Letters letters;
@@ -78,7 +73,7 @@ Letters read_letters(QStringView text)
         } else {
             ++i;
         }
-        if (is_latin(c)) {
+        if (is_latin_letter(c)) {
             if (gap && letters.symbols.back() != english_boundary) {
                 letters.symbols.push_back(english_boundary);
                 letters.turns.push_back(-1);
@@ -453,6 +448,13 @@ std::vector<int> shortest_form(const std::vector<int>& key)
 }
 
 } // namespace
+
+qsizetype count_latin_letters(QStringView text)
+{
+    // Each is one UTF-16 unit, and no half of a surrogate pair is one.
+    return std::count_if(text.begin(), text.end(),
+                         [](QChar c) { return is_latin_letter(c.unicode()); });
+}
 
 std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, int count)
 {

@@ -2,8 +2,6 @@
 
 #include <QChar>
 
-#include <stdexcept>
-
 namespace cipher {
 
 std::vector<int> parse_key_digits(QStringView key_text)
@@ -20,7 +18,7 @@ std::vector<int> parse_key_digits(QStringView key_text)
             digits.push_back(QChar::digitValue(c));
     }
     if (digits.empty())
-        throw std::invalid_argument("Key must contain digits");
+        throw KeyWithoutDigits();
     return digits;
 }
 

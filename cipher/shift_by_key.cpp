@@ -21,7 +21,7 @@ constexpr qsizetype block_size = 1024;
 QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direction direction)
 {
     if (key_digits.empty())
-        throw std::invalid_argument("Key must contain digits");
+        throw KeyWithoutDigits();
     const std::size_t key_len = key_digits.size();
 
     // The key repeated far enough to serve a whole block from any start,

@@ -4,13 +4,9 @@ namespace cipher {
 
 char32_t shift_char(char32_t c, int shift)
 {
-    char32_t base;
-    if (c >= U'a' && c <= U'z')
-        base = U'a';
-    else if (c >= U'A' && c <= U'Z')
-        base = U'A';
-    else
+    if (!is_latin_letter(c))
         return c;
+    const char32_t base = c >= U'a' ? U'a' : U'A';
 
     // Reducing the shift first keeps the sum far from overflow; the second
     // step turns C++'s truncating remainder into a floor modulo.

@@ -1,6 +1,7 @@
 #include "big_input.h"
 
 #include "area_text.h"
+#include "count_words.h"
 #include "failure.h"
 #include "notice_bar.h"
 #include "progress_strip.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -24,14 +24,6 @@
 namespace quindle {
 
 namespace {
-
-// "1.2 million" or "300,000".
-QString characters(qsizetype count)
-{
-    if (count >= 1'000'000)
-        return QStringLiteral("%1 million").arg(double(count) / 1e6, 0, 'f', 1);
-    return QLocale(QLocale::English).toString(count);
-}
 
 bool line_too_long_to_edit(const TextShape& shape)
 {
@@ -47,10 +39,10 @@ bool too_many_lines_to_edit(const TextShape& shape)
 // whichever made the text too big.
 QString size_words(const TextShape& shape)
 {
-    const QString units = QStringLiteral("%1 characters").arg(characters(shape.units));
+    const QString units = QStringLiteral("%1 characters").arg(rounded_count(shape.units));
     if (shape.lines <= editable_lines)
         return units;
-    return QStringLiteral("%1 in %2 lines").arg(units, QLocale(QLocale::English).toString(shape.lines));
+    return QStringLiteral("%1 in %2 lines").arg(units, exact_count(shape.lines));
 }
 
 // The note above a read-only input. It stays while the text is shown: it
@@ -67,14 +59,14 @@ void show_note(ProgramState& state)
         note->show_notice(NoticeKind::Information,
                           QStringLiteral("This text is shown read-only: it has a line of %1 "
                                          "characters, and the editor takes lines of up to %2. %3")
-                              .arg(characters(shape.longest_line), characters(editable_line),
+                              .arg(rounded_count(shape.longest_line), rounded_count(editable_line),
                                    works_as_typed));
     } else if (too_many_lines_to_edit(shape)) {
         note->show_notice(NoticeKind::Information,
                           QStringLiteral("This text is shown read-only: it has %1 lines, and the "
                                          "editor takes up to %2. %3")
-                              .arg(QLocale(QLocale::English).toString(shape.lines),
-                                   QLocale(QLocale::English).toString(edit_anyway_lines),
+                              .arg(exact_count(shape.lines),
+                                   exact_count(edit_anyway_lines),
                                    works_as_typed));
     } else {
         note->show_notice(
@@ -195,7 +187,7 @@ bool too_big_to_edit(const TextShape& shape)
     return shape.units > editable_size || shape.lines > editable_lines || line_too_long_to_edit(shape);
 }
 
-void check_input_takes(const ProgramState& state, const TextShape& shape, const Refusal& refusal)
+void check_input_takes(const ProgramState& state, const TextShape& shape, const RefusalWords& refusal)
 {
     if (state.big_input && too_big_to_edit(shape))
         check_area_takes(state.big_input->view(), shape, 0, refusal);
@@ -307,9 +299,8 @@ bool paste_too_big_to_edit(ProgramState& state, const QString& pasted)
     if (!too_big_to_edit(shape))
         return false;
     check_input_takes(state, shape,
-                      Refusal{QString(), QStringLiteral("Paste did nothing"),
-                              QStringLiteral("Close other programs and try again, or paste a "
-                                             "smaller text.")});
+                      RefusalWords{QString(), QStringLiteral("Paste did nothing"),
+                              memory_advice(QStringLiteral("paste a smaller text"))});
     StepProgress progress(state.screen, QStringLiteral("Pasting"), std::max(shape.units, wrap_cost(text)));
     set_input_text(state, text, shape);
     return true;
@@ -330,7 +321,7 @@ void edit_anyway(ProgramState& state)
                           QStringLiteral("The text stays read-only: it has more lines than the "
                                          "editor takes."));
         check_area_takes(state.t1, state.big_input->shape(), 0,
-                         Refusal{QString(), QStringLiteral("The text stays read-only"),
+                         RefusalWords{QString(), QStringLiteral("The text stays read-only"),
                                  QStringLiteral("Encode, Decode and save work on it as it is.")});
     } catch (...) {
         // The note went when its button was pressed: it comes back.
@@ -350,7 +341,7 @@ void refuse_long_line(qsizetype line_units)
                       .arg(editable_line),
                   QStringLiteral("That edit would make a line of %1 characters, and the editor "
                                  "takes lines of up to %2. Nothing was changed.")
-                      .arg(characters(line_units), characters(editable_line)));
+                      .arg(rounded_count(line_units), rounded_count(editable_line)));
 }
 
 } // namespace quindle

@@ -40,7 +40,7 @@ bool too_big_to_edit(const TextShape& shape);
 
 // Throws Failure, before anything changes, when the input cannot take a
 // loaded text of `shape` (check_area_takes of the area that would hold it).
-void check_input_takes(const ProgramState& state, const TextShape& shape, const Refusal& refusal);
+void check_input_takes(const ProgramState& state, const TextShape& shape, const RefusalWords& refusal);
 
 // Puts a text the program loaded, of `shape`, into the input: into the
 // editor, or into the read-only view with its note when it is too big to edit.

@@ -10,8 +10,6 @@
 #include "text_rows.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextDocument>
 
 namespace quindle {
 
@@ -36,9 +34,8 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
         StepProgress progress(state.screen, command_words == u"Encode" ? QStringLiteral("Encoding")
                                                                        : QStringLiteral("Decoding"),
                               input_units(state));
-        const Refusal refusal{QString(), QStringLiteral("%1 did nothing").arg(command_words),
-                              QStringLiteral("Close other programs and try again, or use a "
-                                             "shorter text.")};
+        const RefusalWords refusal{QString(), QStringLiteral("%1 did nothing").arg(command_words),
+                              memory_advice(QStringLiteral("use a shorter text"))};
         // The input's copy and the result, before the copy is taken.
         const qint64 result_bytes = 2 * qint64(input_units(state));
         check_memory(input_text_bytes(state) + result_bytes, refusal);
@@ -54,7 +51,7 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
         // The input's copy is not needed while the output area fills; for a
         // big text that is the memory of a whole second copy.
         text = QString();
-        set_area_text(state.t2, result, KeepCopy::Always);
+        set_area_text(state.t2, result);
         progress.reached(1.0);
     }
 }

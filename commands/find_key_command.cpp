@@ -7,10 +7,7 @@
 #include "busy_cursor.h"
 #include "run_command.h"
 
-#include <QPlainTextEdit>
 #include <QStringList>
-
-#include <algorithm>
 
 namespace quindle {
 
@@ -30,14 +27,6 @@ QString key_text(const std::vector<int>& digits)
     return text;
 }
 
-qsizetype latin_letters(QStringView text)
-{
-    return std::count_if(text.begin(), text.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
-    });
-}
-
 } // namespace
 
 void findthekey(ProgramState& state)
@@ -48,7 +37,7 @@ void findthekey(ProgramState& state)
         const QString text = input_text(state);
         keys = cipher::guess_keys(text, longest_key, keys_to_name);
         if (keys.empty())
-            letters = latin_letters(text);
+            letters = cipher::count_latin_letters(text);
     });
 
     if (keys.empty()) {

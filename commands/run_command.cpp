@@ -1,5 +1,6 @@
 #include "run_command.h"
 
+#include "cipher.h"
 #include "failure.h"
 #include "notice_bar.h"
 
@@ -8,10 +9,8 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <cstring>
 #include <new>
 #include <utility>
-#include <stdexcept>
 
 namespace quindle {
 
@@ -20,9 +19,6 @@ namespace {
 // Set by nothing_done() while a command runs; commands run one at a time,
 // but a command may run another (a dialog's event loop), hence the saving.
 bool did_nothing = false;
-
-// What the cipher throws for a key without a digit.
-constexpr char key_without_digits[] = "Key must contain digits";
 
 QString command_title(const char* name)
 {
@@ -40,8 +36,7 @@ QString notice_for(const char* name, const std::exception& error)
         if (!failure->notice().isEmpty())
             return failure->notice();
     }
-    if (dynamic_cast<const std::invalid_argument*>(&error)
-        && std::strcmp(error.what(), key_without_digits) == 0)
+    if (dynamic_cast<const cipher::KeyWithoutDigits*>(&error))
         return QStringLiteral("The key holds no digit. Type digits, for example 31415.");
     if (dynamic_cast<const std::bad_alloc*>(&error)) {
         return QStringLiteral("%1 failed: there was not enough memory. Close other programs or "

@@ -2,6 +2,7 @@
 
 #include "area_text.h"
 #include "big_input.h"
+#include "colours.h"
 #include "dark_radio_style.h"
 #include "file_folder.h"
 #include "fonts.h"
@@ -34,10 +35,10 @@ namespace {
 constexpr char save_dialog_name[] = "save_dialog";
 
 constexpr char save_dialog_style[] = R"(
-QDialog { background: #1e1e1e; }
-QLabel, QPushButton#bt1 { background: #1e1e1e; color: white; }
+QDialog { background: @dark; }
+QLabel, QPushButton#bt1 { background: @dark; color: white; }
 QPushButton#bt1 { border: 1px solid #555555; padding: 4px 14px; }
-QPushButton#bt1:pressed { background: #333333; }
+QPushButton#bt1:pressed { background: @raised; }
 QRadioButton#save_output { margin: 8px 0 3px 8px; }
 QRadioButton#save_input { margin: 0 0 0 8px; }
 )";
@@ -100,8 +101,8 @@ void savefile(ProgramState& state)
     top->setAttribute(Qt::WA_DeleteOnClose);
     top->setWindowTitle(QStringLiteral("save ask?"));
     top->resize(500, 500);
-    top->setStyleSheet(QLatin1String(save_dialog_style) + QLatin1String(dark_radio_style)
-                       + QLatin1String(dark_check_box_style));
+    top->setStyleSheet(with_colours(QLatin1String(save_dialog_style) + QLatin1String(dark_radio_style)
+                                    + QLatin1String(dark_check_box_style)));
 
     auto* column = new QVBoxLayout(top);
     column->setContentsMargins(0, 0, 0, 0);
@@ -186,9 +187,9 @@ void write_chosen_area(const ProgramState& state, bool add_key, const QString& p
         const qint64 units = (input ? qint64(input_units(state)) : state.t2->text().size()) + key.size();
         const qint64 bytes_per_unit = platform_line_ends == LineEnds::CrLf ? 6 : 3;
         check_memory((input ? input_text_bytes(state) : 0) + bytes_per_unit * units,
-                     Refusal{QStringLiteral("\"%1\"").arg(printable_path(path)),
+                     RefusalWords{QStringLiteral("\"%1\"").arg(printable_path(path)),
                              QStringLiteral("Could not save %1").arg(printable_path(QFileInfo(path).fileName())),
-                             QStringLiteral("Close other programs and try again.")});
+                             memory_advice()});
         const QString content = input ? input_text(state) : area_text(state.t2);
         progress.reached(0.2);
         write_text_file(path, content, platform_line_ends, key);

@@ -76,10 +76,10 @@ void uploadfiles(ProgramState& state)
 
 void load_into_input(ProgramState& state, const QString& path)
 {
-    const Refusal refusal{
+    const RefusalWords refusal{
         QStringLiteral("\"%1\"").arg(printable_path(path)),
         QStringLiteral("Could not load %1").arg(printable_path(QFileInfo(path).fileName())),
-        QStringLiteral("Close other programs and try again, or load a smaller file.")};
+        memory_advice(QStringLiteral("load a smaller file"))};
     {
         // About one UTF-16 unit a byte.
         const qint64 bytes = QFileInfo(path).size();

@@ -5,6 +5,7 @@
 #include "area_text.h"
 #include "big_input.h"
 #include "cipher.h"
+#include "input_editor.h"
 #include "notice_bar.h"
 #include "progress_strip.h"
 #include "save_dialog.h"
@@ -12,11 +13,13 @@
 #include "text_view.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QInputMethodEvent>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,6 +28,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextDocument>
+
+#include <memory>
 
 using quindle::area_text;
 
@@ -54,6 +59,8 @@ private Q_SLOTS:
     void a_fill_in_slices_keeps_every_character();
     void an_edit_that_makes_a_line_too_long_is_taken_back();
     void a_drag_moving_text_keeps_lines_to_the_limit();
+    void the_context_menu_has_the_actions_the_editor_takes_over_data();
+    void the_context_menu_has_the_actions_the_editor_takes_over();
 
 private:
     void upload(const QString& text);
@@ -673,6 +680,27 @@ void TestBigInput::a_drag_moving_text_keeps_lines_to_the_limit()
     const QByteArray printed = capture.finish();
     QCOMPARE(area_text(editor), text);
     QVERIFY2(printed.startsWith("quindles-decoder: edit failed: a line would have "), printed.constData());
+}
+
+// The editor finds Undo, Redo, Cut and Delete in Qt's standard context menu
+// by object names that Qt does not document: a Qt that renames one would
+// let that entry bypass the line limit and the busy cursor unseen.
+void TestBigInput::the_context_menu_has_the_actions_the_editor_takes_over_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"edit-undo", "edit-redo", "edit-cut", "edit-delete"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestBigInput::the_context_menu_has_the_actions_the_editor_takes_over()
+{
+    QFETCH(QString, name);
+    quindle::InputEditor* editor = w->state.t1;
+    quindle::set_area_text(editor, u"some text"_qs);
+    editor->selectAll();
+    const std::unique_ptr<QMenu> menu(editor->context_menu(QPoint()));
+    QVERIFY(menu);
+    QVERIFY2(menu->findChild<QAction*>(name), qPrintable(name));
 }
 
 QTEST_MAIN(TestBigInput)

@@ -212,7 +212,7 @@ void TestCipher::parse_key_digits_refuses()
     try {
         cipher::parse_key_digits(key_text);
         QFAIL("no error for a key without digits");
-    } catch (const std::invalid_argument& error) {
+    } catch (const cipher::KeyWithoutDigits& error) {
         QCOMPARE(QString::fromUtf8(error.what()), u"Key must contain digits"_qs);
     }
 }
@@ -270,7 +270,7 @@ void TestCipher::shift_by_key()
 
 void TestCipher::shift_by_key_refuses_bad_keys()
 {
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+    QVERIFY_THROWS_EXCEPTION(cipher::KeyWithoutDigits,
                              cipher::shift_by_key(u"abc", Digits{}, Direction::Forward));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                              cipher::shift_by_key(u"abc", Digits{10}, Direction::Forward));
@@ -352,8 +352,8 @@ void TestCipher::vector_and_portable_blocks_agree()
 
 void TestCipher::generated_keys_have_length_and_range()
 {
-    // A seeded generator makes the check exact: with 2000 draws every digit
-    // 1..9 is bound to turn up, and the counts below are fixed by the seed.
+    // A seeded generator makes every run draw the same digits: in 2400 draws
+    // each of 1..9 comes about 267 times, far above the 100 asked for.
     QRandomGenerator rng(7);
     int seen[10] = {};
     for (int i = 0; i < 400; ++i) {

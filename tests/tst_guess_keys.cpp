@@ -1,4 +1,5 @@
 #include "cipher.h"
+#include "key_forms.h"
 
 #include <QTest>
 
@@ -26,21 +27,6 @@ QString key_text(const Digits& key)
     return text;
 }
 
-bool is_shortest_form(const Digits& key)
-{
-    const std::size_t n = key.size();
-    for (std::size_t p = 1; p < n; ++p) {
-        if (n % p != 0)
-            continue;
-        bool repeats = true;
-        for (std::size_t i = p; i < n && repeats; ++i)
-            repeats = key[i] == key[i - p];
-        if (repeats)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 class TestGuessKeys : public QObject {
@@ -52,6 +38,10 @@ private Q_SLOTS:
     void too_few_letters_give_no_key_data();
     void too_few_letters_give_no_key();
     void answers_keep_within_limits();
+    void the_shortest_form_check_knows_repeats_data();
+    void the_shortest_form_check_knows_repeats();
+    void counts_the_latin_letters_data();
+    void counts_the_latin_letters();
 };
 
 void TestGuessKeys::finds_the_key_data()
@@ -170,6 +160,46 @@ void TestGuessKeys::answers_keep_within_limits()
 
     // Eight Latin letters are enough to get an answer.
     QCOMPARE(cipher::guess_keys(u"Bcd, fgh jk"_qs, 12, 1).size(), std::size_t(1));
+}
+
+// The statement the answers are checked against, checked itself.
+void TestGuessKeys::the_shortest_form_check_knows_repeats_data()
+{
+    QTest::addColumn<Digits>("key");
+    QTest::addColumn<bool>("shortest");
+    QTest::newRow("one digit") << Digits{7} << true;
+    QTest::newRow("two alike") << Digits{7, 7} << false;
+    QTest::newRow("two unlike") << Digits{7, 1} << true;
+    QTest::newRow("thrice") << Digits{3, 1, 4, 3, 1, 4, 3, 1, 4} << false;
+    QTest::newRow("a repeat that does not fill it") << Digits{3, 1, 3, 1, 3} << true;
+    QTest::newRow("same start and end") << Digits{2, 7, 1, 2} << true;
+}
+
+void TestGuessKeys::the_shortest_form_check_knows_repeats()
+{
+    QFETCH(Digits, key);
+    QFETCH(bool, shortest);
+    QCOMPARE(is_shortest_form(key), shortest);
+}
+
+void TestGuessKeys::counts_the_latin_letters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("letters");
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("both cases") << u"aZ mQ"_qs << 4;
+    // The neighbours of a, z, A and Z in ASCII.
+    QTest::newRow("edges") << u"@AZ[`az{"_qs << 4;
+    QTest::newRow("accented and other alphabets") << u"\u00e9\u00df\u03a9\u044f\u4e2d"_qs << 0;
+    QTest::newRow("fullwidth and mathematical") << u"\uff41\U0001D400"_qs << 0;
+    QTest::newRow("lone surrogates") << QString(QChar(0xD800)) + u"b"_qs + QChar(0xDC00) << 1;
+}
+
+void TestGuessKeys::counts_the_latin_letters()
+{
+    QFETCH(QString, text);
+    QFETCH(int, letters);
+    QCOMPARE(cipher::count_latin_letters(text), qsizetype(letters));
 }
 
 QTEST_GUILESS_MAIN(TestGuessKeys)

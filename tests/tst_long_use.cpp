@@ -5,6 +5,7 @@
 
 #include "area_text.h"
 #include "save_dialog.h"
+#include "text_limits.h"
 #include "upload_command.h"
 
 #include <QApplication>
@@ -32,17 +33,10 @@ constexpr bool resident_memory_is_meaningful = true;
 constexpr bool resident_memory_is_meaningful = true;
 #endif
 
-// A line of /proc/self/status such as "VmRSS:  1234 kB", in MiB.
-double status_mib(const QByteArray& field)
+// A field of /proc/self/status such as "VmRSS", in MiB.
+double status_mib(const char* field)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
+    return double(quindle::process_status_bytes(field).value_or(0)) / (1024.0 * 1024.0);
 }
 
 double resident_mib()

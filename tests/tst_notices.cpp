@@ -3,8 +3,10 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
+#include "cipher.h"
 #include "failure.h"
 #include "notice_bar.h"
+#include "progress_strip.h"
 #include "run_command.h"
 #include "text_view.h"
 
@@ -23,6 +25,7 @@
 #include <QTextBoundaryFinder>
 
 #include <new>
+#include <stdexcept>
 #include <stdexcept>
 
 using quindle::area_text;
@@ -56,6 +59,7 @@ private Q_SLOTS:
     void information_with_an_action();
     void save_dialog_tells_its_own_failure();
     void screen_readers_hear_the_notice();
+    void every_style_sheet_names_real_colours();
 
 private:
     NoticeBar* bar() const { return notice_bar_of(w->screen.get()); }
@@ -206,6 +210,9 @@ void TestNotices::words_for_every_exception_data()
     QTest::newRow("failure") << 0 << u"\"a.txt\": gone"_qs << u"a.txt is gone. Look for it."_qs;
     QTest::newRow("key without digits") << 1 << u"Key must contain digits"_qs << no_digit;
     QTest::newRow("other invalid argument") << 2 << u"31415 my words"_qs << unforeseen;
+    // Told by its type, not its words: a message that happens to match is no key error.
+    QTest::newRow("invalid argument in the key error's words")
+        << 2 << u"Key must contain digits"_qs << unforeseen;
     QTest::newRow("out of memory") << 3 << u"std::bad_alloc"_qs
                                    << u"Encode failed: there was not enough memory. Close other "
                                       u"programs or use a smaller text."_qs;
@@ -224,7 +231,7 @@ void TestNotices::words_for_every_exception()
     quindle::run_command(w->screen.get(), "encode", [&] {
         switch (kind) {
         case 0: throw quindle::Failure(line, u"a.txt is gone. Look for it."_qs);
-        case 1: throw std::invalid_argument(line.toStdString());
+        case 1: throw cipher::KeyWithoutDigits();
         case 2: throw std::invalid_argument(line.toStdString());
         case 3: throw std::bad_alloc();
         case 4: throw std::runtime_error(line.toStdString());
@@ -369,6 +376,28 @@ void TestNotices::screen_readers_hear_the_notice()
              u"Close notice"_qs);
     QCOMPARE(QAccessible::queryAccessibleInterface(bar()->close_button())->role(),
              QAccessible::Button);
+}
+
+// The style sheets name shared colours by placeholders; one left unfilled
+// would make Qt drop the rule without a word.
+void TestNotices::every_style_sheet_names_real_colours()
+{
+    quindle::show_notice(w->screen.get(), NoticeKind::Information, u"Key 31415 found."_qs);
+    quindle::show_notice(w->screen.get(), NoticeKind::Error, u"a.txt is gone."_qs);
+    QTest::mouseClick(w->button("btn4"), Qt::LeftButton);
+    QDialog* dialog = w->screen->findChild<QDialog*>(u"save_dialog"_qs);
+    QVERIFY(dialog);
+    quindle::ProgressStrip strip(w->screen.get());
+    QList<QWidget*> styled = w->screen->findChildren<QWidget*>();
+    styled << w->screen.get();
+    int sheets = 0;
+    for (const QWidget* widget : std::as_const(styled)) {
+        const QString sheet = widget->styleSheet();
+        sheets += !sheet.isEmpty();
+        QVERIFY2(!sheet.contains(u'@'), qPrintable(widget->objectName()));
+    }
+    // The window, its notice bar, the save dialog and the progress strip.
+    QVERIFY2(sheets >= 4, qPrintable(QString::number(sheets)));
 }
 
 QTEST_MAIN(TestNotices)

@@ -7,6 +7,8 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
+#include "count_words.h"
+#include "line_breaks.h"
 #include "big_input.h"
 #include "cipher_commands.h"
 #include "failure.h"
@@ -31,7 +33,9 @@
 #include <QScopeGuard>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QLocale>
 #include <QTest>
+#include <QTextDocument>
 
 #include <cstdio>
 #include <cstring>
@@ -233,6 +237,9 @@ private Q_SLOTS:
 
     void shape_of_data();
     void shape_of();
+    void counts_in_words_data();
+    void counts_in_words();
+    void the_document_breaks_paragraphs_where_the_rule_says();
     void what_a_text_area_takes_data();
     void what_a_text_area_takes();
     void room_left_in_cgroups_data();
@@ -320,7 +327,7 @@ void TestTextLimits::what_a_text_area_takes()
     QFETCH(qsizetype, longest_line);
     QFETCH(QString, refused_because);
     const TextShape shape{units, units / (longest_line + 1) + 1, longest_line};
-    const quindle::Refusal refusal{u"\"/some/where/big.txt\""_qs, u"\u201cbig.txt\u201d was not loaded"_qs,
+    const quindle::RefusalWords refusal{u"\"/some/where/big.txt\""_qs, u"\u201cbig.txt\u201d was not loaded"_qs,
                                    u"Load a smaller file."_qs};
     try {
         quindle::check_fits_editor(shape, refusal);
@@ -634,7 +641,7 @@ void TestTextLimits::a_read_is_counted_as_it_allocates()
         const rlimit limit{rlim_t(vm_size() + reserve + room), RLIM_INFINITY};
         if (setrlimit(RLIMIT_AS, &limit) != 0)
             return u"could not limit the address space"_qs;
-        const quindle::Refusal refusal{u"\"big.txt\""_qs, u"big.txt was not loaded"_qs, {}};
+        const quindle::RefusalWords refusal{u"\"big.txt\""_qs, u"big.txt was not loaded"_qs, {}};
         try {
             const QString text = quindle::read_text_file(
                 path, [&](qint64 size) { quindle::check_file_size(size, refusal); });
@@ -670,6 +677,54 @@ void TestTextLimits::running_out_anyway_ends_with_a_clear_line()
                      || run.printed.contains(u"quindles-decoder: crashed while filling the input "
                                              u"area, most likely for lack of memory"_qs),
                  qPrintable(row));
+    }
+}
+
+void TestTextLimits::counts_in_words_data()
+{
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("exact");
+    QTest::addColumn<QString>("rounded");
+    QTest::newRow("none") << qint64(0) << u"0"_qs << u"0"_qs;
+    QTest::newRow("thousands") << qint64(16384) << u"16,384"_qs << u"16,384"_qs;
+    QTest::newRow("just under a million") << qint64(999999) << u"999,999"_qs << u"999,999"_qs;
+    QTest::newRow("a million") << qint64(1000000) << u"1,000,000"_qs << u"1.0 million"_qs;
+    QTest::newRow("rounded up") << qint64(1260000) << u"1,260,000"_qs << u"1.3 million"_qs;
+    QTest::newRow("the editor's limit") << qint64(60000000) << u"60,000,000"_qs << u"60.0 million"_qs;
+}
+
+void TestTextLimits::counts_in_words()
+{
+    QFETCH(qint64, count);
+    QFETCH(QString, exact);
+    QFETCH(QString, rounded);
+    // Whatever the desktop's language.
+    const QLocale before;
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(QLocale::German));
+    QCOMPARE(quindle::exact_count(count), exact);
+    QCOMPARE(quindle::rounded_count(count), rounded);
+}
+
+// The rule is Qt's, not the program's: every character of the Basic
+// Multilingual Plane, put into a document, comes back as a paragraph break
+// exactly where the rule says it does.
+void TestTextLimits::the_document_breaks_paragraphs_where_the_rule_says()
+{
+    QString text;
+    for (char32_t c = 1; c <= 0xFFFF; ++c) {
+        if (!QChar::isSurrogate(c))
+            text += QChar(char16_t(c));
+    }
+    QTextDocument document;
+    document.setPlainText(text);
+    const QString raw = document.toRawText();
+    QCOMPARE(raw.size(), text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        QVERIFY2(quindle::line_breaks::ends_document_paragraph(c) == (raw[i] == QChar::ParagraphSeparator),
+                 qPrintable(QString::number(c, 16)));
+        QCOMPARE(quindle::line_breaks::document_alters(c), c != u'\n' && raw[i] == QChar::ParagraphSeparator);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "text_limits.h"
 
+#include "count_words.h"
 #include "failure.h"
+#include "line_breaks.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -44,19 +46,14 @@ QString size_words(qint64 bytes)
                                           QLocale::DataSizeTraditionalFormat);
 }
 
-QString count_words(qint64 count)
+QString log_line(const RefusalWords& refusal, const QString& cause)
 {
-    return QLocale(QLocale::English).toString(count);
+    return refusal.line_subject.isEmpty() ? cause : refusal.line_subject + u": "_qs + cause;
 }
 
-QString log_line(const Refusal& refusal, const QString& cause)
+QString notice_text(const RefusalWords& refusal, const QString& why, const QString& advice)
 {
-    return refusal.subject.isEmpty() ? cause : refusal.subject + u": "_qs + cause;
-}
-
-QString notice_text(const Refusal& refusal, const QString& why, const QString& advice)
-{
-    return QStringLiteral("%1: %2. Nothing was changed. %3").arg(refusal.refused, why, advice);
+    return QStringLiteral("%1: %2. Nothing was changed. %3").arg(refusal.notice_opening, why, advice);
 }
 
 #ifdef Q_OS_LINUX
@@ -245,20 +242,10 @@ extern "C" void on_crash(int signal_number)
 }
 #endif
 
-// Where a text document ends a paragraph: the document turns CR, U+2029,
-// U+FDD0 and U+FDD1 into paragraph breaks too, as it does LF.
-bool ends_paragraph(char16_t c)
-{
-    return c == u'\n' || c == u'\r' || c == u'\u2029' || (c | 1) == u'\uFDD1';
-}
-
-// Whether the text holds a break other than LF: a paragraph break of the
-// document, or U+2028, which starts a row of its own.
+// Whether the text holds a break other than LF (line_breaks.h).
 bool has_rare_breaks(QStringView text)
 {
-    return any_unit(text, [](char16_t c) {
-        return (c == u'\r') | ((c | 1) == u'\u2029') | ((c | 1) == u'\uFDD1');
-    });
+    return any_unit(text, line_breaks::shape_needs_more_than_lf);
 }
 
 // What reading a file of `file_bytes` into a text takes at its peak, as
@@ -302,9 +289,9 @@ TextShape shape_of(QStringView text)
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c == u'\u2028') {
+        if (line_breaks::ends_layout_line(c)) {
             ++shape.lines;
-        } else if (ends_paragraph(c)) {
+        } else if (line_breaks::ends_document_paragraph(c)) {
             ++shape.lines;
             shape.longest_line = std::max(shape.longest_line, i - start);
             start = i + 1;
@@ -325,6 +312,16 @@ qint64 view_bytes(const TextShape& shape)
     // A row for every paragraph and every 8 units at least; each row is 8
     // bytes, and 24 while its list grows.
     return view_bytes_per_row * (shape.lines + shape.units / 8);
+}
+
+std::optional<qint64> process_status_bytes(const char* field)
+{
+#ifdef Q_OS_LINUX
+    return kib_field(read_small_file(u"/proc/self/status"_qs), field);
+#else
+    (void)field;
+    return std::nullopt;
+#endif
 }
 
 qint64 available_memory()
@@ -348,7 +345,14 @@ ScopedMemoryBudget::~ScopedMemoryBudget()
     budget_override = saved_;
 }
 
-void check_fits_editor(const TextShape& shape, const Refusal& refusal)
+QString memory_advice(const QString& or_else)
+{
+    if (or_else.isEmpty())
+        return QStringLiteral("Close other programs and try again.");
+    return QStringLiteral("Close other programs and try again, or %1.").arg(or_else);
+}
+
+void check_fits_editor(const TextShape& shape, const RefusalWords& refusal)
 {
     if (shape.units > editor_units_limit) {
         throw Failure(log_line(refusal, QStringLiteral("too long for a text area: %1 UTF-16 units, at most %2")
@@ -357,7 +361,7 @@ void check_fits_editor(const TextShape& shape, const Refusal& refusal)
                       notice_text(refusal,
                                   QStringLiteral("the text has %1 characters, more than a text area "
                                                  "can hold (%2)")
-                                      .arg(count_words(shape.units), count_words(editor_units_limit)),
+                                      .arg(exact_count(shape.units), exact_count(editor_units_limit)),
                                   refusal.advice));
     }
     if (shape.longest_line > editor_line_limit) {
@@ -367,18 +371,13 @@ void check_fits_editor(const TextShape& shape, const Refusal& refusal)
                       notice_text(refusal,
                                   QStringLiteral("one of its lines has %1 characters, more than a "
                                                  "text area can show in one line (%2)")
-                                      .arg(count_words(shape.longest_line),
-                                           count_words(editor_line_limit)),
+                                      .arg(exact_count(shape.longest_line),
+                                           exact_count(editor_line_limit)),
                                   QStringLiteral("Break that line into shorter lines first.")));
     }
 }
 
-void check_fits_editor(QStringView text, const Refusal& refusal)
-{
-    check_fits_editor(shape_of(text), refusal);
-}
-
-void check_memory(qint64 needed, const Refusal& refusal)
+void check_memory(qint64 needed, const RefusalWords& refusal)
 {
     const qint64 available = available_memory();
     if (needed <= available)
@@ -392,7 +391,7 @@ void check_memory(qint64 needed, const Refusal& refusal)
                               refusal.advice));
 }
 
-void check_file_size(qint64 bytes, const Refusal& refusal)
+void check_file_size(qint64 bytes, const RefusalWords& refusal)
 {
     const qint64 fewest_units = (bytes + 2) / 3;
     if (fewest_units > editor_units_limit) {
@@ -403,7 +402,7 @@ void check_file_size(qint64 bytes, const Refusal& refusal)
                       notice_text(refusal,
                                   QStringLiteral("the file is too big for a text area (%1; a text "
                                                  "area holds at most %2 characters)")
-                                      .arg(size_words(bytes), count_words(editor_units_limit)),
+                                      .arg(size_words(bytes), exact_count(editor_units_limit)),
                                   refusal.advice));
     }
     check_memory(bytes_to_read(bytes), refusal);

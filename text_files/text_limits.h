@@ -80,6 +80,11 @@ qint64 editor_bytes(const TextShape& shape);
 // shape, beside the string itself: where each of its rows starts.
 qint64 view_bytes(const TextShape& shape);
 
+// A field of the process's /proc/self/status counted in kB ("VmRSS" for
+// what is resident now, "VmHWM" for its peak), in bytes; none where it
+// cannot be read. Linux only.
+std::optional<qint64> process_status_bytes(const char* field);
+
 // The memory the process can still use, in bytes. The smallest of
 // - the address space left under RLIMIT_AS (its limit minus VmSize),
 // - the data left under RLIMIT_DATA (its limit minus VmData),
@@ -114,19 +119,23 @@ private:
     std::optional<qint64> saved_;
 };
 
-// Who is refused, in the words of a refusal: `subject` leads the standard
-// error line (a quoted path, or nothing), `refused` leads the notice
+// The words a refusal is told in: `line_subject` leads the standard error
+// line (a quoted path, or nothing), `notice_opening` leads the notice
 // ("“notes.txt” was not loaded"), `advice` ends it.
-struct Refusal {
-    QString subject;
-    QString refused;
+struct RefusalWords {
+    QString line_subject;
+    QString notice_opening;
     QString advice;
 };
 
+// The advice that ends a refusal for lack of memory: close other programs
+// and try again, or else, where there is something else, `or_else`
+// ("load a smaller file").
+QString memory_advice(const QString& or_else = {});
+
 // Throws Failure, saying why, when a text of this shape cannot be shown
 // whole in a text area: too many units, or a line too long for the layout.
-void check_fits_editor(const TextShape& shape, const Refusal& refusal);
-void check_fits_editor(QStringView text, const Refusal& refusal);
+void check_fits_editor(const TextShape& shape, const RefusalWords& refusal);
 
 // Throws Failure, before a file of `bytes` is read for a text area, when it
 // cannot fit: when its text would be too long for the area, or the memory to
@@ -134,11 +143,11 @@ void check_fits_editor(QStringView text, const Refusal& refusal);
 // buffer is rounded up to a power of two). A byte of UTF-8 never decodes to more
 // than one UTF-16 unit, nor three bytes to fewer than one; what the file's
 // text holds exactly is checked once it is decoded.
-void check_file_size(qint64 bytes, const Refusal& refusal);
+void check_file_size(qint64 bytes, const RefusalWords& refusal);
 
 // Throws Failure, saying how much is needed and how much there is, when
 // `needed` bytes more than the process uses now are not available.
-void check_memory(qint64 needed, const Refusal& refusal);
+void check_memory(qint64 needed, const RefusalWords& refusal);
 
 // Sets the process up so that running out of memory where it cannot be
 // recovered from ends the program with one clear line on the standard error

@@ -1,5 +1,6 @@
 #include "area_text.h"
 
+#include "line_breaks.h"
 #include "text_view.h"
 
 #include <QElapsedTimer>
@@ -20,9 +21,7 @@ constexpr char held_text_property[] = "quindle_held_text";
 // break.
 bool document_would_alter(QStringView text)
 {
-    return any_unit(text, [](char16_t c) {
-        return (c == u'\r') | (c == u'\u2029') | ((c | 1) == u'\uFDD1');
-    });
+    return any_unit(text, line_breaks::document_alters);
 }
 
 bool holds_copy(const QPlainTextEdit* area)
@@ -196,7 +195,7 @@ qint64 area_text_bytes(const QPlainTextEdit* area)
 }
 
 void check_area_takes(const QPlainTextEdit* area, const TextShape& shape, qint64 also_needed,
-                      const Refusal& refusal, OldText old_text)
+                      const RefusalWords& refusal, OldText old_text)
 {
     check_fits_editor(shape, refusal);
     // A kept old text stays in the document's own buffer, and its copy
@@ -221,13 +220,13 @@ QString area_text(const QPlainTextEdit* area)
 }
 
 void check_area_takes(const TextView* area, const TextShape& shape, qint64 also_needed,
-                      const Refusal& refusal)
+                      const RefusalWords& refusal)
 {
     // Its old string goes when the new one is set.
     check_memory(also_needed + view_bytes(shape) - 2 * qint64(area->text().size()), refusal);
 }
 
-void set_area_text(TextView* area, const QString& text, KeepCopy)
+void set_area_text(TextView* area, const QString& text)
 {
     const FillingArea filling("the output area");
     area->setText(text);

@@ -35,7 +35,7 @@ QString area_text(const QPlainTextEdit* area);
 void replace_area_text_undoably(QPlainTextEdit* area, const QString& text);
 
 // A text view holds its text as it was set, always: nothing to keep beside it.
-void set_area_text(TextView* area, const QString& text, KeepCopy keep_copy = KeepCopy::Always);
+void set_area_text(TextView* area, const QString& text);
 QString area_text(const TextView* area);
 
 // Fills an editor a slice at a time, so that the window answers between
@@ -84,8 +84,8 @@ enum class OldText { GivenBack, KeptForUndo };
 // it, less what the area gives back, and `also_needed` meanwhile is not
 // there. A text view shows lines of any length.
 void check_area_takes(const QPlainTextEdit* area, const TextShape& shape, qint64 also_needed,
-                      const Refusal& refusal, OldText old_text = OldText::GivenBack);
+                      const RefusalWords& refusal, OldText old_text = OldText::GivenBack);
 void check_area_takes(const TextView* area, const TextShape& shape, qint64 also_needed,
-                      const Refusal& refusal);
+                      const RefusalWords& refusal);
 
 } // namespace quindle

@@ -12,18 +12,18 @@ namespace quindle {
 
 inline constexpr char dark_radio_style[] = R"(
 QRadioButton {
-    background: #1e1e1e; color: white;
-    border: 1px solid #1e1e1e; padding: 1px; outline: none;
+    background: @dark; color: white;
+    border: 1px solid @dark; padding: 1px; outline: none;
 }
-QRadioButton:hover { background: #1e1e1e; }
+QRadioButton:hover { background: @dark; }
 QRadioButton:focus { border-color: white; }
 QRadioButton::indicator {
     width: 11px; height: 11px; border-radius: 7px;
-    border: 2px solid #8a8a8a; background: #333333;
+    border: 2px solid #8a8a8a; background: @raised;
 }
 QRadioButton::indicator:checked {
     background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
-                                stop: 0 white, stop: 0.5 white, stop: 0.6 #333333, stop: 1 #333333);
+                                stop: 0 white, stop: 0.5 white, stop: 0.6 @raised, stop: 1 @raised);
 }
 )";
 
@@ -33,14 +33,14 @@ QRadioButton::indicator:checked {
 // under a dark one. Ticked, a white square fills the box inside a dark ring.
 inline constexpr char dark_check_box_style[] = R"(
 QCheckBox {
-    background: #1e1e1e; color: white;
-    border: 1px solid #1e1e1e; padding: 1px; outline: none;
+    background: @dark; color: white;
+    border: 1px solid @dark; padding: 1px; outline: none;
 }
-QCheckBox:hover { background: #1e1e1e; }
+QCheckBox:hover { background: @dark; }
 QCheckBox:focus { border-color: white; }
 QCheckBox::indicator {
     width: 7px; height: 7px; padding: 2px;
-    border: 2px solid #8a8a8a; background: #333333;
+    border: 2px solid #8a8a8a; background: @raised;
 }
 QCheckBox::indicator:checked { background: white; background-clip: content; }
 )";

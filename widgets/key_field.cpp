@@ -1,5 +1,6 @@
 #include "key_field.h"
 
+#include "count_words.h"
 #include "failure.h"
 
 #include <QAction>
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 
@@ -36,14 +36,6 @@ bool types_text(const QKeyEvent& event)
         return false;
     const QChar first = event.text().front();
     return first.category() != QChar::Other_Control;
-}
-
-// "1.2 million" or "16,384".
-QString characters(qsizetype count)
-{
-    if (count >= 1'000'000)
-        return QStringLiteral("%1 million").arg(double(count) / 1e6, 0, 'f', 1);
-    return QLocale(QLocale::English).toString(count);
 }
 
 } // namespace
@@ -167,7 +159,7 @@ void refuse_long_key(const char* how, qsizetype length)
                       .arg(longest_key_text),
                   QStringLiteral("That %1 would make a key of %2 characters, and the key field takes "
                                  "keys of up to %3. Nothing was changed.")
-                      .arg(step, characters(length), characters(longest_key_text)));
+                      .arg(step, rounded_count(length), rounded_count(longest_key_text)));
 }
 
 } // namespace quindle

@@ -1,5 +1,6 @@
 #include "notice_bar.h"
 
+#include "colours.h"
 #include "fonts.h"
 
 #include <QAccessible>
@@ -31,16 +32,16 @@ QString bar_style(NoticeKind kind)
     const bool error = kind == NoticeKind::Error;
     return QStringLiteral(R"(
 quindle--NoticeBar { background: %1; border: 1px solid %2; border-radius: 4px; margin: 6px 10px; }
-quindle--NoticeBar QLabel { background: transparent; color: #1e1e1e; }
-quindle--NoticeBar QPushButton { background: transparent; color: #1e1e1e; border: 1px solid transparent;
+quindle--NoticeBar QLabel { background: transparent; color: @dark; }
+quindle--NoticeBar QPushButton { background: transparent; color: @dark; border: 1px solid transparent;
                                 border-radius: 3px; padding: 3px; }
-quindle--NoticeBar QPushButton#notice_action { background: #fcfcfc; border-color: %2; padding: 3px 10px; }
+quindle--NoticeBar QPushButton#notice_action { background: @paper; border-color: %2; padding: 3px 10px; }
 quindle--NoticeBar QPushButton:hover { border-color: %2; }
-quindle--NoticeBar QPushButton:focus { border: 1px solid #1e1e1e; }
+quindle--NoticeBar QPushButton:focus { border: 1px solid @dark; }
 quindle--NoticeBar QPushButton:pressed { background: %2; }
 )")
         .arg(error ? QStringLiteral("#f9dadd") : QStringLiteral("#d5ecf9"),
-             error ? QStringLiteral("#da4453") : QStringLiteral("#3daee9"));
+             error ? QStringLiteral("#da4453") : QStringLiteral("@accent"));
 }
 
 // A cross drawn large, so that it stays sharp when scaled down at any scale.
@@ -167,7 +168,7 @@ void NoticeBar::show_notice(NoticeKind kind, const QString& text, const NoticeAc
 {
     kind_ = kind;
     ++shown_count_;
-    setStyleSheet(bar_style(kind));
+    setStyleSheet(with_colours(bar_style(kind)));
     const int side = style()->pixelMetric(QStyle::PM_SmallIconSize) * 3 / 2;
     icon_->setPixmap(style()
                          ->standardIcon(kind == NoticeKind::Error ? QStyle::SP_MessageBoxCritical

@@ -1,5 +1,7 @@
 #include "progress_strip.h"
 
+#include "colours.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCursor>
@@ -18,13 +20,13 @@ namespace {
 // desktop palette would draw light text on it.
 constexpr char strip_style[] = R"(
 QFrame#progress_strip { background: #e6e6e6; border-bottom: 1px solid #c8c8c8; }
-QFrame#progress_strip QLabel { background: transparent; color: #1e1e1e; }
-QFrame#progress_strip QProgressBar { background: #fcfcfc; color: #1e1e1e; border: 1px solid #8c8c8c;
+QFrame#progress_strip QLabel { background: transparent; color: @dark; }
+QFrame#progress_strip QProgressBar { background: @paper; color: @dark; border: 1px solid #8c8c8c;
                                      border-radius: 3px; text-align: center; }
-QFrame#progress_strip QProgressBar::chunk { background: #3daee9; }
-QFrame#progress_strip QPushButton { background: #fcfcfc; color: #1e1e1e; border: 1px solid #8c8c8c;
+QFrame#progress_strip QProgressBar::chunk { background: @accent; }
+QFrame#progress_strip QPushButton { background: @paper; color: @dark; border: 1px solid #8c8c8c;
                                     border-radius: 3px; padding: 3px 10px; }
-QFrame#progress_strip QPushButton:focus { border: 1px solid #1e1e1e; }
+QFrame#progress_strip QPushButton:focus { border: 1px solid @dark; }
 QFrame#progress_strip QPushButton:pressed { background: #c8c8c8; }
 )";
 
@@ -34,7 +36,7 @@ ProgressStrip::ProgressStrip(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("progress_strip"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QLatin1String(strip_style));
+    setStyleSheet(with_colours(QLatin1String(strip_style)));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 4, 8, 4);
     what_ = new QLabel;

@@ -1,5 +1,6 @@
 #include "text_boundaries.h"
 
+#include "line_breaks.h"
 #include "text_limits.h"
 
 #include <algorithm>
@@ -108,12 +109,9 @@ bool leans_back(QStringView text, qsizetype i, QAccessible::TextBoundaryType typ
 // and punctuation, for a lower-case letter stops looking.
 bool stops_the_look_ahead(QChar c)
 {
+    if (line_breaks::ends_sentence_paragraph(c.unicode()))
+        return true;
     switch (c.unicode()) {
-    case u'\n':
-    case u'\r':
-    case 0x0085:
-    case 0x2028:
-    case 0x2029:
     case u'.':
     case u'!':
     case u'?':
@@ -133,12 +131,13 @@ std::pair<qsizetype, qsizetype> stretch_around(QStringView text, qsizetype offse
                                                QAccessible::TextBoundaryType type, qsizetype reach)
 {
     if (type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary) {
-        qsizetype from = offset > 0 ? text.lastIndexOf(u'\n', offset - 1) : -1;
+        constexpr QChar end = line_breaks::reader_line_end;
+        qsizetype from = offset > 0 ? text.lastIndexOf(end, offset - 1) : -1;
         if (from > 0)
-            from = text.lastIndexOf(u'\n', from - 1);
-        qsizetype to = text.indexOf(u'\n', offset);
+            from = text.lastIndexOf(end, from - 1);
+        qsizetype to = text.indexOf(end, offset);
         if (to >= 0)
-            to = text.indexOf(u'\n', to + 1);
+            to = text.indexOf(end, to + 1);
         return {from < 0 ? 0 : from + 1, to < 0 ? text.size() : to + 1};
     }
     qsizetype from = std::max<qsizetype>(0, offset - reach);

@@ -1,5 +1,7 @@
 #include "text_rows.h"
 
+#include "line_breaks.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QTextBoundaryFinder>
@@ -26,7 +28,7 @@ namespace {
 
 bool is_paragraph_break(char16_t c)
 {
-    return c == u'\n' || c == u'\r' || (c | 1) == u'\u2029';
+    return line_breaks::ends_view_row(c);
 }
 
 // Widths in 1/64 pixel, as the text layout counts them, so that sums are

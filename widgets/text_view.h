@@ -33,7 +33,6 @@ public:
 
     // The selection runs from the anchor to the cursor; either may be first.
     qsizetype cursorPosition() const { return position_; }
-    qsizetype anchorPosition() const { return anchor_; }
     qsizetype selectionStart() const { return std::min(anchor_, position_); }
     qsizetype selectionEnd() const { return std::max(anchor_, position_); }
     bool hasSelection() const { return anchor_ != position_; }

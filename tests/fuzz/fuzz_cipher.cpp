@@ -158,10 +158,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<int> key;
     try {
         key = cipher::parse_key_digits(QStringView(key_text.data(), qsizetype(key_units)));
-    } catch (const std::invalid_argument& error) {
+    } catch (const cipher::KeyWithoutDigits& error) {
         check(std::strcmp(error.what(), "Key must contain digits") == 0,
-              "a key was refused with another message");
+              "a key was refused with other words");
         return 0;
+    } catch (const std::invalid_argument&) {
+        check(false, "a key was refused with another error");
     }
     check(!key.empty(), "a key without digits");
     for (int d : key)

@@ -19,6 +19,7 @@
 //   FD      a sign outside the BMP (a pair)
 //   FE, FF  the next two bytes as one UTF-16 unit, little-endian
 #include "cipher.h"
+#include "../key_forms.h"
 
 #include <QString>
 
@@ -50,27 +51,6 @@ ORACLE void check(bool condition)
 {
     if (!condition)
         std::abort();
-}
-
-ORACLE bool is_shortest_form(const std::vector<int>& key)
-{
-    const std::size_t n = key.size();
-    for (std::size_t p = 1; p < n; ++p) {
-        bool repeats = n % p == 0;
-        for (std::size_t i = p; i < n && repeats; ++i)
-            repeats = key[i] == key[i - p];
-        if (repeats)
-            return false;
-    }
-    return true;
-}
-
-ORACLE int latin_letters(QStringView text)
-{
-    int count = 0;
-    for (QChar c : text)
-        count += (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-    return count;
 }
 
 QString text_of(const std::uint8_t* data, std::size_t size)
@@ -108,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int max_key_length = key_limits[data[0] % std::size(key_limits)];
     const int count = int(data[1] % 8) - 1;
     QString text = text_of(data + 2, size - 2);
-    const int letters = latin_letters(text);
+    const int letters = int(cipher::count_latin_letters(text));
     if ((data[1] & 0x80) && letters > 0) {
         text = text.repeated(repeat_to_letters / letters + 1);
         max_key_length = std::min(max_key_length, 1);
@@ -119,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto keys = cipher::guess_keys(text, max_key_length, count);
     check(keys.size() <= std::size_t(std::max(count, 0)));
     if (!keys.empty())
-        check(latin_letters(text) >= cipher::guess_keys_min_letters);
+        check(cipher::count_latin_letters(text) >= cipher::guess_keys_min_letters);
     std::set<std::vector<int>> distinct;
     for (const auto& key : keys) {
         check(!key.empty() && int(key.size()) <= max_key_length);
