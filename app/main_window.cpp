@@ -105,11 +105,11 @@ void build_left_bar(ProgramState& state, const Icons& icons, QFrame* left_bar)
     column->addStretch(1);
 
     QObject::connect(btn3, &QPushButton::clicked, left_bar,
-                     [&state] { run_command(state.screen, "decode", [&] { decode(state); }); });
+                     [&state] { run_command(state.screen, "decode", [&] { return decode(state); }); });
     QObject::connect(btn2, &QPushButton::clicked, left_bar,
-                     [&state] { run_command(state.screen, "encode", [&] { encode(state); }); });
+                     [&state] { run_command(state.screen, "encode", [&] { return encode(state); }); });
     QObject::connect(btn1, &QPushButton::clicked, left_bar,
-                     [&state] { run_command(state.screen, "upload", [&] { uploadfiles(state); }); });
+                     [&state] { run_command(state.screen, "upload", [&] { return uploadfiles(state); }); });
     QObject::connect(btn4, &QPushButton::clicked, left_bar,
                      [&state] { run_command(state.screen, "save", [&] { savefile(state); }); });
     QObject::connect(btn, &QPushButton::clicked, left_bar,
@@ -211,8 +211,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
         bool diverted = true;
         run_command(state.screen, "paste", [&] {
             diverted = paste_too_big_to_edit(state, source->text());
-            if (!diverted)
-                nothing_done();
+            return diverted ? Outcome::Done : Outcome::NothingDone;
         });
         return diverted;
     });

@@ -17,18 +17,18 @@ namespace quindle {
 
 namespace {
 
-void shift_input_into_output(ProgramState& state, cipher::Direction direction,
+Outcome shift_input_into_output(ProgramState& state, cipher::Direction direction,
                              const QString& missing_key_message, const QString& command_words)
 {
     const QString key_text = state.key_entry->text();
     if (key_text.isEmpty()) {
         show_error_box(state.screen, missing_key_message);
-        return;
+        return Outcome::NothingDone;
     }
     // Only line breaks or spaces are text too; the document knows without a copy.
     if (input_is_empty(state)) {
         show_error_box(state.screen, QStringLiteral("write something first"));
-        return;
+        return Outcome::NothingDone;
     }
     // Throws before anything changes when the key holds no digit.
     const std::vector<int> key_digits = cipher::parse_key_digits(key_text);
@@ -57,19 +57,20 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
         set_area_text(state.t2, result, KeepCopy::Always);
         progress.reached(1.0);
     }
+    return Outcome::Done;
 }
 
 } // namespace
 
-void encode(ProgramState& state)
+Outcome encode(ProgramState& state)
 {
-    shift_input_into_output(state, cipher::Direction::Forward,
+    return shift_input_into_output(state, cipher::Direction::Forward,
                             QStringLiteral("generate a key first"), QStringLiteral("Encode"));
 }
 
-void decode(ProgramState& state)
+Outcome decode(ProgramState& state)
 {
-    shift_input_into_output(state, cipher::Direction::Backward,
+    return shift_input_into_output(state, cipher::Direction::Backward,
                             QStringLiteral("type a key first. don't mess it up"),
                             QStringLiteral("Decode"));
 }

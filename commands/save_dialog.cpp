@@ -143,26 +143,22 @@ void savefile(ProgramState& state)
     QObject::connect(save_output, &QRadioButton::toggled, top, choose(SaveType::Output));
     QObject::connect(save_input, &QRadioButton::toggled, top, choose(SaveType::Input));
     QObject::connect(bt1, &QPushButton::clicked, top,
-                     [&state, top, chk] { run_command(top, "save", [&] { save(state, top, chk); }); });
+                     [&state, top, chk] { run_command(top, "save", [&] { return save(state, top, chk); }); });
 
     top->show();
 }
 
-void save(ProgramState& state, QDialog* top, const QCheckBox* chk)
+Outcome save(ProgramState& state, QDialog* top, const QCheckBox* chk)
 {
-    if (save_running) {
-        nothing_done();
-        return;
-    }
+    if (save_running)
+        return Outcome::NothingDone;
     save_running = true;
     const auto done = qScopeGuard([] { save_running = false; });
 
     const QPointer<QDialog> alive(top);
     const QString path = ask_save_path(top, file_dialog_folder(state));
-    if (path.isEmpty() || !alive) {
-        nothing_done();
-        return;
-    }
+    if (path.isEmpty() || !alive)
+        return Outcome::NothingDone;
 
     write_chosen_area(state, chk->isChecked(), path);
     remember_file_folder(state, path);
@@ -170,6 +166,7 @@ void save(ProgramState& state, QDialog* top, const QCheckBox* chk)
     confirm_saved(top);
     if (alive)
         top->close();
+    return Outcome::Done;
 }
 
 void write_chosen_area(const ProgramState& state, bool add_key, const QString& path)

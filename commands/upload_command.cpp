@@ -63,15 +63,15 @@ private:
 
 } // namespace
 
-void uploadfiles(ProgramState& state)
+Outcome uploadfiles(ProgramState& state)
 {
     const QString path = QFileDialog::getOpenFileName(
         state.screen, QStringLiteral("Select file"), file_dialog_folder(state),
         QStringLiteral("text files (*.txt)"));
     if (path.isEmpty())
-        nothing_done();
-    else
-        load_into_input(state, path);
+        return Outcome::NothingDone;
+    load_into_input(state, path);
+    return Outcome::Done;
 }
 
 void load_into_input(ProgramState& state, const QString& path)
