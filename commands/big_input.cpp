@@ -83,7 +83,7 @@ void show_note(ProgramState& state)
                            "slow with it. %2")
                 .arg(size_words(shape), works_as_typed),
             {QStringLiteral("Edit anyway"), [program] {
-                 run_command(program->screen, "edit anyway", [program] { edit_anyway(*program); });
+                 run_command(program->notice_bar, "edit anyway", [program] { edit_anyway(*program); });
              }});
     }
     note->close_button()->hide();
@@ -110,7 +110,7 @@ public:
         state.t1->show();
         if (had_focus)
             state.t1->setFocus();
-        if (ProgressStrip* strip = progress_strip_of(state.screen)) {
+        if (ProgressStrip* strip = state.progress_strip) {
             strip->start(QStringLiteral("Moving the text into the editor"), [this] { cancel(); });
             strip_ = strip;
         }
@@ -310,7 +310,7 @@ bool paste_too_big_to_edit(ProgramState& state, const QString& pasted)
                       Refusal{QString(), QStringLiteral("Paste did nothing"),
                               QStringLiteral("Close other programs and try again, or paste a "
                                              "smaller text.")});
-    StepProgress progress(state.screen, QStringLiteral("Pasting"), std::max(shape.units, wrap_cost(text)));
+    StepProgress progress(state.progress_strip, QStringLiteral("Pasting"), std::max(shape.units, wrap_cost(text)));
     set_input_text(state, text, shape);
     return true;
 }

@@ -33,7 +33,7 @@ Outcome shift_input_into_output(ProgramState& state, cipher::Direction direction
     // Throws before anything changes when the key holds no digit.
     const std::vector<int> key_digits = cipher::parse_key_digits(key_text);
     {
-        StepProgress progress(state.screen, command_words == u"Encode" ? QStringLiteral("Encoding")
+        StepProgress progress(state.progress_strip, command_words == u"Encode" ? QStringLiteral("Encoding")
                                                                        : QStringLiteral("Decoding"),
                               input_units(state));
         const Refusal refusal{QString(), QStringLiteral("%1 did nothing").arg(command_words),

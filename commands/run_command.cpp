@@ -4,7 +4,6 @@
 #include "notice_bar.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstring>
@@ -48,12 +47,12 @@ QString notice_for(const char* name, const std::exception& error)
         .arg(command_title(name));
 }
 
-void run_command(QWidget* window, const char* name, const std::function<Outcome()>& command)
+void run_command(NoticeBar* notice_bar, const char* name, const std::function<Outcome()>& command)
 {
-    // The command may close the window (quit, a save dialog that is done).
-    const QPointer<QWidget> alive(window);
+    // The command may close the window and its bar with it (quit, a save
+    // dialog that is done).
+    const QPointer<NoticeBar> bar(notice_bar);
     // A command may tell the user something itself: that notice stays.
-    const QPointer<NoticeBar> bar = notice_bar_of(window);
     const int notices_before = bar ? bar->shown_count() : 0;
     QString notice;
     // A throw out of a slot would end the event loop: stop it here.
@@ -70,8 +69,8 @@ void run_command(QWidget* window, const char* name, const std::function<Outcome(
         notice = notice_for(name, std::exception());
     }
     std::fflush(stderr);
-    if (alive)
-        show_notice(alive, NoticeKind::Error, notice);
+    if (bar)
+        bar->show_notice(NoticeKind::Error, notice);
 }
 
 } // namespace quindle

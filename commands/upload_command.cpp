@@ -52,7 +52,7 @@ protected:
         drop->accept();
         if (type == QEvent::Drop) {
             const QList<QUrl> urls = drop->mimeData()->urls();
-            run_command(state_.screen, "upload", [&] { load_dropped(state_, urls); });
+            run_command(state_.notice_bar, "upload", [&] { load_dropped(state_, urls); });
         }
         return true;
     }
@@ -83,7 +83,7 @@ void load_into_input(ProgramState& state, const QString& path)
     {
         // About one UTF-16 unit a byte.
         const qint64 bytes = QFileInfo(path).size();
-        StepProgress progress(state.screen,
+        StepProgress progress(state.progress_strip,
                               QStringLiteral("Loading %1").arg(printable_path(QFileInfo(path).fileName())),
                               qsizetype(bytes));
         // A file too big is refused before it is read, and its text before

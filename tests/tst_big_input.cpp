@@ -462,7 +462,7 @@ void TestBigInput::edit_anyway_runs_while_the_window_answers()
     QTRY_VERIFY(big->isVisible());
     QTest::mouseClick(big->note()->action_button(), Qt::LeftButton);
 
-    quindle::ProgressStrip* strip = quindle::progress_strip_of(w->screen.get());
+    quindle::ProgressStrip* strip = w->state.progress_strip;
     QVERIFY(strip && strip->isVisible());
     QCOMPARE(strip->what(), u"Moving the text into the editor"_qs);
     QVERIFY(strip->cancel_button()->isVisible());
@@ -516,7 +516,7 @@ void TestBigInput::edit_anyway_runs_while_the_window_answers()
 // step runs; a small one does not.
 void TestBigInput::long_steps_show_their_progress()
 {
-    quindle::ProgressStrip* strip = quindle::progress_strip_of(w->screen.get());
+    quindle::ProgressStrip* strip = w->state.progress_strip;
     QVERIFY(strip);
     QStringList shown;
     QList<int> values;

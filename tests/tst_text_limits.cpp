@@ -136,7 +136,7 @@ int run_child(int argc, char** argv)
     if (argc > 3 && std::strcmp(argv[3], "trust") == 0)
         trusting.emplace(qint64(1) << 50);
     const QString path = QString::fromLocal8Bit(argv[2]);
-    quindle::run_command(screen.get(), "upload", [&] { quindle::load_into_input(state, path); });
+    quindle::run_command(state.notice_bar, "upload", [&] { quindle::load_into_input(state, path); });
     QCoreApplication::processEvents();
     const QString held = quindle::input_text(state);
     std::printf("%s\n", held == typed ? "typed" : qPrintable(QString::number(held.size())));
