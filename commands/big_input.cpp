@@ -198,9 +198,9 @@ bool too_big_to_edit(const TextShape& shape)
 void check_input_takes(const ProgramState& state, const TextShape& shape, const Refusal& refusal)
 {
     if (state.big_input && too_big_to_edit(shape))
-        check_area_takes(state.big_input->view(), shape, 0, refusal);
+        check_area_takes(state.memory, state.big_input->view(), shape, 0, refusal);
     else
-        check_area_takes(state.t1, shape, 0, refusal,
+        check_area_takes(state.memory, state.t1, shape, 0, refusal,
                          input_is_read_only(state) ? OldText::GivenBack : OldText::KeptForUndo);
 }
 
@@ -230,7 +230,7 @@ void set_input_text(ProgramState& state, const QString& text, const TextShape& s
     // a read-only text before this one is not kept.
     state.big_input->undo_action()->setEnabled(!was_read_only);
     {
-        const FillingArea filling("the input area");
+        const AreaBeingFilled filling("the input area");
         state.big_input->view()->setText(text);
     }
     state.big_input->set_shape(shape);
@@ -329,7 +329,7 @@ void edit_anyway(ProgramState& state)
             throw Failure(QStringLiteral("too many lines to edit"),
                           QStringLiteral("The text stays read-only: it has more lines than the "
                                          "editor takes."));
-        check_area_takes(state.t1, state.big_input->shape(), 0,
+        check_area_takes(state.memory, state.t1, state.big_input->shape(), 0,
                          Refusal{QString(), QStringLiteral("The text stays read-only"),
                                  QStringLiteral("Encode, Decode and save work on it as it is.")});
     } catch (...) {

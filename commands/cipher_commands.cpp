@@ -41,13 +41,13 @@ Outcome shift_input_into_output(ProgramState& state, cipher::Direction direction
                                              "shorter text.")};
         // The input's copy and the result, before the copy is taken.
         const qint64 result_bytes = 2 * qint64(input_units(state));
-        check_memory(input_text_bytes(state) + result_bytes, refusal);
+        check_memory(state.memory, input_text_bytes(state) + result_bytes, refusal);
         QString text = input_text(state);
         // The output view wraps the result, as slow as the input to wrap.
         progress.expect(wrap_cost(text));
         // The result has the input's shape; it must fit the output area
         // while the result itself is held beside it.
-        check_area_takes(state.t2, shape_of(text), result_bytes, refusal);
+        check_area_takes(state.memory, state.t2, shape_of(text), result_bytes, refusal);
         progress.reached(0.2);
         const QString result = cipher::shift_by_key(text, key_digits, direction);
         progress.reached(0.5);

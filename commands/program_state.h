@@ -5,6 +5,7 @@
 
 #include "input_editor.h"
 #include "key_generator.h"
+#include "text_limits.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -51,6 +52,7 @@ struct ProgramState {
     cipher::KeyMode mode = cipher::KeyMode::Single;
     SaveType savetype = SaveType::Output;
     QString file_folder; // of the last file loaded or saved; empty at first
+    MemoryBudget memory; // what the refusals count on
 };
 
 } // namespace quindle

@@ -178,7 +178,7 @@ void write_chosen_area(const ProgramState& state, bool add_key, const QString& p
         // CR LF line ends).
         const qint64 units = (input ? qint64(input_units(state)) : state.t2->text().size()) + key.size();
         const qint64 bytes_per_unit = platform_line_ends == LineEnds::CrLf ? 6 : 3;
-        check_memory((input ? input_text_bytes(state) : 0) + bytes_per_unit * units,
+        check_memory(state.memory, (input ? input_text_bytes(state) : 0) + bytes_per_unit * units,
                      Refusal{QStringLiteral("\"%1\"").arg(printable_path(path)),
                              QStringLiteral("Could not save %1").arg(printable_path(QFileInfo(path).fileName())),
                              QStringLiteral("Close other programs and try again.")});

@@ -89,7 +89,7 @@ void load_into_input(ProgramState& state, const QString& path)
         // A file too big is refused before it is read, and its text before
         // the input area is emptied.
         const QString text = read_text_file(
-            path, [&](qint64 size) { check_file_size(size, refusal); });
+            path, [&](qint64 size) { check_file_size(state.memory, size, refusal); });
         progress.reached(0.5);
         const TextShape shape = shape_of(text);
         check_input_takes(state, shape, refusal);

@@ -204,7 +204,7 @@ void TestBigInput::edit_anyway_is_refused_when_the_editor_cannot_take_it()
     QTRY_VERIFY(big->isVisible());
     {
         // The editor would hold the text in some 40 MB.
-        const quindle::ScopedMemoryBudget budget(4 << 20);
+        const quindle::ScopedMemoryBudget budget(w->state.memory, 4 << 20);
         StderrCapture capture;
         QTest::mouseClick(big->note()->action_button(), Qt::LeftButton);
         QVERIFY(capture.finish().startsWith("quindles-decoder: edit anyway failed: not enough memory"));
@@ -275,7 +275,7 @@ void TestBigInput::a_paste_the_memory_cannot_take_changes_nothing()
     QGuiApplication::clipboard()->setText(u"w"_qs.repeated(300000));
     w->state.t1->setFocus();
     {
-        const quindle::ScopedMemoryBudget budget(4 << 10);
+        const quindle::ScopedMemoryBudget budget(w->state.memory, 4 << 10);
         StderrCapture capture;
         QTest::keyClick(w->state.t1, Qt::Key_V, Qt::ControlModifier);
         const QByteArray printed = capture.finish();

@@ -82,10 +82,10 @@ enum class OldText { GivenBack, KeptForUndo };
 // Throw Failure, before anything changes, when a text of `shape` cannot go
 // into `area`: when a text edit cannot show it, or when the memory to hold
 // it, less what the area gives back, and `also_needed` meanwhile is not
-// there. A text view shows lines of any length.
-void check_area_takes(const QPlainTextEdit* area, const TextShape& shape, qint64 also_needed,
-                      const Refusal& refusal, OldText old_text = OldText::GivenBack);
-void check_area_takes(const TextView* area, const TextShape& shape, qint64 also_needed,
-                      const Refusal& refusal);
+// in `budget`. A text view shows lines of any length.
+void check_area_takes(const MemoryBudget& budget, const QPlainTextEdit* area, const TextShape& shape,
+                      qint64 also_needed, const Refusal& refusal, OldText old_text = OldText::GivenBack);
+void check_area_takes(const MemoryBudget& budget, const TextView* area, const TextShape& shape,
+                      qint64 also_needed, const Refusal& refusal);
 
 } // namespace quindle
