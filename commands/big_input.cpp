@@ -89,18 +89,21 @@ void show_note(ProgramState& state)
     note->close_button()->hide();
 }
 
+} // namespace
+
 // Moves the read-only text into the editor a slice at a time, the window
 // answering between slices: filling the editor at once would freeze it for
 // seconds. The editor shows the text from the first slice on, read-only
 // until it holds all of it; the commands read the whole text from the view
 // meanwhile. The progress strip shows how far it has come, and Cancel
 // leaves the text read-only. Dropped as soon as the input gets another text.
+// ProgramState::editor_fill points to it while it runs.
 class EditorFill : public QObject {
 public:
     EditorFill(ProgramState& state, const QString& text)
         : QObject(state.big_input), state_(state)
     {
-        setObjectName(QStringLiteral("editor_fill"));
+        state.editor_fill = this;
         filler_.emplace(state.t1, text);
         // Shown while still empty: a text edit shown with its text, or
         // resized, lays out every line again (0.8 s for 100 MiB of lines).
@@ -159,7 +162,8 @@ private:
     {
         timer_.stop();
         state_.t1->setReadOnly(false);
-        setObjectName(QString());
+        if (state_.editor_fill == this)
+            state_.editor_fill = nullptr;
         if (strip_)
             strip_->finish();
         deleteLater();
@@ -171,23 +175,22 @@ private:
     QPointer<ProgressStrip> strip_;
 };
 
+namespace {
+
 // Ends a move into the editor, if one runs: the editor is empty again.
 void stop_editor_fill(const ProgramState& state)
 {
     if (!state.big_input)
         return;
-    auto* fill = state.big_input->findChild<EditorFill*>(QStringLiteral("editor_fill"),
-                                                        Qt::FindDirectChildrenOnly);
-    if (fill)
-        fill->stop();
+    if (state.editor_fill)
+        state.editor_fill->stop();
 }
 
 } // namespace
 
 bool input_is_filling_editor(const ProgramState& state)
 {
-    return state.big_input
-        && state.big_input->findChild<QObject*>(QStringLiteral("editor_fill"), Qt::FindDirectChildrenOnly);
+    return !state.editor_fill.isNull();
 }
 
 bool too_big_to_edit(const TextShape& shape)
@@ -269,7 +272,7 @@ qsizetype input_units(const ProgramState& state)
 qint64 input_text_bytes(const ProgramState& state)
 {
     // The view hands out its own string.
-    return input_is_read_only(state) ? 0 : area_text_bytes(state.t1);
+    return input_is_read_only(state) ? 0 : area_text_copy_bytes(state.t1);
 }
 
 bool input_is_empty(const ProgramState& state)

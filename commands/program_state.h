@@ -20,6 +20,7 @@ class QWidget;
 namespace quindle {
 
 class BigInput;
+class EditorFill;
 class NoticeBar;
 class ProgressStrip;
 class TextView;
@@ -40,6 +41,7 @@ struct ProgramState {
     QLineEdit* key_entry = nullptr;
     InputEditor* t1 = nullptr; // input area
     BigInput* big_input = nullptr; // shown instead of t1 for a text too big to edit
+    QPointer<EditorFill> editor_fill; // while Edit anyway moves big_input's text into t1
     TextView* t2 = nullptr; // output area, read-only
     NoticeBar* notice_bar = nullptr; // the main window's, under its top strip
     ProgressStrip* progress_strip = nullptr; // the main window's

@@ -190,7 +190,7 @@ qsizetype area_text_index(const QPlainTextEdit* area, int position)
     return index;
 }
 
-qint64 area_text_bytes(const QPlainTextEdit* area)
+qint64 area_text_copy_bytes(const QPlainTextEdit* area)
 {
     return holds_copy(area) ? 0 : 2 * qint64(area_units(area));
 }

@@ -74,7 +74,7 @@ qsizetype area_units(const QPlainTextEdit* area);
 
 // The bytes area_text() allocates for its copy: none while a kept copy is
 // handed back.
-qint64 area_text_bytes(const QPlainTextEdit* area);
+qint64 area_text_copy_bytes(const QPlainTextEdit* area);
 
 // What becomes of an area's old text when a new one goes in.
 enum class OldText { GivenBack, KeptForUndo };
