@@ -22,7 +22,7 @@ void add_find_key_action(ProgramState& state)
     find_key->setShortcutVisibleInContextMenu(true);
     state.screen->addAction(find_key);
     QObject::connect(find_key, &QAction::triggered, state.screen, [&state] {
-        run_command(state.screen, "find the key", [&] { findthekey(state); });
+        run_command(state.notice_bar, "find the key", [&] { findthekey(state); });
     });
 
     // A text too big to edit is shown read-only in a view of its own,

@@ -106,15 +106,15 @@ void build_left_bar(ProgramState& state, const Icons& icons, QFrame* left_bar)
     column->addStretch(1);
 
     QObject::connect(btn3, &QPushButton::clicked, left_bar,
-                     [&state] { run_command(state.screen, "decode", [&] { decode(state); }); });
+                     [&state] { run_command(state.notice_bar, "decode", [&] { return decode(state); }); });
     QObject::connect(btn2, &QPushButton::clicked, left_bar,
-                     [&state] { run_command(state.screen, "encode", [&] { encode(state); }); });
+                     [&state] { run_command(state.notice_bar, "encode", [&] { return encode(state); }); });
     QObject::connect(btn1, &QPushButton::clicked, left_bar,
-                     [&state] { run_command(state.screen, "upload", [&] { uploadfiles(state); }); });
+                     [&state] { run_command(state.notice_bar, "upload", [&] { return uploadfiles(state); }); });
     QObject::connect(btn4, &QPushButton::clicked, left_bar,
-                     [&state] { run_command(state.screen, "save", [&] { savefile(state); }); });
+                     [&state] { run_command(state.notice_bar, "save", [&] { savefile(state); }); });
     QObject::connect(btn, &QPushButton::clicked, left_bar,
-                     [&state] { run_command(state.screen, "generate a key", [&] { generateakey(state); }); });
+                     [&state] { run_command(state.notice_bar, "generate a key", [&] { generateakey(state); }); });
     QObject::connect(mode_single, &QRadioButton::toggled, left_bar, [&state](bool on) {
         if (on)
             state.mode = cipher::KeyMode::Single;
@@ -151,7 +151,7 @@ void build_top_bar(ProgramState& state, QFrame* top_bar)
 
     auto* key_entry = new KeyField;
     key_entry->on_refusal([&state](const char* how, qsizetype length) {
-        run_command(state.screen, how, [&] { refuse_long_key(how, length); });
+        run_command(state.notice_bar, how, [&] { refuse_long_key(how, length); });
     });
     state.key_entry = key_entry;
     state.key_entry->setObjectName(QStringLiteral("key_entry"));
@@ -199,8 +199,8 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     build_top_bar(state, top_bar);
     work_column->addWidget(top_bar);
     // Between the strip and the input area, pushing the areas down.
-    add_notice_bar(work_column);
-    add_progress_strip(work_column);
+    state.notice_bar = add_notice_bar(work_column);
+    state.progress_strip = add_progress_strip(work_column);
 
     auto* input = make_text_area("t1", arial(14));
     // A paste too big to edit is shown read-only, as a load of it would be;
@@ -210,20 +210,19 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
         if (!source->hasText())
             return false;
         bool diverted = true;
-        run_command(state.screen, "paste", [&] {
+        run_command(state.notice_bar, "paste", [&] {
             diverted = paste_too_big_to_edit(state, source->text());
-            if (!diverted)
-                nothing_done();
+            return diverted ? Outcome::Done : Outcome::NothingDone;
         });
         return diverted;
     });
     // A change the user made to the input answers whatever the notice said
     // of it: a refused drop, a refused edit.
     QObject::connect(input, &InputEditor::edited_by_user, input,
-                     [&state] { clear_notice(state.screen); });
+                     [&state] { state.notice_bar->dismiss(); });
     // Edits that would make a line too long to edit smoothly are taken back.
     input->limit_lines(editable_line, [&state](qsizetype line_units) {
-        run_command(state.screen, "edit", [&] { refuse_long_line(line_units); });
+        run_command(state.notice_bar, "edit", [&] { refuse_long_line(line_units); });
     });
     state.t1 = input;
     state.t1->setAccessibleName(QStringLiteral("input text"));
@@ -234,7 +233,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     state.big_input->hide();
     work_column->addWidget(state.big_input, 1);
     QObject::connect(state.big_input->undo_action(), &QAction::triggered, state.big_input,
-                     [&state] { run_command(state.screen, "undo", [&] { undo_load(state); }); });
+                     [&state] { run_command(state.notice_bar, "undo", [&] { undo_load(state); }); });
     add_find_key_action(state);
 
     state.t2 = new TextView;

@@ -75,11 +75,13 @@ void show_note(ProgramState& state)
                            "slow with it. %2")
                 .arg(size_words(shape), works_as_typed),
             {QStringLiteral("Edit anyway"), [program] {
-                 run_command(program->screen, "edit anyway", [program] { edit_anyway(*program); });
+                 run_command(program->notice_bar, "edit anyway", [program] { edit_anyway(*program); });
              }});
     }
     note->close_button()->hide();
 }
+
+} // namespace
 
 // Moves the read-only text into the editor a slice at a time, the window
 // answering between slices: filling the editor at once would freeze it for
@@ -87,12 +89,13 @@ void show_note(ProgramState& state)
 // until it holds all of it; the commands read the whole text from the view
 // meanwhile. The progress strip shows how far it has come, and Cancel
 // leaves the text read-only. Dropped as soon as the input gets another text.
+// ProgramState::editor_fill points to it while it runs.
 class EditorFill : public QObject {
 public:
     EditorFill(ProgramState& state, const QString& text)
         : QObject(state.big_input), state_(state)
     {
-        setObjectName(QStringLiteral("editor_fill"));
+        state.editor_fill = this;
         filler_.emplace(state.t1, text);
         // Shown while still empty: a text edit shown with its text, or
         // resized, lays out every line again (0.8 s for 100 MiB of lines).
@@ -102,7 +105,7 @@ public:
         state.t1->show();
         if (had_focus)
             state.t1->setFocus();
-        if (ProgressStrip* strip = progress_strip_of(state.screen)) {
+        if (ProgressStrip* strip = state.progress_strip) {
             strip->start(QStringLiteral("Moving the text into the editor"), [this] { cancel(); });
             strip_ = strip;
         }
@@ -151,7 +154,8 @@ private:
     {
         timer_.stop();
         state_.t1->setReadOnly(false);
-        setObjectName(QString());
+        if (state_.editor_fill == this)
+            state_.editor_fill = nullptr;
         if (strip_)
             strip_->finish();
         deleteLater();
@@ -163,23 +167,22 @@ private:
     QPointer<ProgressStrip> strip_;
 };
 
+namespace {
+
 // Ends a move into the editor, if one runs: the editor is empty again.
 void stop_editor_fill(const ProgramState& state)
 {
     if (!state.big_input)
         return;
-    auto* fill = state.big_input->findChild<EditorFill*>(QStringLiteral("editor_fill"),
-                                                        Qt::FindDirectChildrenOnly);
-    if (fill)
-        fill->stop();
+    if (state.editor_fill)
+        state.editor_fill->stop();
 }
 
 } // namespace
 
 bool input_is_filling_editor(const ProgramState& state)
 {
-    return state.big_input
-        && state.big_input->findChild<QObject*>(QStringLiteral("editor_fill"), Qt::FindDirectChildrenOnly);
+    return !state.editor_fill.isNull();
 }
 
 bool too_big_to_edit(const TextShape& shape)
@@ -190,9 +193,9 @@ bool too_big_to_edit(const TextShape& shape)
 void check_input_takes(const ProgramState& state, const TextShape& shape, const RefusalWords& refusal)
 {
     if (state.big_input && too_big_to_edit(shape))
-        check_area_takes(state.big_input->view(), shape, 0, refusal);
+        check_area_takes(state.memory, state.big_input->view(), shape, 0, refusal);
     else
-        check_area_takes(state.t1, shape, 0, refusal,
+        check_area_takes(state.memory, state.t1, shape, 0, refusal,
                          input_is_read_only(state) ? OldText::GivenBack : OldText::KeptForUndo);
 }
 
@@ -222,7 +225,7 @@ void set_input_text(ProgramState& state, const QString& text, const TextShape& s
     // a read-only text before this one is not kept.
     state.big_input->undo_action()->setEnabled(!was_read_only);
     {
-        const FillingArea filling("the input area");
+        const AreaBeingFilled filling("the input area");
         state.big_input->view()->setText(text);
     }
     state.big_input->set_shape(shape);
@@ -261,7 +264,7 @@ qsizetype input_units(const ProgramState& state)
 qint64 input_text_bytes(const ProgramState& state)
 {
     // The view hands out its own string.
-    return input_is_read_only(state) ? 0 : area_text_bytes(state.t1);
+    return input_is_read_only(state) ? 0 : area_text_copy_bytes(state.t1);
 }
 
 bool input_is_empty(const ProgramState& state)
@@ -301,7 +304,7 @@ bool paste_too_big_to_edit(ProgramState& state, const QString& pasted)
     check_input_takes(state, shape,
                       RefusalWords{QString(), QStringLiteral("Paste did nothing"),
                               memory_advice(QStringLiteral("paste a smaller text"))});
-    StepProgress progress(state.screen, QStringLiteral("Pasting"), std::max(shape.units, wrap_cost(text)));
+    StepProgress progress(state.progress_strip, QStringLiteral("Pasting"), std::max(shape.units, wrap_cost(text)));
     set_input_text(state, text, shape);
     return true;
 }
@@ -320,7 +323,7 @@ void edit_anyway(ProgramState& state)
             throw Failure(QStringLiteral("too many lines to edit"),
                           QStringLiteral("The text stays read-only: it has more lines than the "
                                          "editor takes."));
-        check_area_takes(state.t1, state.big_input->shape(), 0,
+        check_area_takes(state.memory, state.t1, state.big_input->shape(), 0,
                          RefusalWords{QString(), QStringLiteral("The text stays read-only"),
                                  QStringLiteral("Encode, Decode and save work on it as it is.")});
     } catch (...) {

@@ -15,36 +15,36 @@ namespace quindle {
 
 namespace {
 
-void shift_input_into_output(ProgramState& state, cipher::Direction direction,
+Outcome shift_input_into_output(ProgramState& state, cipher::Direction direction,
                              const QString& missing_key_message, const QString& command_words)
 {
     const QString key_text = state.key_entry->text();
     if (key_text.isEmpty()) {
         show_error_box(state.screen, missing_key_message);
-        return;
+        return Outcome::NothingDone;
     }
     // Only line breaks or spaces are text too; the document knows without a copy.
     if (input_is_empty(state)) {
         show_error_box(state.screen, QStringLiteral("write something first"));
-        return;
+        return Outcome::NothingDone;
     }
     // Throws before anything changes when the key holds no digit.
     const std::vector<int> key_digits = cipher::parse_key_digits(key_text);
     {
-        StepProgress progress(state.screen, command_words == u"Encode" ? QStringLiteral("Encoding")
+        StepProgress progress(state.progress_strip, command_words == u"Encode" ? QStringLiteral("Encoding")
                                                                        : QStringLiteral("Decoding"),
                               input_units(state));
         const RefusalWords refusal{QString(), QStringLiteral("%1 did nothing").arg(command_words),
                               memory_advice(QStringLiteral("use a shorter text"))};
         // The input's copy and the result, before the copy is taken.
         const qint64 result_bytes = 2 * qint64(input_units(state));
-        check_memory(input_text_bytes(state) + result_bytes, refusal);
+        check_memory(state.memory, input_text_bytes(state) + result_bytes, refusal);
         QString text = input_text(state);
         // The output view wraps the result, as slow as the input to wrap.
         progress.expect(wrap_cost(text));
         // The result has the input's shape; it must fit the output area
         // while the result itself is held beside it.
-        check_area_takes(state.t2, shape_of(text), result_bytes, refusal);
+        check_area_takes(state.memory, state.t2, shape_of(text), result_bytes, refusal);
         progress.reached(0.2);
         const QString result = cipher::shift_by_key(text, key_digits, direction);
         progress.reached(0.5);
@@ -54,19 +54,20 @@ void shift_input_into_output(ProgramState& state, cipher::Direction direction,
         set_area_text(state.t2, result);
         progress.reached(1.0);
     }
+    return Outcome::Done;
 }
 
 } // namespace
 
-void encode(ProgramState& state)
+Outcome encode(ProgramState& state)
 {
-    shift_input_into_output(state, cipher::Direction::Forward,
+    return shift_input_into_output(state, cipher::Direction::Forward,
                             QStringLiteral("generate a key first"), QStringLiteral("Encode"));
 }
 
-void decode(ProgramState& state)
+Outcome decode(ProgramState& state)
 {
-    shift_input_into_output(state, cipher::Direction::Backward,
+    return shift_input_into_output(state, cipher::Direction::Backward,
                             QStringLiteral("type a key first. don't mess it up"),
                             QStringLiteral("Decode"));
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "program_state.h"
+#include "run_command.h"
 
 namespace quindle {
 
-void encode(ProgramState& state);
-void decode(ProgramState& state);
+// NothingDone when refused in a message box: no key, or no text.
+Outcome encode(ProgramState& state);
+Outcome decode(ProgramState& state);
 
 } // namespace quindle

@@ -41,7 +41,7 @@ void findthekey(ProgramState& state)
     });
 
     if (keys.empty()) {
-        show_notice(state.screen, NoticeKind::Information,
+        state.notice_bar->show_notice(NoticeKind::Information,
                     QStringLiteral("Too few letters to find the key: the text holds %1 of the "
                                    "letters a to z, and it takes at least %2. Write or load a "
                                    "longer text.")
@@ -59,7 +59,7 @@ void findthekey(ProgramState& state)
             others << key_text(*key);
         words += QStringLiteral(" Next best: %1.").arg(others.join(QStringLiteral(", ")));
     }
-    show_notice(state.screen, NoticeKind::Information, words);
+    state.notice_bar->show_notice(NoticeKind::Information, words);
 }
 
 } // namespace quindle

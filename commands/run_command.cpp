@@ -5,20 +5,14 @@
 #include "notice_bar.h"
 
 #include <QPointer>
-#include <QScopeGuard>
-#include <QWidget>
 
 #include <cstdio>
 #include <new>
-#include <utility>
 
 namespace quindle {
 
 namespace {
 
-// Set by nothing_done() while a command runs; commands run one at a time,
-// but a command may run another (a dialog's event loop), hence the saving.
-bool did_nothing = false;
 
 QString command_title(const char* name)
 {
@@ -49,20 +43,18 @@ QString notice_for(const char* name, const std::exception& error)
         .arg(command_title(name));
 }
 
-void run_command(QWidget* window, const char* name, const std::function<void()>& command)
+void run_command(NoticeBar* notice_bar, const char* name, const std::function<Outcome()>& command)
 {
-    // The command may close the window (quit, a save dialog that is done).
-    const QPointer<QWidget> alive(window);
+    // The command may close the window and its bar with it (quit, a save
+    // dialog that is done).
+    const QPointer<NoticeBar> bar(notice_bar);
     // A command may tell the user something itself: that notice stays.
-    const QPointer<NoticeBar> bar = notice_bar_of(window);
     const int notices_before = bar ? bar->shown_count() : 0;
-    const bool outer_did_nothing = std::exchange(did_nothing, false);
-    const auto restore = qScopeGuard([&] { did_nothing = outer_did_nothing; });
     QString notice;
     // A throw out of a slot would end the event loop: stop it here.
     try {
-        command();
-        if (bar && !did_nothing && bar->shown_count() == notices_before)
+        const Outcome outcome = command();
+        if (bar && outcome == Outcome::Done && bar->shown_count() == notices_before)
             bar->dismiss();
         return;
     } catch (const std::exception& error) {
@@ -73,13 +65,8 @@ void run_command(QWidget* window, const char* name, const std::function<void()>&
         notice = notice_for(name, std::exception());
     }
     std::fflush(stderr);
-    if (alive)
-        show_notice(alive, NoticeKind::Error, notice);
-}
-
-void nothing_done()
-{
-    did_nothing = true;
+    if (bar)
+        bar->show_notice(NoticeKind::Error, notice);
 }
 
 } // namespace quindle

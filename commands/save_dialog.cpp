@@ -43,25 +43,19 @@ QRadioButton#save_output { margin: 8px 0 3px 8px; }
 QRadioButton#save_input { margin: 0 0 0 8px; }
 )";
 
-// Shows the shared choice in every open save dialog.
-void show_savetype(const ProgramState& state)
+// Shows the shared choice in every open save dialog; forgets those gone.
+void show_savetype(ProgramState& state)
 {
+    std::erase_if(state.save_dialogs, [](const SaveDialogChoice& open) { return !open.dialog; });
     const bool input = state.savetype == SaveType::Input;
-    const auto dialogs = state.screen->findChildren<QDialog*>(QLatin1String(save_dialog_name),
-                                                              Qt::FindDirectChildrenOnly);
-    for (QDialog* dialog : dialogs) {
-        auto* radio = dialog->findChild<QRadioButton*>(
-            input ? QStringLiteral("save_input") : QStringLiteral("save_output"));
-        if (radio && !radio->isChecked())
+    // A copy: checking a button runs this again.
+    const std::vector<SaveDialogChoice> dialogs = state.save_dialogs;
+    for (const SaveDialogChoice& open : dialogs) {
+        QRadioButton* radio = input ? open.input : open.output;
+        if (open.dialog && !radio->isChecked())
             radio->setChecked(true);
     }
 }
-
-// Set while a save runs. Its file dialog and "Saved" box run event loops of
-// their own, and a screen reader's press actions reach buttons that modality
-// blocks for the mouse: a second save started there would close and delete
-// the save dialog under the first one.
-bool save_running = false;
 
 // The file dialog lives on the heap, as a child of `parent`: if `parent` goes
 // away while the dialog runs (the program quits), it takes the dialog with it.
@@ -130,8 +124,10 @@ void savefile(ProgramState& state)
     bt1->setObjectName(QStringLiteral("bt1"));
     bt1->setFont(arial(10));
     column->addWidget(bt1, 0, Qt::AlignHCenter);
-    add_notice_bar(column);
+    NoticeBar* bar = add_notice_bar(column);
     column->addStretch(1);
+    std::erase_if(state.save_dialogs, [](const SaveDialogChoice& open) { return !open.dialog; });
+    state.save_dialogs.push_back({top, save_output, save_input});
 
     auto choose = [&state](SaveType choice) {
         return [&state, choice](bool on) {
@@ -144,26 +140,22 @@ void savefile(ProgramState& state)
     QObject::connect(save_output, &QRadioButton::toggled, top, choose(SaveType::Output));
     QObject::connect(save_input, &QRadioButton::toggled, top, choose(SaveType::Input));
     QObject::connect(bt1, &QPushButton::clicked, top,
-                     [&state, top, chk] { run_command(top, "save", [&] { save(state, top, chk); }); });
+                     [&state, top, chk, bar] { run_command(bar, "save", [&] { return save(state, top, chk); }); });
 
     top->show();
 }
 
-void save(ProgramState& state, QDialog* top, const QCheckBox* chk)
+Outcome save(ProgramState& state, QDialog* top, const QCheckBox* chk)
 {
-    if (save_running) {
-        nothing_done();
-        return;
-    }
-    save_running = true;
-    const auto done = qScopeGuard([] { save_running = false; });
+    if (state.save_running)
+        return Outcome::NothingDone;
+    state.save_running = true;
+    const auto done = qScopeGuard([&state] { state.save_running = false; });
 
     const QPointer<QDialog> alive(top);
     const QString path = ask_save_path(top, file_dialog_folder(state));
-    if (path.isEmpty() || !alive) {
-        nothing_done();
-        return;
-    }
+    if (path.isEmpty() || !alive)
+        return Outcome::NothingDone;
 
     write_chosen_area(state, chk->isChecked(), path);
     remember_file_folder(state, path);
@@ -171,6 +163,7 @@ void save(ProgramState& state, QDialog* top, const QCheckBox* chk)
     confirm_saved(top);
     if (alive)
         top->close();
+    return Outcome::Done;
 }
 
 void write_chosen_area(const ProgramState& state, bool add_key, const QString& path)
@@ -178,7 +171,7 @@ void write_chosen_area(const ProgramState& state, bool add_key, const QString& p
     {
         const bool input = state.savetype == SaveType::Input;
         const QString key = add_key ? state.key_entry->text() : QString();
-        StepProgress progress(state.screen,
+        StepProgress progress(state.progress_strip,
                               QStringLiteral("Saving %1").arg(printable_path(QFileInfo(path).fileName())),
                               input ? input_units(state) : state.t2->text().size());
         // The area's copy (the view hands out its own string) and the UTF-8
@@ -186,7 +179,7 @@ void write_chosen_area(const ProgramState& state, bool add_key, const QString& p
         // CR LF line ends).
         const qint64 units = (input ? qint64(input_units(state)) : state.t2->text().size()) + key.size();
         const qint64 bytes_per_unit = platform_line_ends == LineEnds::CrLf ? 6 : 3;
-        check_memory((input ? input_text_bytes(state) : 0) + bytes_per_unit * units,
+        check_memory(state.memory, (input ? input_text_bytes(state) : 0) + bytes_per_unit * units,
                      RefusalWords{QStringLiteral("\"%1\"").arg(printable_path(path)),
                              QStringLiteral("Could not save %1").arg(printable_path(QFileInfo(path).fileName())),
                              memory_advice()});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "program_state.h"
+#include "run_command.h"
 
 #include <QString>
 
@@ -19,7 +20,8 @@ void savefile(ProgramState& state);
 // the chosen area (and the key, when `chk` is ticked), confirms, and closes
 // `top`. A cancelled file dialog or a failed write keeps `top` open. While
 // one save runs (its file dialog or "Saved" box open), another does nothing.
-void save(ProgramState& state, QDialog* top, const QCheckBox* chk);
+// NothingDone when it wrote nothing and did not fail.
+Outcome save(ProgramState& state, QDialog* top, const QCheckBox* chk);
 
 // The part of save after the file dialog: writes the area that the save
 // choice names, followed by the key field's text when `add_key` is set.

@@ -52,7 +52,7 @@ protected:
         drop->accept();
         if (type == QEvent::Drop) {
             const QList<QUrl> urls = drop->mimeData()->urls();
-            run_command(state_.screen, "upload", [&] { load_dropped(state_, urls); });
+            run_command(state_.notice_bar, "upload", [&] { load_dropped(state_, urls); });
         }
         return true;
     }
@@ -63,15 +63,15 @@ private:
 
 } // namespace
 
-void uploadfiles(ProgramState& state)
+Outcome uploadfiles(ProgramState& state)
 {
     const QString path = QFileDialog::getOpenFileName(
         state.screen, QStringLiteral("Select file"), file_dialog_folder(state),
         QStringLiteral("text files (*.txt)"));
     if (path.isEmpty())
-        nothing_done();
-    else
-        load_into_input(state, path);
+        return Outcome::NothingDone;
+    load_into_input(state, path);
+    return Outcome::Done;
 }
 
 void load_into_input(ProgramState& state, const QString& path)
@@ -83,13 +83,13 @@ void load_into_input(ProgramState& state, const QString& path)
     {
         // About one UTF-16 unit a byte.
         const qint64 bytes = QFileInfo(path).size();
-        StepProgress progress(state.screen,
+        StepProgress progress(state.progress_strip,
                               QStringLiteral("Loading %1").arg(printable_path(QFileInfo(path).fileName())),
                               qsizetype(bytes));
         // A file too big is refused before it is read, and its text before
         // the input area is emptied.
         const QString text = read_text_file(
-            path, [&](qint64 size) { check_file_size(size, refusal); });
+            path, [&](qint64 size) { check_file_size(state.memory, size, refusal); });
         progress.reached(0.5);
         const TextShape shape = shape_of(text);
         check_input_takes(state, shape, refusal);

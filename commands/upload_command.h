@@ -2,6 +2,7 @@
 #pragma once
 
 #include "program_state.h"
+#include "run_command.h"
 
 #include <QList>
 #include <QString>
@@ -11,8 +12,9 @@ namespace quindle {
 
 // Asks for a text file and puts its text into the input area. The area is
 // replaced only once the file has been read and decoded, so a file that
-// cannot be read leaves the typed text in place.
-void uploadfiles(ProgramState& state);
+// cannot be read leaves the typed text in place. NothingDone when the
+// dialog was cancelled.
+Outcome uploadfiles(ProgramState& state);
 
 // The part of uploadfiles after the dialog: reads `path` into the input area.
 void load_into_input(ProgramState& state, const QString& path);

@@ -211,7 +211,7 @@ void TestBigInput::edit_anyway_is_refused_when_the_editor_cannot_take_it()
     QTRY_VERIFY(big->isVisible());
     {
         // The editor would hold the text in some 40 MB.
-        const quindle::ScopedMemoryBudget budget(4 << 20);
+        const quindle::ScopedMemoryBudget budget(w->state.memory, 4 << 20);
         StderrCapture capture;
         QTest::mouseClick(big->note()->action_button(), Qt::LeftButton);
         QVERIFY(capture.finish().startsWith("quindles-decoder: edit anyway failed: not enough memory"));
@@ -282,7 +282,7 @@ void TestBigInput::a_paste_the_memory_cannot_take_changes_nothing()
     QGuiApplication::clipboard()->setText(u"w"_qs.repeated(300000));
     w->state.t1->setFocus();
     {
-        const quindle::ScopedMemoryBudget budget(4 << 10);
+        const quindle::ScopedMemoryBudget budget(w->state.memory, 4 << 10);
         StderrCapture capture;
         QTest::keyClick(w->state.t1, Qt::Key_V, Qt::ControlModifier);
         const QByteArray printed = capture.finish();
@@ -469,7 +469,7 @@ void TestBigInput::edit_anyway_runs_while_the_window_answers()
     QTRY_VERIFY(big->isVisible());
     QTest::mouseClick(big->note()->action_button(), Qt::LeftButton);
 
-    quindle::ProgressStrip* strip = quindle::progress_strip_of(w->screen.get());
+    quindle::ProgressStrip* strip = w->state.progress_strip;
     QVERIFY(strip && strip->isVisible());
     QCOMPARE(strip->what(), u"Moving the text into the editor"_qs);
     QVERIFY(strip->cancel_button()->isVisible());
@@ -523,7 +523,7 @@ void TestBigInput::edit_anyway_runs_while_the_window_answers()
 // step runs; a small one does not.
 void TestBigInput::long_steps_show_their_progress()
 {
-    quindle::ProgressStrip* strip = quindle::progress_strip_of(w->screen.get());
+    quindle::ProgressStrip* strip = w->state.progress_strip;
     QVERIFY(strip);
     QStringList shown;
     QList<int> values;

@@ -314,7 +314,7 @@ void TestCommands::hostile_files_on_load()
     QTest::keyClicks(w->state.t1, typed);
     const auto windows = QApplication::topLevelWidgets();
     StderrCapture capture;
-    quindle::run_command(w->screen.get(), "upload", [&] { quindle::load_into_input(w->state, path); });
+    quindle::run_command(w->state.notice_bar, "upload", [&] { quindle::load_into_input(w->state, path); });
     const QString printed = QString::fromUtf8(capture.finish());
     const QString notice = shown_notice(w->screen.get());
 
@@ -357,7 +357,7 @@ void TestCommands::hostile_files_on_drop()
     const QString typed = u"typed and unsaved"_qs;
     QTest::keyClicks(w->state.t1, typed);
     StderrCapture upload_capture;
-    quindle::run_command(w->screen.get(), "upload", [&] { quindle::load_into_input(w->state, path); });
+    quindle::run_command(w->state.notice_bar, "upload", [&] { quindle::load_into_input(w->state, path); });
     const QByteArray upload_printed = upload_capture.finish();
     const QString upload_notice = shown_notice(w->screen.get());
     // The input, wherever it is held: a text too big to edit is read-only.
@@ -579,7 +579,7 @@ void TestCommands::failed_saves_are_told_in_the_dialog()
     {
         const FileSizeLimit limit(kind == u"full" ? 4096 : RLIM_INFINITY);
         StderrCapture capture;
-        quindle::run_command(dialog, "save", [&] { quindle::write_chosen_area(w->state, true, path); });
+        quindle::run_command(quindle::notice_bar_of(dialog), "save", [&] { quindle::write_chosen_area(w->state, true, path); });
         printed = QString::fromUtf8(capture.finish());
     }
 

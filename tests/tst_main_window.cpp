@@ -524,7 +524,7 @@ void TestMainWindow::texts_stand_out_under_any_palette()
     }
     QWidget* target = find_widget(window, widget);
     QVERIFY2(target, qPrintable(widget));
-    if (quindle::ProgressStrip* strip = quindle::progress_strip_of(window); strip && strip->isAncestorOf(target))
+    if (quindle::ProgressStrip* strip = w->state.progress_strip; strip && strip->isAncestorOf(target))
         strip->start(u"Encoding"_qs, [] {});
     if (w->state.big_input->isAncestorOf(target)) {
         w->state.t1->hide();

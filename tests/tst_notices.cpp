@@ -179,7 +179,7 @@ void TestNotices::notice_stays_until_a_command_succeeds()
     // A newer failure replaces the notice.
     QTemporaryDir dir;
     const QString missing = dir.filePath(u"gone.txt"_qs);
-    quindle::run_command(w->screen.get(), "upload", [&] {
+    quindle::run_command(w->state.notice_bar, "upload", [&] {
         throw quindle::Failure(u"\""_qs + missing + u"\": no such file"_qs, u"gone.txt is missing."_qs);
     });
     QCOMPARE(bar()->text(), u"gone.txt is missing."_qs);
@@ -192,7 +192,7 @@ void TestNotices::notice_stays_until_a_command_succeeds()
 
     // A command that succeeds with news of its own keeps that notice.
     fail_encode();
-    quindle::run_command(w->screen.get(), "decode", [&] {
+    quindle::run_command(w->state.notice_bar, "decode", [&] {
         quindle::show_notice(w->screen.get(), NoticeKind::Information, u"Key 31415 found."_qs);
     });
     QVERIFY(bar()->isVisible());
@@ -228,7 +228,7 @@ void TestNotices::words_for_every_exception()
     QFETCH(QString, notice);
 
     StderrCapture capture;
-    quindle::run_command(w->screen.get(), "encode", [&] {
+    quindle::run_command(w->state.notice_bar, "encode", [&] {
         switch (kind) {
         case 0: throw quindle::Failure(line, u"a.txt is gone. Look for it."_qs);
         case 1: throw cipher::KeyWithoutDigits();
@@ -341,7 +341,7 @@ void TestNotices::save_dialog_tells_its_own_failure()
     QVERIFY(dialog_bar && dialog_bar != bar());
 
     const auto windows = QApplication::topLevelWidgets();
-    quindle::run_command(dialog, "save", [] {
+    quindle::run_command(quindle::notice_bar_of(dialog), "save", [] {
         throw quindle::Failure(u"\"x.txt\": denied"_qs, u"Could not save x.txt."_qs);
     });
     QCoreApplication::processEvents();

@@ -138,9 +138,9 @@ int run_child(int argc, char** argv)
     state.t1->setPlainText(typed);
     std::optional<quindle::ScopedMemoryBudget> trusting;
     if (argc > 3 && std::strcmp(argv[3], "trust") == 0)
-        trusting.emplace(qint64(1) << 50);
+        trusting.emplace(state.memory, qint64(1) << 50);
     const QString path = QString::fromLocal8Bit(argv[2]);
-    quindle::run_command(screen.get(), "upload", [&] { quindle::load_into_input(state, path); });
+    quindle::run_command(state.notice_bar, "upload", [&] { quindle::load_into_input(state, path); });
     QCoreApplication::processEvents();
     const QString held = quindle::input_text(state);
     std::printf("%s\n", held == typed ? "typed" : qPrintable(QString::number(held.size())));
@@ -493,7 +493,7 @@ void TestTextLimits::upload_refuses_what_does_not_fit()
         QSKIP("no sparse files here");
     QTest::keyClicks(w->state.t1, typed);
     w->state.key_entry->setText(u"12"_qs);
-    const quindle::ScopedMemoryBudget scoped_budget(budget);
+    const quindle::ScopedMemoryBudget scoped_budget(w->state.memory, budget);
 
     StderrCapture capture;
     const auto dialog = answer_next_file_dialog(path);
@@ -529,7 +529,7 @@ void TestTextLimits::encode_refuses_when_memory_is_short()
     QCOMPARE(first_output.size(), text.size());
 
     QTest::keyClicks(w->state.t1, u"more"_qs);
-    const quindle::ScopedMemoryBudget scoped_budget(1 << 20);
+    const quindle::ScopedMemoryBudget scoped_budget(w->state.memory, 1 << 20);
     StderrCapture capture;
     QTest::mouseClick(w->button("btn3"), Qt::LeftButton);
     const QString printed = QString::fromUtf8(capture.finish());
@@ -553,7 +553,7 @@ void TestTextLimits::save_refuses_when_memory_is_short()
     QVERIFY(dialog);
     QTest::mouseClick(dialog->findChild<QRadioButton*>(u"save_input"_qs), Qt::LeftButton);
 
-    const quindle::ScopedMemoryBudget scoped_budget(1 << 20);
+    const quindle::ScopedMemoryBudget scoped_budget(w->state.memory, 1 << 20);
     StderrCapture capture;
     const auto file_dialog = answer_next_file_dialog(path, true);
     const auto saved_box = close_next_message_box();
@@ -644,7 +644,7 @@ void TestTextLimits::a_read_is_counted_as_it_allocates()
         const quindle::RefusalWords refusal{u"\"big.txt\""_qs, u"big.txt was not loaded"_qs, {}};
         try {
             const QString text = quindle::read_text_file(
-                path, [&](qint64 size) { quindle::check_file_size(size, refusal); });
+                path, [&](qint64 size) { quindle::check_file_size(quindle::MemoryBudget(), size, refusal); });
             return text.size() == file_bytes ? u"loaded"_qs : u"loaded the wrong size"_qs;
         } catch (const quindle::Failure& failure) {
             return u"refused: "_qs + QString::fromUtf8(failure.what());

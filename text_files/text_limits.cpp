@@ -38,8 +38,6 @@ constexpr qint64 document_bytes_per_line = 224;
 constexpr qint64 layout_bytes_per_unit = 48;
 constexpr qint64 view_bytes_per_row = 24;
 
-std::optional<qint64> budget_override;
-
 QString size_words(qint64 bytes)
 {
     return QLocale::c().formattedDataSize(std::max<qint64>(bytes, 0), 1,
@@ -196,8 +194,9 @@ qint64 measured_available_memory()
 
 #endif
 
-// What the crash handler says; set while an area fills.
-const char* volatile filling_area = nullptr;
+// The area being filled, which the crash handler names; set by
+// AreaBeingFilled. A global, since a signal handler is given nothing else.
+const char* volatile area_being_filled = nullptr;
 
 void write_stderr(const char* text)
 {
@@ -212,7 +211,7 @@ void write_stderr(const char* text)
 
 void on_new_failure()
 {
-    end_for_lack_of_memory(filling_area ? filling_area : "allocating memory");
+    end_for_lack_of_memory(area_being_filled ? area_being_filled : "allocating memory");
 }
 
 void on_terminate()
@@ -232,7 +231,7 @@ void on_terminate()
 extern "C" void on_crash(int signal_number)
 {
     // Only what is safe in a signal handler: write, then die of the signal.
-    if (const char* area = filling_area) {
+    if (const char* area = area_being_filled) {
         write_stderr("quindles-decoder: crashed while filling ");
         write_stderr(area);
         write_stderr(", most likely for lack of memory\n");
@@ -326,23 +325,21 @@ std::optional<qint64> process_status_bytes(const char* field)
 
 qint64 available_memory()
 {
-    if (budget_override)
-        return *budget_override;
     const qint64 left = measured_available_memory();
     if (left == no_limit)
         return left;
     return std::max<qint64>(0, left - reserve_bytes);
 }
 
-ScopedMemoryBudget::ScopedMemoryBudget(qint64 bytes)
-    : saved_(budget_override)
+ScopedMemoryBudget::ScopedMemoryBudget(MemoryBudget& budget, qint64 bytes)
+    : budget_(budget), saved_(budget.fixed_)
 {
-    budget_override = bytes;
+    budget_.fixed_ = bytes;
 }
 
 ScopedMemoryBudget::~ScopedMemoryBudget()
 {
-    budget_override = saved_;
+    budget_.fixed_ = saved_;
 }
 
 QString memory_advice(const QString& or_else)
@@ -377,9 +374,9 @@ void check_fits_editor(const TextShape& shape, const RefusalWords& refusal)
     }
 }
 
-void check_memory(qint64 needed, const RefusalWords& refusal)
+void check_memory(const MemoryBudget& budget, qint64 needed, const RefusalWords& refusal)
 {
-    const qint64 available = available_memory();
+    const qint64 available = budget.available();
     if (needed <= available)
         return;
     throw Failure(log_line(refusal, QStringLiteral("not enough memory: needs about %1 more, %2 free")
@@ -391,7 +388,7 @@ void check_memory(qint64 needed, const RefusalWords& refusal)
                               refusal.advice));
 }
 
-void check_file_size(qint64 bytes, const RefusalWords& refusal)
+void check_file_size(const MemoryBudget& budget, qint64 bytes, const RefusalWords& refusal)
 {
     const qint64 fewest_units = (bytes + 2) / 3;
     if (fewest_units > editor_units_limit) {
@@ -405,7 +402,7 @@ void check_file_size(qint64 bytes, const RefusalWords& refusal)
                                       .arg(size_words(bytes), exact_count(editor_units_limit)),
                                   refusal.advice));
     }
-    check_memory(bytes_to_read(bytes), refusal);
+    check_memory(budget, bytes_to_read(bytes), refusal);
 }
 
 void end_cleanly_when_memory_runs_out()
@@ -422,15 +419,15 @@ void end_cleanly_when_memory_runs_out()
 #endif
 }
 
-FillingArea::FillingArea(const char* area_name)
-    : saved_(filling_area)
+AreaBeingFilled::AreaBeingFilled(const char* area_name)
+    : saved_(area_being_filled)
 {
-    filling_area = area_name;
+    area_being_filled = area_name;
 }
 
-FillingArea::~FillingArea()
+AreaBeingFilled::~AreaBeingFilled()
 {
-    filling_area = saved_;
+    area_being_filled = saved_;
 }
 
 void end_for_lack_of_memory(const char* while_doing)

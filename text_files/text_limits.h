@@ -106,16 +106,28 @@ qint64 available_memory();
 // a limit. Linux only.
 qint64 memory_left_in_cgroups(const QByteArray& cgroup_list, const QString& cgroup_root);
 
-// Makes available_memory() return `bytes` for as long as it lives, so that a
-// test needs no gigabytes to be refused.
+// The memory the refusals below count on: available_memory(), unless fixed
+// to a size so that a test needs no gigabytes to be refused. The program
+// holds one, never fixed.
+class MemoryBudget {
+public:
+    qint64 available() const { return fixed_ ? *fixed_ : available_memory(); }
+
+private:
+    friend class ScopedMemoryBudget;
+    std::optional<qint64> fixed_;
+};
+
+// Fixes `budget` at `bytes` for as long as it lives.
 class ScopedMemoryBudget {
 public:
-    explicit ScopedMemoryBudget(qint64 bytes);
+    ScopedMemoryBudget(MemoryBudget& budget, qint64 bytes);
     ~ScopedMemoryBudget();
     ScopedMemoryBudget(const ScopedMemoryBudget&) = delete;
     ScopedMemoryBudget& operator=(const ScopedMemoryBudget&) = delete;
 
 private:
+    MemoryBudget& budget_;
     std::optional<qint64> saved_;
 };
 
@@ -143,11 +155,11 @@ void check_fits_editor(const TextShape& shape, const RefusalWords& refusal);
 // buffer is rounded up to a power of two). A byte of UTF-8 never decodes to more
 // than one UTF-16 unit, nor three bytes to fewer than one; what the file's
 // text holds exactly is checked once it is decoded.
-void check_file_size(qint64 bytes, const RefusalWords& refusal);
+void check_file_size(const MemoryBudget& budget, qint64 bytes, const RefusalWords& refusal);
 
 // Throws Failure, saying how much is needed and how much there is, when
-// `needed` bytes more than the process uses now are not available.
-void check_memory(qint64 needed, const RefusalWords& refusal);
+// `needed` bytes more than the process uses now are not in `budget`.
+void check_memory(const MemoryBudget& budget, qint64 needed, const RefusalWords& refusal);
 
 // Sets the process up so that running out of memory where it cannot be
 // recovered from ends the program with one clear line on the standard error
@@ -155,14 +167,16 @@ void check_memory(qint64 needed, const RefusalWords& refusal);
 // event loop, and a crash while a text area is being filled.
 void end_cleanly_when_memory_runs_out();
 
-// Marks the filling of a text area for as long as it lives: a crash meanwhile
-// is reported as most likely a lack of memory.
-class FillingArea {
+// Names the text area being filled for as long as it lives: a crash
+// meanwhile is reported as most likely a lack of memory while filling it.
+// The name is the program's one global that changes: the crash's signal
+// handler, which can be given nothing, has to find it.
+class AreaBeingFilled {
 public:
-    explicit FillingArea(const char* area_name);
-    ~FillingArea();
-    FillingArea(const FillingArea&) = delete;
-    FillingArea& operator=(const FillingArea&) = delete;
+    explicit AreaBeingFilled(const char* area_name);
+    ~AreaBeingFilled();
+    AreaBeingFilled(const AreaBeingFilled&) = delete;
+    AreaBeingFilled& operator=(const AreaBeingFilled&) = delete;
 
 private:
     const char* saved_;

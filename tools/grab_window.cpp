@@ -55,7 +55,7 @@ int main(int argc, char** argv)
             if (!file.open(QIODevice::WriteOnly) || file.write(latin1) != latin1.size())
                 throw std::runtime_error("cannot write a Latin-1 file to load");
             file.close();
-            quindle::run_command(screen.get(), "upload", [&] { quindle::load_into_input(state, path); });
+            quindle::run_command(state.notice_bar, "upload", [&] { quindle::load_into_input(state, path); });
             QApplication::processEvents();
             if (!screen->grab().save(QString::fromLocal8Bit(argv[3]), "png")) {
                 std::fprintf(stderr, "grab_window: cannot write %s\n", argv[3]);

@@ -49,7 +49,7 @@ void set_area_text(QPlainTextEdit* area, const QString& text, KeepCopy keep_copy
     // The old copy goes first, so that its memory can serve the new text.
     area->setProperty(held_text_property, QVariant());
     {
-        const FillingArea filling(area->isReadOnly() ? "the output area" : "the input area");
+        const AreaBeingFilled filling(area->isReadOnly() ? "the output area" : "the input area");
         try {
             // Replacing a text costs QPlainTextEdit much more than filling an
             // empty area (1.7 times for a line of 1 MiB): empty it first.
@@ -82,7 +82,7 @@ void replace_area_text_undoably(QPlainTextEdit* area, const QString& text)
 {
     area->setProperty(held_text_property, QVariant());
     {
-        const FillingArea filling("the input area");
+        const AreaBeingFilled filling("the input area");
         try {
             QTextCursor cursor(area->document());
             cursor.beginEditBlock();
@@ -129,7 +129,7 @@ bool AreaFiller::fill_for(qint64 nanoseconds)
     // A slice takes a few milliseconds. It ends after a line feed, so that
     // CR LF is never cut in two: the document makes one line end of it.
     constexpr qsizetype slice = 64 * 1024;
-    const FillingArea filling(area_->isReadOnly() ? "the output area" : "the input area");
+    const AreaBeingFilled filling(area_->isReadOnly() ? "the output area" : "the input area");
     QElapsedTimer timer;
     timer.start();
     try {
@@ -189,19 +189,19 @@ qsizetype area_text_index(const QPlainTextEdit* area, int position)
     return index;
 }
 
-qint64 area_text_bytes(const QPlainTextEdit* area)
+qint64 area_text_copy_bytes(const QPlainTextEdit* area)
 {
     return holds_copy(area) ? 0 : 2 * qint64(area_units(area));
 }
 
-void check_area_takes(const QPlainTextEdit* area, const TextShape& shape, qint64 also_needed,
-                      const RefusalWords& refusal, OldText old_text)
+void check_area_takes(const MemoryBudget& budget, const QPlainTextEdit* area, const TextShape& shape,
+                      qint64 also_needed, const RefusalWords& refusal, OldText old_text)
 {
     check_fits_editor(shape, refusal);
     // A kept old text stays in the document's own buffer, and its copy
     // beside the document goes: the new text alone is wanted.
     const qint64 given_back = old_text == OldText::GivenBack ? bytes_given_back(area) : 0;
-    check_memory(also_needed + editor_bytes(shape) - given_back, refusal);
+    check_memory(budget, also_needed + editor_bytes(shape) - given_back, refusal);
 }
 
 QString area_text(const QPlainTextEdit* area)
@@ -219,16 +219,16 @@ QString area_text(const QPlainTextEdit* area)
     return text;
 }
 
-void check_area_takes(const TextView* area, const TextShape& shape, qint64 also_needed,
-                      const RefusalWords& refusal)
+void check_area_takes(const MemoryBudget& budget, const TextView* area, const TextShape& shape,
+                      qint64 also_needed, const RefusalWords& refusal)
 {
     // Its old string goes when the new one is set.
-    check_memory(also_needed + view_bytes(shape) - 2 * qint64(area->text().size()), refusal);
+    check_memory(budget, also_needed + view_bytes(shape) - 2 * qint64(area->text().size()), refusal);
 }
 
 void set_area_text(TextView* area, const QString& text)
 {
-    const FillingArea filling("the output area");
+    const AreaBeingFilled filling("the output area");
     area->setText(text);
 }
 

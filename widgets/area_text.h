@@ -74,7 +74,7 @@ qsizetype area_units(const QPlainTextEdit* area);
 
 // The bytes area_text() allocates for its copy: none while a kept copy is
 // handed back.
-qint64 area_text_bytes(const QPlainTextEdit* area);
+qint64 area_text_copy_bytes(const QPlainTextEdit* area);
 
 // What becomes of an area's old text when a new one goes in.
 enum class OldText { GivenBack, KeptForUndo };
@@ -82,10 +82,10 @@ enum class OldText { GivenBack, KeptForUndo };
 // Throw Failure, before anything changes, when a text of `shape` cannot go
 // into `area`: when a text edit cannot show it, or when the memory to hold
 // it, less what the area gives back, and `also_needed` meanwhile is not
-// there. A text view shows lines of any length.
-void check_area_takes(const QPlainTextEdit* area, const TextShape& shape, qint64 also_needed,
-                      const RefusalWords& refusal, OldText old_text = OldText::GivenBack);
-void check_area_takes(const TextView* area, const TextShape& shape, qint64 also_needed,
-                      const RefusalWords& refusal);
+// in `budget`. A text view shows lines of any length.
+void check_area_takes(const MemoryBudget& budget, const QPlainTextEdit* area, const TextShape& shape,
+                      qint64 also_needed, const RefusalWords& refusal, OldText old_text = OldText::GivenBack);
+void check_area_takes(const MemoryBudget& budget, const TextView* area, const TextShape& shape,
+                      qint64 also_needed, const RefusalWords& refusal);
 
 } // namespace quindle

@@ -69,7 +69,9 @@ void show_notice(QWidget* widget, NoticeKind kind, const QString& text,
 // Closes the notice of the window that holds `widget`, if one is shown.
 void clear_notice(QWidget* widget);
 
-// The bar of the window that holds `widget`, shown or not, or nullptr.
+// The bar of the window that holds `widget`, shown or not, or nullptr. Found
+// by its object name, for those who hold no pointer to it (tests, tools):
+// the program keeps the pointers add_notice_bar returns.
 NoticeBar* notice_bar_of(QWidget* widget);
 
 } // namespace quindle

@@ -91,15 +91,8 @@ ProgressStrip* add_progress_strip(QBoxLayout* layout)
     return strip;
 }
 
-ProgressStrip* progress_strip_of(QWidget* widget)
-{
-    if (!widget)
-        return nullptr;
-    return widget->window()->findChild<ProgressStrip*>(QStringLiteral("progress_strip"));
-}
-
-StepProgress::StepProgress(QWidget* window, const QString& what, qsizetype units)
-    : window_(window), what_(what)
+StepProgress::StepProgress(ProgressStrip* strip, const QString& what, qsizetype units)
+    : window_strip_(strip), what_(what)
 {
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     expect(units);
@@ -109,12 +102,10 @@ void StepProgress::expect(qsizetype units)
 {
     if (strip_ || units < slow_text_units)
         return;
-    strip_ = progress_strip_of(window_);
     // A step already under way with its own strip keeps it.
-    if (!strip_ || strip_->isVisible()) {
-        strip_ = nullptr;
+    if (!window_strip_ || window_strip_->isVisible())
         return;
-    }
+    strip_ = window_strip_;
     strip_->start(what_);
     strip_->set_fraction(done_);
     // Drawn now, without taking any event: the step has not begun yet, or

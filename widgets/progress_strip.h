@@ -46,16 +46,13 @@ private:
 // its progress there.
 ProgressStrip* add_progress_strip(QBoxLayout* layout);
 
-// The strip of the window that holds `widget`, or nullptr.
-ProgressStrip* progress_strip_of(QWidget* widget);
-
 // A step the window waits for. The busy cursor shows at once; for a text of
-// `units` big enough to take long, the strip also shows, and is drawn again
+// `units` big enough to take long, `strip` (when given) also shows, and is drawn again
 // each time the step reports how far it has come. The window takes no input
 // meanwhile: what the user does waits until the step is over.
 class StepProgress {
 public:
-    StepProgress(QWidget* window, const QString& what, qsizetype units);
+    StepProgress(ProgressStrip* strip, const QString& what, qsizetype units);
     ~StepProgress();
     StepProgress(const StepProgress&) = delete;
     StepProgress& operator=(const StepProgress&) = delete;
@@ -67,10 +64,10 @@ public:
     void reached(double done);
 
 private:
-    QWidget* window_ = nullptr;
+    ProgressStrip* window_strip_ = nullptr;
     QString what_;
     double done_ = 0;
-    ProgressStrip* strip_ = nullptr;
+    ProgressStrip* strip_ = nullptr; // window_strip_ once this step shows in it
 };
 
 } // namespace quindle
