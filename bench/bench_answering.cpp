@@ -171,7 +171,7 @@ void selection_key_row(qsizetype size_mib)
     quindle::set_input_text(window.state, text, quindle::shape_of(text));
     quindle::TextView* view = window.state.big_input->view();
     view->setFocus();
-    view->selectAll();
+    view->select_all();
     QApplication::processEvents();
     double slowest = 0;
     for (int i = 0; i < 5; ++i) {
@@ -255,12 +255,12 @@ void shaped_line_row(qsizetype size_mib, bool latin)
     QApplication::processEvents();
     const double load = seconds_since(timer);
     quindle::TextView* view = window.state.big_input->view();
-    const qsizetype rows = view->rowCount();
+    const qsizetype rows = view->row_count();
     window.screen->resize(window.screen->width() - 40, window.screen->height());
     QApplication::processEvents();
     timer.restart();
     // The view re-wraps once the resizing has stopped.
-    const double longest = longest_wait_until([&] { return view->rowCount() != rows; });
+    const double longest = longest_wait_until([&] { return view->row_count() != rows; });
     const double rewrap = seconds_since(timer);
     std::printf("| %lld Mi characters of Arabic%s in one line | %6.3f s | %6.3f s | %4.1f | %6.3f s | %6.3f s | %6.3f s |\n",
                 static_cast<long long>(size_mib), latin ? " and Latin" : "", one_thread, in_parts,

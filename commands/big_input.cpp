@@ -118,7 +118,7 @@ public:
     void stop()
     {
         filler_.reset();
-        state_.big_input->view()->setText(QString());
+        state_.big_input->view()->set_text(QString());
         end();
     }
 
@@ -132,7 +132,7 @@ private:
                 strip_->set_fraction(filler_->fraction());
             return;
         }
-        state_.big_input->view()->setText(QString());
+        state_.big_input->view()->set_text(QString());
         end();
     }
 
@@ -206,7 +206,7 @@ void set_input_text(ProgramState& state, const QString& text, const TextShape& s
     if (!state.big_input || !too_big_to_edit(shape)) {
         if (was_read_only) {
             state.big_input->undo_action()->setEnabled(false);
-            state.big_input->view()->setText(QString());
+            state.big_input->view()->set_text(QString());
             state.big_input->hide();
             state.t1->show();
             set_area_text(state.t1, text);
@@ -226,7 +226,7 @@ void set_input_text(ProgramState& state, const QString& text, const TextShape& s
     state.big_input->undo_action()->setEnabled(!was_read_only);
     {
         const AreaBeingFilled filling("the input area");
-        state.big_input->view()->setText(text);
+        state.big_input->view()->set_text(text);
     }
     state.big_input->set_shape(shape);
     show_note(state);
@@ -244,7 +244,7 @@ void undo_load(ProgramState& state)
         return;
     state.big_input->undo_action()->setEnabled(false);
     const bool had_focus = state.big_input->view()->hasFocus();
-    state.big_input->view()->setText(QString());
+    state.big_input->view()->set_text(QString());
     state.big_input->hide();
     state.t1->show();
     if (had_focus)

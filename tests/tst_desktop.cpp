@@ -330,7 +330,7 @@ void TestDesktop::output_can_be_selected_by_keyboard()
     w->state.t2->setFocus();
     QTRY_VERIFY(w->state.t2->hasFocus());
     QTest::keyClick(w->state.t2, Qt::Key_End, Qt::ShiftModifier);
-    QCOMPARE(w->state.t2->selectedText(), u"output here"_qs);
+    QCOMPARE(w->state.t2->selected_text(), u"output here"_qs);
     QTest::keyClick(w->state.t2, Qt::Key_Delete);
     QCOMPARE(area_text(w->state.t2), u"output here"_qs);
 }

@@ -184,7 +184,7 @@ void show_text(QWidget* widget, const QString& text)
 void select_all(QWidget* widget)
 {
     if (auto* view = qobject_cast<quindle::TextView*>(widget))
-        view->selectAll();
+        view->select_all();
     else if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
         area->selectAll();
     else if (auto* field = qobject_cast<QLineEdit*>(widget))

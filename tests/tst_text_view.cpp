@@ -55,7 +55,7 @@ qreal natural_width(QString text, const QFont& font)
 
 QPoint middle_of_row(const TextView& view, int row, int x)
 {
-    const QRect first = view.characterRect(0);
+    const QRect first = view.character_rect(0);
     return QPoint(x, first.top() + row * first.height() + first.height() / 2);
 }
 
@@ -204,7 +204,7 @@ TextView* TestTextView::view_past_int_max()
         past_int_max_text->write(past_int_max_tail_at, past_int_max_tail);
         past_int_max_view = std::make_unique<TextView>();
         past_int_max_view->resize(300, 200);
-        past_int_max_view->setText(past_int_max_text->text());
+        past_int_max_view->set_text(past_int_max_text->text());
     }
     return past_int_max_view.get();
 }
@@ -236,18 +236,18 @@ void TestTextView::wraps_at_any_character_but_inside_one()
     QFETCH(QString, text);
     QFETCH(int, wrap_width);
     set_wrap_width(*view, wrap_width);
-    view->setText(text);
+    view->set_text(text);
 
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
     QString joined;
-    for (qsizetype row = 0; row < view->rowCount(); ++row) {
-        const qsizetype start = view->rowStart(row);
-        const QString row_text = view->rowText(row);
+    for (qsizetype row = 0; row < view->row_count(); ++row) {
+        const qsizetype start = view->row_start(row);
+        const QString row_text = view->row_text(row);
         QCOMPARE(start, joined.size());
         joined += row_text;
         // Between one row and the next stands one paragraph break or nothing.
-        if (row + 1 < view->rowCount()) {
-            const QString between = text.mid(joined.size(), view->rowStart(row + 1) - joined.size());
+        if (row + 1 < view->row_count()) {
+            const QString between = text.mid(joined.size(), view->row_start(row + 1) - joined.size());
             QVERIFY2(QStringList({u""_qs, u"\n"_qs, u"\r"_qs, u"\r\n"_qs, u"\u2028"_qs, u"\u2029"_qs})
                          .contains(between),
                      qPrintable(QStringLiteral("row %1").arg(row)));
@@ -270,11 +270,11 @@ void TestTextView::a_row_exactly_as_wide_as_the_area_stays_one_row()
     const QString digits = u"0123456789012345"_qs;
     const int width = int(std::ceil(natural_width(digits, view->font())));
     set_wrap_width(*view, width);
-    view->setText(digits);
-    QCOMPARE(view->rowCount(), 1);
+    view->set_text(digits);
+    QCOMPARE(view->row_count(), 1);
     set_wrap_width(*view, width - 1);
-    QCOMPARE(view->rowCount(), 2);
-    QCOMPARE(view->rowText(0) + view->rowText(1), digits);
+    QCOMPARE(view->row_count(), 2);
+    QCOMPARE(view->row_text(0) + view->row_text(1), digits);
 }
 
 void TestTextView::rows_of_what_takes_no_room_stay_short_data()
@@ -292,11 +292,11 @@ void TestTextView::rows_of_what_takes_no_room_stay_short_data()
 void TestTextView::rows_of_what_takes_no_room_stay_short()
 {
     QFETCH(QString, text);
-    view->setText(text);
-    QVERIFY(view->rowCount() > 1);
+    view->set_text(text);
+    QVERIFY(view->row_count() > 1);
     QString joined;
-    for (qsizetype row = 0; row < view->rowCount(); ++row) {
-        const QString row_text = view->rowText(row);
+    for (qsizetype row = 0; row < view->row_count(); ++row) {
+        const QString row_text = view->row_text(row);
         QVERIFY2(row_text.size() <= quindle::longest_row,
                  qPrintable(QStringLiteral("row %1 holds %2 units").arg(row).arg(row_text.size())));
         joined += row_text;
@@ -309,20 +309,20 @@ void TestTextView::resizing_rewraps_and_keeps_the_top_row()
 {
     const QString text = u"abcdefghij klmnopqrst uvwxyz "_qs.repeated(200);
     set_wrap_width(*view, 200);
-    view->setText(text);
-    const qsizetype narrow_rows = view->rowCount();
+    view->set_text(text);
+    const qsizetype narrow_rows = view->row_count();
     QVERIFY(narrow_rows > 20);
 
     view->verticalScrollBar()->setValue(20);
-    const qsizetype top = view->rowStart(20);
+    const qsizetype top = view->row_start(20);
     set_wrap_width(*view, 400);
-    QVERIFY(view->rowCount() < narrow_rows * 6 / 10);
-    const qsizetype first = view->firstVisibleRow();
-    QVERIFY(view->rowStart(first) <= top);
-    QVERIFY(first + 1 == view->rowCount() || view->rowStart(first + 1) > top);
+    QVERIFY(view->row_count() < narrow_rows * 6 / 10);
+    const qsizetype first = view->first_visible_row();
+    QVERIFY(view->row_start(first) <= top);
+    QVERIFY(first + 1 == view->row_count() || view->row_start(first + 1) > top);
 
     set_wrap_width(*view, 200);
-    QCOMPARE(view->rowCount(), narrow_rows);
+    QCOMPARE(view->row_count(), narrow_rows);
     QCOMPARE(view->text(), text);
 }
 
@@ -333,25 +333,25 @@ void TestTextView::a_big_text_wraps_as_its_pieces_do()
     const QString piece = u"The quick brown fox jumps over the lazy dog, again and again.\r\n"
                           u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD\n\nshort\n"_qs;
     set_wrap_width(*view, 200);
-    view->setText(piece);
+    view->set_text(piece);
     QStringList piece_rows;
     QList<qsizetype> piece_starts;
     // The last row is the empty one after the last line break.
-    for (qsizetype row = 0; row + 1 < view->rowCount(); ++row) {
-        piece_rows << view->rowText(row);
-        piece_starts << view->rowStart(row);
+    for (qsizetype row = 0; row + 1 < view->row_count(); ++row) {
+        piece_rows << view->row_text(row);
+        piece_starts << view->row_start(row);
     }
     const qsizetype copies = (5 << 20) / piece.size();
     const QString text = piece.repeated(copies);
-    view->setText(text);
-    QCOMPARE(view->rowCount(), copies * piece_rows.size() + 1);
+    view->set_text(text);
+    QCOMPARE(view->row_count(), copies * piece_rows.size() + 1);
     const qsizetype rows_a_piece = piece_rows.size();
-    for (qsizetype row = 0; row + 1 < view->rowCount(); ++row) {
+    for (qsizetype row = 0; row + 1 < view->row_count(); ++row) {
         const qsizetype start = row / rows_a_piece * piece.size() + piece_starts[row % rows_a_piece];
-        if (view->rowStart(row) != start || view->rowText(row) != piece_rows[row % rows_a_piece])
+        if (view->row_start(row) != start || view->row_text(row) != piece_rows[row % rows_a_piece])
             QFAIL(qPrintable(QStringLiteral("row %1 differs").arg(row)));
     }
-    QCOMPARE(view->rowStart(view->rowCount() - 1), text.size());
+    QCOMPARE(view->row_start(view->row_count() - 1), text.size());
 }
 
 // Arabic, whose letters change shape, is costly to wrap for its size: at a
@@ -364,8 +364,8 @@ void TestTextView::a_costly_text_rewraps_while_the_window_answers()
     // No caret blinking: the view's only timer is then its re-wrap's.
     view->clearFocus();
     set_wrap_width(*view, 200);
-    view->setText(text);
-    const qsizetype narrow_rows = view->rowCount();
+    view->set_text(text);
+    const qsizetype narrow_rows = view->row_count();
     struct Watch : QObject {
         bool settled = false;
         bool eventFilter(QObject*, QEvent* event) override
@@ -379,17 +379,17 @@ void TestTextView::a_costly_text_rewraps_while_the_window_answers()
     QTimer tick;
     tick.setInterval(1);
     connect(&tick, &QTimer::timeout, [&] {
-        if (watch.settled && view->rowCount() == narrow_rows)
+        if (watch.settled && view->row_count() == narrow_rows)
             ++answered;
     });
     tick.start();
     set_wrap_width(*view, 300);
-    QTRY_VERIFY_WITH_TIMEOUT(view->rowCount() != narrow_rows, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->row_count() != narrow_rows, 30000);
     QVERIFY(answered > 0);
     quindle::TextRows fresh;
     fresh.build(text, view->font(), 300, 80);
-    QCOMPARE(view->rowCount(), fresh.count());
-    QCOMPARE(view->rowStart(view->rowCount() / 2), fresh.start(fresh.count() / 2));
+    QCOMPARE(view->row_count(), fresh.count());
+    QCOMPARE(view->row_start(view->row_count() / 2), fresh.start(fresh.count() / 2));
 }
 
 // A long paragraph costly to wrap is cut into parts for threads; the rows
@@ -438,38 +438,38 @@ void TestTextView::a_big_text_rewraps_once_the_resizing_stops()
 {
     const QString text = u"abcdefghij klmnopqrst uvwxyz "_qs.repeated((5 << 20) / 29);
     set_wrap_width(*view, 200);
-    view->setText(text);
-    const qsizetype narrow_rows = view->rowCount();
+    view->set_text(text);
+    const qsizetype narrow_rows = view->row_count();
     for (const int width : {300, 350, 400}) {
         set_wrap_width(*view, width);
-        QCOMPARE(view->rowCount(), narrow_rows);
+        QCOMPARE(view->row_count(), narrow_rows);
     }
-    QTRY_VERIFY(view->rowCount() != narrow_rows);
-    const qsizetype settled = view->rowCount();
+    QTRY_VERIFY(view->row_count() != narrow_rows);
+    const qsizetype settled = view->row_count();
     // As the text set anew at this width wraps.
-    view->setText(QString());
-    view->setText(text);
-    QCOMPARE(view->rowCount(), settled);
+    view->set_text(QString());
+    view->set_text(text);
+    QCOMPARE(view->row_count(), settled);
 }
 
 // No scroll bars: the wheel and the keys scroll.
 void TestTextView::the_wheel_and_the_keys_scroll()
 {
-    view->setText(u"row\n"_qs.repeated(200));
-    QCOMPARE(view->firstVisibleRow(), 0);
+    view->set_text(u"row\n"_qs.repeated(200));
+    QCOMPARE(view->first_visible_row(), 0);
     const QPointF at(10, 10);
     QWheelEvent down(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view->viewport(), &down);
-    const qsizetype after_wheel = view->firstVisibleRow();
+    const qsizetype after_wheel = view->first_visible_row();
     QVERIFY(after_wheel > 0);
     QTest::keyClick(view.get(), Qt::Key_PageDown);
-    QVERIFY(view->firstVisibleRow() > after_wheel);
+    QVERIFY(view->first_visible_row() > after_wheel);
     QTest::keySequence(view.get(), QKeySequence::MoveToEndOfDocument);
-    QVERIFY(view->firstVisibleRow() > view->rowCount() / 2);
-    QCOMPARE(view->cursorPosition(), view->text().size());
+    QVERIFY(view->first_visible_row() > view->row_count() / 2);
+    QCOMPARE(view->cursor_position(), view->text().size());
     QTest::keySequence(view.get(), QKeySequence::MoveToStartOfDocument);
-    QCOMPARE(view->firstVisibleRow(), 0);
+    QCOMPARE(view->first_visible_row(), 0);
 }
 
 void TestTextView::selects_by_keyboard_data()
@@ -499,46 +499,46 @@ void TestTextView::selects_by_keyboard()
     QFETCH(QString, text);
     QFETCH(QString, keys);
     QFETCH(QString, selected);
-    view->setText(text);
+    view->set_text(text);
     QTest::keySequence(view.get(), QKeySequence::fromString(keys));
-    QCOMPARE(view->selectedText(), selected);
+    QCOMPARE(view->selected_text(), selected);
     QCOMPARE(view->text(), text);
 }
 
 void TestTextView::selects_by_mouse()
 {
-    view->setText(u"alpha beta\ngamma delta"_qs);
+    view->set_text(u"alpha beta\ngamma delta"_qs);
     QWidget* viewport = view->viewport();
     const QPoint first_row_start = middle_of_row(*view, 0, 1);
     const QPoint second_row_end = middle_of_row(*view, 1, viewport->width() - 2);
     QTest::mousePress(viewport, Qt::LeftButton, {}, first_row_start);
     QTest::mouseMove(viewport, second_row_end);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, second_row_end);
-    QCOMPARE(view->selectedText(), u"alpha beta\ngamma delta"_qs);
+    QCOMPARE(view->selected_text(), u"alpha beta\ngamma delta"_qs);
 
     // Shift and a click move the end of the selection only.
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, middle_of_row(*view, 0, viewport->width() - 2));
-    QCOMPARE(view->selectedText(), u"alpha beta"_qs);
+    QCOMPARE(view->selected_text(), u"alpha beta"_qs);
 
     // A click alone selects nothing; a double click selects a word.
     QTest::mouseClick(viewport, Qt::LeftButton, {}, first_row_start);
-    QVERIFY(!view->hasSelection());
-    const QPoint in_beta = view->characterRect(8).center();
+    QVERIFY(!view->has_selection());
+    const QPoint in_beta = view->character_rect(8).center();
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, in_beta);
-    QCOMPARE(view->selectedText(), u"beta"_qs);
+    QCOMPARE(view->selected_text(), u"beta"_qs);
 }
 
 void TestTextView::copies_by_key_and_context_menu()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    view->setText(u"one\ntwo\r\nthree"_qs);
+    view->set_text(u"one\ntwo\r\nthree"_qs);
     clipboard->clear();
     QTest::keySequence(view.get(), QKeySequence::SelectAll);
     QTest::keySequence(view.get(), QKeySequence::Copy);
     QCOMPARE(clipboard->text(), u"one\ntwo\r\nthree"_qs);
 
     // The context menu's Copy, clicked as a user would.
-    view->setSelection(4, 9);
+    view->set_selection(4, 9);
     clipboard->clear();
     bool copied_from_menu = false;
     QTimer::singleShot(0, view.get(), [&] {
@@ -556,7 +556,7 @@ void TestTextView::copies_by_key_and_context_menu()
     QCOMPARE(clipboard->text(), u"two\r\n"_qs);
 
     // Select All from the menu too.
-    view->setSelection(0, 0);
+    view->set_selection(0, 0);
     QTimer::singleShot(0, view.get(), [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
@@ -565,7 +565,7 @@ void TestTextView::copies_by_key_and_context_menu()
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(select_all).center());
     });
     QApplication::sendEvent(view->viewport(), &event);
-    QCOMPARE(view->selectedText(), view->text());
+    QCOMPARE(view->selected_text(), view->text());
 }
 
 void TestTextView::mouse_selection_becomes_the_primary_selection()
@@ -574,9 +574,9 @@ void TestTextView::mouse_selection_becomes_the_primary_selection()
     if (!clipboard->supportsSelection())
         QSKIP("this platform has no primary selection");
     // A string of its own, not a literal's static one.
-    view->setText(u"alpha"_qs + u" beta"_qs);
+    view->set_text(u"alpha"_qs + u" beta"_qs);
     QWidget* viewport = view->viewport();
-    QTest::mouseDClick(viewport, Qt::LeftButton, {}, view->characterRect(1).center());
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, view->character_rect(1).center());
     QTRY_COMPARE(clipboard->text(QClipboard::Selection), u"alpha"_qs);
     QTest::keySequence(view.get(), QKeySequence::SelectAll);
     QTRY_COMPARE(clipboard->text(QClipboard::Selection), u"alpha beta"_qs);
@@ -585,7 +585,7 @@ void TestTextView::mouse_selection_becomes_the_primary_selection()
 
     // A new text withdraws the offer, which holds on to the old one.
     const QString old_text = view->text();
-    view->setText(u"new"_qs);
+    view->set_text(u"new"_qs);
     QTRY_VERIFY(!clipboard->text(QClipboard::Selection).startsWith(u"alpha"_qs));
     QTRY_VERIFY(old_text.isDetached());
 }
@@ -594,7 +594,7 @@ void TestTextView::keeps_the_exact_text_and_stays_read_only()
 {
     // Characters a text document would turn into paragraph breaks stay as they were.
     const QString text = u"a\rb\u2029c\uFDD0d\uFDD1e\r\n"_qs;
-    view->setText(text);
+    view->set_text(text);
     QTest::keyClicks(view.get(), u"typed"_qs);
     QTest::keyClick(view.get(), Qt::Key_Backspace);
     QTest::keyClick(view.get(), Qt::Key_Delete);
@@ -607,7 +607,7 @@ void TestTextView::screen_readers_read_text_caret_and_selection()
 {
     view->setAccessibleName(u"output text"_qs);
     const QString text = u"Khoor, Zruog\nsecond row"_qs;
-    view->setText(text);
+    view->set_text(text);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view.get());
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), u"output text"_qs);
@@ -622,11 +622,11 @@ void TestTextView::screen_readers_read_text_caret_and_selection()
 
     // The caret and the selection, both ways.
     reader->setCursorPosition(3);
-    QCOMPARE(view->cursorPosition(), 3);
+    QCOMPARE(view->cursor_position(), 3);
     reader->setSelection(0, 7, 12);
-    QCOMPARE(view->selectedText(), u"Zruog"_qs);
+    QCOMPARE(view->selected_text(), u"Zruog"_qs);
     QCOMPARE(reader->selectionCount(), 1);
-    view->setSelection(13, 19);
+    view->set_selection(13, 19);
     int start = -1;
     int end = -1;
     reader->selection(0, &start, &end);
@@ -736,7 +736,7 @@ void TestTextView::screen_readers_find_words_and_lines_as_qt_does()
 {
     QFETCH(QString, text);
     QFETCH(QList<int>, offsets);
-    view->setText(text);
+    view->set_text(text);
     QAccessibleTextInterface* ours = QAccessible::queryAccessibleInterface(view.get())->textInterface();
     QVERIFY(ours);
     for (const int offset : offsets) {
@@ -779,7 +779,7 @@ void TestTextView::screen_readers_read_the_font_and_colours_drawn()
     view->setStyleSheet(style_sheet);
     view->setFont(font);
     const QString text = u"Khoor, Zruog\nsecond row"_qs;
-    view->setText(text);
+    view->set_text(text);
     QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(view.get())->textInterface();
     int start = -1;
     int end = -1;
@@ -830,7 +830,7 @@ void TestTextView::screen_readers_read_the_font_and_colours_drawn()
     };
     const QColor paper = shown.pixelColor(shown.width() - 2, shown.height() - 2);
     QCOMPARE(said.value(u"background-color"_qs), rgb(paper));
-    const QRect first_row = view->characterRect(0).united(view->characterRect(11));
+    const QRect first_row = view->character_rect(0).united(view->character_rect(11));
     QStringList inks;
     for (int y = first_row.top(); y <= first_row.bottom(); ++y) {
         for (int x = first_row.left(); x <= first_row.right(); ++x)
@@ -851,7 +851,7 @@ void TestTextView::screen_readers_read_a_text_past_int_max_as_its_first_int_max_
     QCOMPARE(reader->text(INT_MAX - 11, INT_MAX), u"The end, Zr"_qs.last(11));
     QCOMPARE(reader->text(INT_MAX - 2, INT_MAX), u"Zr"_qs);
     // A selection and a caret beyond what it reads end where it ends.
-    big->setSelection(INT_MAX - 2, big->text().size() - 10);
+    big->set_selection(INT_MAX - 2, big->text().size() - 10);
     int start = -1;
     int end = -1;
     reader->selection(0, &start, &end);
@@ -884,7 +884,7 @@ void TestTextView::screen_readers_find_words_and_lines_up_to_int_max()
     QFETCH(int, offset);
     TextView* big = view_past_int_max();
     QVERIFY2(big, "no address space for a text of 2^31 units");
-    big->setSelection(big->text().size() - 10, big->text().size() - 10);
+    big->set_selection(big->text().size() - 10, big->text().size() - 10);
     QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(big)->textInterface();
     const QString reached = past_int_max_tail.first(INT_MAX - past_int_max_tail_at);
     const QString difference = difference_from_qt(

@@ -229,7 +229,7 @@ void check_area_takes(const MemoryBudget& budget, const TextView* area, const Te
 void set_area_text(TextView* area, const QString& text)
 {
     const AreaBeingFilled filling("the output area");
-    area->setText(text);
+    area->set_text(text);
 }
 
 QString area_text(const TextView* area)

@@ -46,17 +46,17 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent)
 
 TextView::~TextView()
 {
-    dropRewrap();
+    drop_rewrap();
 }
 
-void TextView::setText(const QString& text)
+void TextView::set_text(const QString& text)
 {
     const QString old = QAccessible::isActive() && text_.size() + text.size() < accessible_update_limit
         ? text_ : QString();
-    const bool had_selection = hasSelection();
-    withdrawPrimarySelection();
+    const bool had_selection = has_selection();
+    withdraw_primary_selection();
     // A re-wrap under way holds the old text: it goes with the old text.
-    dropRewrap();
+    drop_rewrap();
     text_ = text;
     wrap_cost_ = wrap_cost(text_);
     anchor_ = position_ = 0;
@@ -74,79 +74,79 @@ void TextView::setText(const QString& text)
         }
     }
     if (had_selection)
-        Q_EMIT selectionChanged();
+        Q_EMIT selection_changed();
 }
 
-QString TextView::selectedText() const
+QString TextView::selected_text() const
 {
-    return text_.mid(selectionStart(), selectionEnd() - selectionStart());
+    return text_.mid(selection_start(), selection_end() - selection_start());
 }
 
-void TextView::setSelection(qsizetype anchor, qsizetype position)
+void TextView::set_selection(qsizetype anchor, qsizetype position)
 {
     const qsizetype old_anchor = anchor_;
     const qsizetype old_position = position_;
     anchor_ = std::clamp<qsizetype>(anchor, 0, text_.size());
     position_ = std::clamp<qsizetype>(position, 0, text_.size());
     goal_x_ = -1;
-    ensureVisible(position_);
-    restartBlink();
-    notifySelection(old_anchor, old_position);
+    ensure_visible(position_);
+    restart_blink();
+    notify_selection(old_anchor, old_position);
 }
 
-void TextView::selectAll()
+void TextView::select_all()
 {
-    setSelection(0, text_.size());
-    setPrimarySelection();
+    set_selection(0, text_.size());
+    set_primary_selection();
 }
 
 void TextView::copy() const
 {
-    if (hasSelection())
-        QGuiApplication::clipboard()->setText(selectedText());
+    if (has_selection())
+        QGuiApplication::clipboard()->setText(selected_text());
 }
 
-qsizetype TextView::firstVisibleRow() const
+qsizetype TextView::first_visible_row() const
 {
     return verticalScrollBar()->value();
 }
 
-QString TextView::rowText(qsizetype row) const
+QString TextView::row_text(qsizetype row) const
 {
-    const qsizetype start = rowStart(row);
-    return text_.mid(start, rowEnd(row) - start);
+    const qsizetype start = row_start(row);
+    return text_.mid(start, row_end(row) - start);
 }
 
-QRect TextView::characterRect(qsizetype position) const
+QRect TextView::character_rect(qsizetype position) const
 {
     const qsizetype row = rows_.row_of(position);
-    const qsizetype start = rowStart(row);
-    const QTextLine line = layoutOf(row).lineAt(0);
+    const qsizetype start = row_start(row);
+    const QTextLine line = layout_of(row).lineAt(0);
     const qreal x = line.cursorToX(int(position - start));
     qreal next_x = x;
-    if (position < rowEnd(row))
-        next_x = line.cursorToX(layoutOf(row).nextCursorPosition(int(position - start)));
-    const qreal y = margin + qreal(row - firstVisibleRow()) * rowHeight();
-    return QRectF(margin + std::min(x, next_x), y, std::max<qreal>(1, std::abs(next_x - x)), rowHeight())
+    if (position < row_end(row))
+        next_x = line.cursorToX(layout_of(row).nextCursorPosition(int(position - start)));
+    const qreal y = margin + qreal(row - first_visible_row()) * row_height();
+    return QRectF(margin + std::min(x, next_x), y, std::max<qreal>(1, std::abs(next_x - x)), row_height())
         .toAlignedRect();
 }
 
-qsizetype TextView::positionAt(QPoint point) const
+qsizetype TextView::position_at(QPoint point) const
 {
-    const qreal offset = std::floor((point.y() - margin) / rowHeight());
-    const qsizetype row = std::clamp<qsizetype>(firstVisibleRow() + qsizetype(offset), 0, rowCount() - 1);
-    const QTextLine line = layoutOf(row).lineAt(0);
-    return rowStart(row) + line.xToCursor(point.x() - margin);
+    const qreal offset = std::floor((point.y() - margin) / row_height());
+    const qsizetype row = std::clamp<qsizetype>(first_visible_row() + qsizetype(offset), 0, row_count() - 1);
+    const QTextLine line = layout_of(row).lineAt(0);
+    return row_start(row) + line.xToCursor(point.x() - margin);
 }
 
-void TextView::ensureVisible(qsizetype position)
+void TextView::ensure_visible(qsizetype position)
 {
     const qsizetype row = rows_.row_of(position);
-    const qsizetype first = firstVisibleRow();
+    const qsizetype first = first_visible_row();
     if (row < first)
         verticalScrollBar()->setValue(int(row));
-    else if (row >= first + visibleRows())
-        verticalScrollBar()->setValue(int(row - visibleRows() + 1));
+    else if (row >= first + visible_rows())
+        verticalScrollBar()->setValue(int(row - visible_rows() + 1));
 }
 
 bool TextView::event(QEvent* event)
@@ -168,15 +168,15 @@ void TextView::paintEvent(QPaintEvent*)
     QTextCharFormat selected;
     selected.setBackground(palette().brush(QPalette::Highlight));
     selected.setForeground(palette().brush(QPalette::HighlightedText));
-    const qsizetype from = selectionStart();
-    const qsizetype to = selectionEnd();
+    const qsizetype from = selection_start();
+    const qsizetype to = selection_end();
     const qsizetype caret_row = hasFocus() && caret_on_ ? rows_.row_of(position_) : -1;
-    const qreal height = rowHeight();
+    const qreal height = row_height();
     qreal y = margin;
-    for (qsizetype row = firstVisibleRow(); row < rowCount() && y < viewport()->height(); ++row) {
-        QTextLayout& layout = layoutOf(row);
-        const qsizetype start = rowStart(row);
-        const qsizetype end = rowEnd(row);
+    for (qsizetype row = first_visible_row(); row < row_count() && y < viewport()->height(); ++row) {
+        QTextLayout& layout = layout_of(row);
+        const qsizetype start = row_start(row);
+        const qsizetype end = row_end(row);
         QList<QTextLayout::FormatRange> selections;
         if (from < end && to > start) {
             const qsizetype a = std::max(from, start);
@@ -198,14 +198,14 @@ void TextView::resizeEvent(QResizeEvent* event)
     // dragging the window's edge wraps it once, not at every step.
     constexpr qsizetype rewrap_at_once_below = 4 * 1024 * 1024;
     constexpr int settle_ms = 150;
-    if (wrapWidth() == wrapped_at_) {
+    if (wrap_width() == wrapped_at_) {
         rewrap_later_.stop();
-        updateScrollRange();
+        update_scroll_range();
     } else if (wrap_cost_ < rewrap_at_once_below) {
         rewrap();
     } else {
         rewrap_later_.start(settle_ms, this);
-        updateScrollRange();
+        update_scroll_range();
     }
 }
 
@@ -226,7 +226,7 @@ void TextView::mousePressEvent(QMouseEvent* event)
     }
     dragging_ = true;
     goal_x_ = -1;
-    moveCursor(positionAt(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
+    move_cursor(position_at(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
 }
 
 void TextView::mouseMoveEvent(QMouseEvent* event)
@@ -239,14 +239,14 @@ void TextView::mouseMoveEvent(QMouseEvent* event)
         verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
     else if (point.y() > viewport()->height())
         verticalScrollBar()->setValue(verticalScrollBar()->value() + 1);
-    moveCursor(positionAt(point), true);
+    move_cursor(position_at(point), true);
 }
 
 void TextView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && dragging_) {
         dragging_ = false;
-        setPrimarySelection();
+        set_primary_selection();
     }
 }
 
@@ -254,10 +254,10 @@ void TextView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const qsizetype at = positionAt(event->position().toPoint());
+    const qsizetype at = position_at(event->position().toPoint());
     const qsizetype row = rows_.row_of(at);
-    const qsizetype start = rowStart(row);
-    QTextBoundaryFinder words(QTextBoundaryFinder::Word, rowText(row));
+    const qsizetype start = row_start(row);
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, row_text(row));
     words.setPosition(at - start);
     qsizetype word_start = words.isAtBoundary() && (words.boundaryReasons() & QTextBoundaryFinder::StartOfItem)
         ? words.position() : words.toPreviousBoundary();
@@ -266,18 +266,18 @@ void TextView::mouseDoubleClickEvent(QMouseEvent* event)
     if (word_start < 0)
         word_start = 0;
     if (word_end < 0)
-        word_end = rowEnd(row) - start;
-    setSelection(start + word_start, start + word_end);
-    setPrimarySelection();
+        word_end = row_end(row) - start;
+    set_selection(start + word_start, start + word_end);
+    set_primary_selection();
 }
 
 void TextView::keyPressEvent(QKeyEvent* event)
 {
     if (event == QKeySequence::SelectAll) {
-        selectAll();
+        select_all();
     } else if (event == QKeySequence::Copy) {
         copy();
-    } else if (!handleMoveKey(event)) {
+    } else if (!handle_move_key(event)) {
         event->ignore();
     }
 }
@@ -288,9 +288,9 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     menu.setObjectName(QStringLiteral("text_view_menu"));
     QAction* copy_action = menu.addAction(tr("&Copy"), this, &TextView::copy);
     copy_action->setShortcut(QKeySequence::Copy);
-    copy_action->setEnabled(hasSelection());
+    copy_action->setEnabled(has_selection());
     menu.addSeparator();
-    QAction* select_all = menu.addAction(tr("Select All"), this, &TextView::selectAll);
+    QAction* select_all = menu.addAction(tr("Select All"), this, &TextView::select_all);
     select_all->setShortcut(QKeySequence::SelectAll);
     select_all->setEnabled(!text_.isEmpty());
     // What the program gives the view to offer (Find the key, where the
@@ -305,7 +305,7 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
 void TextView::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
-    restartBlink();
+    restart_blink();
 }
 
 void TextView::focusOutEvent(QFocusEvent* event)
@@ -320,7 +320,7 @@ void TextView::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == rewrap_later_.timerId()) {
         rewrap_later_.stop();
-        rewrapInBackground();
+        rewrap_in_background();
         return;
     }
     if (event->timerId() != blink_.timerId()) {
@@ -328,7 +328,7 @@ void TextView::timerEvent(QTimerEvent* event)
         return;
     }
     caret_on_ = !caret_on_;
-    viewport()->update(characterRect(position_).adjusted(-2, 0, 2, 0));
+    viewport()->update(character_rect(position_).adjusted(-2, 0, 2, 0));
 }
 
 void TextView::scrollContentsBy(int, int)
@@ -336,19 +336,19 @@ void TextView::scrollContentsBy(int, int)
     viewport()->update();
 }
 
-qreal TextView::wrapWidth() const
+qreal TextView::wrap_width() const
 {
     return std::max(1, viewport()->width() - 2 * margin);
 }
 
-qreal TextView::rowHeight() const
+qreal TextView::row_height() const
 {
     return row_height_;
 }
 
-int TextView::visibleRows() const
+int TextView::visible_rows() const
 {
-    return std::max(1, int((viewport()->height() - 2 * margin) / rowHeight()));
+    return std::max(1, int((viewport()->height() - 2 * margin) / row_height()));
 }
 
 void TextView::rewrap()
@@ -361,13 +361,13 @@ void TextView::rewrap()
     sample.endLayout();
     row_height_ = std::max<qreal>(1, sample_line.height());
 
-    const qsizetype top = rowStart(std::min(firstVisibleRow(), rowCount() - 1));
+    const qsizetype top = row_start(std::min(first_visible_row(), row_count() - 1));
     layouts_.clear();
     rewrap_later_.stop();
-    dropRewrap();
-    wrapped_at_ = wrapWidth();
+    drop_rewrap();
+    wrapped_at_ = wrap_width();
     rows_.build(text_, font(), wrapped_at_, tab_stop);
-    updateScrollRange();
+    update_scroll_range();
     verticalScrollBar()->setValue(int(rows_.row_of(top)));
     viewport()->update();
 }
@@ -376,11 +376,11 @@ void TextView::rewrap()
 // the window answers meanwhile, the old rows shown (a line of 10 Mi
 // characters of Arabic takes some 2 s). One re-wrap at a time; a width
 // changed meanwhile is wrapped to once it is done.
-void TextView::rewrapInBackground()
+void TextView::rewrap_in_background()
 {
     if (rewrap_thread_)
         return;
-    rewrapping_at_ = wrapWidth();
+    rewrapping_at_ = wrap_width();
     rewrapped_ = std::make_shared<TextRows>();
     rewrap_failure_ = std::make_shared<std::exception_ptr>();
     // The thread holds its own share of the text, of the rows and of the font.
@@ -392,11 +392,11 @@ void TextView::rewrapInBackground()
             *failure = std::current_exception();
         }
     }));
-    connect(rewrap_thread_.get(), &QThread::finished, this, &TextView::adoptRewrap);
+    connect(rewrap_thread_.get(), &QThread::finished, this, &TextView::adopt_rewrap);
     rewrap_thread_->start();
 }
 
-void TextView::adoptRewrap()
+void TextView::adopt_rewrap()
 {
     // A re-wrap dropped since, or not done yet (this was an earlier one).
     if (!rewrap_thread_ || !rewrap_thread_->isFinished())
@@ -407,21 +407,21 @@ void TextView::adoptRewrap()
     const std::shared_ptr<std::exception_ptr> failure = std::move(rewrap_failure_);
     if (*failure)
         std::rethrow_exception(*failure);
-    if (rewrapping_at_ != wrapWidth()) {
-        if (wrapWidth() != wrapped_at_)
-            rewrapInBackground();
+    if (rewrapping_at_ != wrap_width()) {
+        if (wrap_width() != wrapped_at_)
+            rewrap_in_background();
         return;
     }
-    const qsizetype top = rowStart(std::min(firstVisibleRow(), rowCount() - 1));
+    const qsizetype top = row_start(std::min(first_visible_row(), row_count() - 1));
     layouts_.clear();
     wrapped_at_ = rewrapping_at_;
     rows_ = std::move(*rows);
-    updateScrollRange();
+    update_scroll_range();
     verticalScrollBar()->setValue(int(rows_.row_of(top)));
     viewport()->update();
 }
 
-void TextView::dropRewrap()
+void TextView::drop_rewrap()
 {
     if (!rewrap_thread_)
         return;
@@ -431,21 +431,21 @@ void TextView::dropRewrap()
     rewrap_failure_.reset();
 }
 
-void TextView::updateScrollRange()
+void TextView::update_scroll_range()
 {
     QScrollBar* bar = verticalScrollBar();
-    bar->setPageStep(visibleRows());
-    bar->setRange(0, int(std::max<qsizetype>(0, rowCount() - visibleRows())));
+    bar->setPageStep(visible_rows());
+    bar->setRange(0, int(std::max<qsizetype>(0, row_count() - visible_rows())));
 }
 
-QTextLayout& TextView::layoutOf(qsizetype row) const
+QTextLayout& TextView::layout_of(qsizetype row) const
 {
     auto found = layouts_.find(row);
     if (found != layouts_.end())
         return *found->second;
-    if (layouts_.size() > size_t(4 * visibleRows() + 64))
+    if (layouts_.size() > size_t(4 * visible_rows() + 64))
         layouts_.clear();
-    auto layout = std::make_unique<QTextLayout>(rowText(row), font());
+    auto layout = std::make_unique<QTextLayout>(row_text(row), font());
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::NoWrap);
     option.setTabStopDistance(tab_stop);
@@ -454,83 +454,83 @@ QTextLayout& TextView::layoutOf(qsizetype row) const
     layout->setCacheEnabled(true);
     layout->beginLayout();
     QTextLine line = layout->createLine();
-    line.setLineWidth(wrapWidth());
+    line.setLineWidth(wrap_width());
     line.setPosition(QPointF(0, 0));
     layout->endLayout();
     return *layouts_.emplace(row, std::move(layout)).first->second;
 }
 
-qsizetype TextView::nextPosition(qsizetype position) const
+qsizetype TextView::next_position(qsizetype position) const
 {
     const qsizetype row = rows_.row_of(position);
-    const qsizetype start = rowStart(row);
-    if (position < rowEnd(row))
-        return start + layoutOf(row).nextCursorPosition(int(position - start));
-    return row + 1 < rowCount() ? rowStart(row + 1) : position;
+    const qsizetype start = row_start(row);
+    if (position < row_end(row))
+        return start + layout_of(row).nextCursorPosition(int(position - start));
+    return row + 1 < row_count() ? row_start(row + 1) : position;
 }
 
-qsizetype TextView::previousPosition(qsizetype position) const
+qsizetype TextView::previous_position(qsizetype position) const
 {
     qsizetype row = rows_.row_of(position);
-    if (position > rowStart(row))
-        return rowStart(row) + layoutOf(row).previousCursorPosition(int(position - rowStart(row)));
+    if (position > row_start(row))
+        return row_start(row) + layout_of(row).previousCursorPosition(int(position - row_start(row)));
     if (row == 0)
         return position;
     --row;
-    const qsizetype end = rowEnd(row);
+    const qsizetype end = row_end(row);
     if (end < position)
         return end;
     // The end of a wrapped row is the start of the next: step over its last cluster.
-    return rowStart(row) + layoutOf(row).previousCursorPosition(int(end - rowStart(row)));
+    return row_start(row) + layout_of(row).previousCursorPosition(int(end - row_start(row)));
 }
 
-qsizetype TextView::wordEdge(qsizetype position, bool forward) const
+qsizetype TextView::word_edge(qsizetype position, bool forward) const
 {
     const qsizetype row = rows_.row_of(position);
-    const qsizetype start = rowStart(row);
-    const qsizetype end = rowEnd(row);
+    const qsizetype start = row_start(row);
+    const qsizetype end = row_end(row);
     const int at = int(position - start);
     if (forward) {
         if (position >= end)
-            return nextPosition(position);
-        return start + layoutOf(row).nextCursorPosition(at, QTextLayout::SkipWords);
+            return next_position(position);
+        return start + layout_of(row).nextCursorPosition(at, QTextLayout::SkipWords);
     }
     if (position <= start)
-        return previousPosition(position);
-    return start + layoutOf(row).previousCursorPosition(at, QTextLayout::SkipWords);
+        return previous_position(position);
+    return start + layout_of(row).previousCursorPosition(at, QTextLayout::SkipWords);
 }
 
-qsizetype TextView::verticalMove(qsizetype position, qsizetype rows)
+qsizetype TextView::vertical_move(qsizetype position, qsizetype rows)
 {
     const qsizetype row = rows_.row_of(position);
-    const qsizetype target = std::clamp<qsizetype>(row + rows, 0, rowCount() - 1);
+    const qsizetype target = std::clamp<qsizetype>(row + rows, 0, row_count() - 1);
     if (target == row)
         return rows < 0 ? 0 : (rows > 0 ? text_.size() : position);
     if (goal_x_ < 0)
-        goal_x_ = layoutOf(row).lineAt(0).cursorToX(int(position - rowStart(row)));
-    QTextLayout& layout = layoutOf(target);
-    const qsizetype start = rowStart(target);
+        goal_x_ = layout_of(row).lineAt(0).cursorToX(int(position - row_start(row)));
+    QTextLayout& layout = layout_of(target);
+    const qsizetype start = row_start(target);
     qsizetype landed = start + layout.lineAt(0).xToCursor(goal_x_);
     // Stay on a wrapped row rather than land on the start of the next.
-    if (landed == rowEnd(target) && target + 1 < rowCount() && landed == rowStart(target + 1)
+    if (landed == row_end(target) && target + 1 < row_count() && landed == row_start(target + 1)
         && landed > start)
         landed = start + layout.previousCursorPosition(int(landed - start));
     return landed;
 }
 
-void TextView::moveCursor(qsizetype position, bool keep_anchor)
+void TextView::move_cursor(qsizetype position, bool keep_anchor)
 {
     const qsizetype old_anchor = anchor_;
     const qsizetype old_position = position_;
     position_ = std::clamp<qsizetype>(position, 0, text_.size());
     if (!keep_anchor)
         anchor_ = position_;
-    ensureVisible(position_);
-    restartBlink();
-    notifySelection(old_anchor, old_position);
+    ensure_visible(position_);
+    restart_blink();
+    notify_selection(old_anchor, old_position);
 }
 
-bool TextView::handleMoveKey(QKeyEvent* event)
+bool TextView::handle_move_key(QKeyEvent* event)
 {
     enum class Move { Next, Previous, NextWord, PreviousWord, Up, Down, RowStart, RowEnd,
                       Start, End, PageUp, PageDown };
@@ -566,29 +566,29 @@ bool TextView::handleMoveKey(QKeyEvent* event)
             goal_x_ = -1;
         qsizetype to = position_;
         switch (binding.what) {
-        case Move::Next: to = mirrored ? previousPosition(position_) : nextPosition(position_); break;
-        case Move::Previous: to = mirrored ? nextPosition(position_) : previousPosition(position_); break;
-        case Move::NextWord: to = wordEdge(position_, !mirrored); break;
-        case Move::PreviousWord: to = wordEdge(position_, mirrored); break;
-        case Move::Up: to = verticalMove(position_, -1); break;
-        case Move::Down: to = verticalMove(position_, 1); break;
-        case Move::RowStart: to = rowStart(row); break;
-        case Move::RowEnd: to = rowEnd(row); break;
+        case Move::Next: to = mirrored ? previous_position(position_) : next_position(position_); break;
+        case Move::Previous: to = mirrored ? next_position(position_) : previous_position(position_); break;
+        case Move::NextWord: to = word_edge(position_, !mirrored); break;
+        case Move::PreviousWord: to = word_edge(position_, mirrored); break;
+        case Move::Up: to = vertical_move(position_, -1); break;
+        case Move::Down: to = vertical_move(position_, 1); break;
+        case Move::RowStart: to = row_start(row); break;
+        case Move::RowEnd: to = row_end(row); break;
         case Move::Start: to = 0; break;
         case Move::End: to = text_.size(); break;
         case Move::PageUp:
         case Move::PageDown: {
-            const int page = visibleRows() * (binding.what == Move::PageUp ? -1 : 1);
+            const int page = visible_rows() * (binding.what == Move::PageUp ? -1 : 1);
             verticalScrollBar()->setValue(verticalScrollBar()->value() + page);
-            to = verticalMove(position_, page);
+            to = vertical_move(position_, page);
             break;
         }
         }
         const qreal goal = goal_x_;
-        moveCursor(to, select);
+        move_cursor(to, select);
         goal_x_ = goal;
         if (select)
-            setPrimarySelection();
+            set_primary_selection();
         return true;
     }
     return false;
@@ -637,17 +637,17 @@ const OfferedSelection* offered_selection()
 
 } // namespace
 
-void TextView::setPrimarySelection() const
+void TextView::set_primary_selection() const
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (hasSelection() && clipboard->supportsSelection()) {
-        clipboard->setMimeData(new OfferedSelection(this, text_, selectionStart(),
-                                                    selectionEnd() - selectionStart()),
+    if (has_selection() && clipboard->supportsSelection()) {
+        clipboard->setMimeData(new OfferedSelection(this, text_, selection_start(),
+                                                    selection_end() - selection_start()),
                                QClipboard::Selection);
     }
 }
 
-void TextView::withdrawPrimarySelection() const
+void TextView::withdraw_primary_selection() const
 {
     // The selection is gone with the text; the offer must not keep the
     // old text alive either.
@@ -658,7 +658,7 @@ void TextView::withdrawPrimarySelection() const
         QGuiApplication::clipboard()->clear(QClipboard::Selection);
 }
 
-void TextView::restartBlink()
+void TextView::restart_blink()
 {
     caret_on_ = true;
     const int flash = QGuiApplication::styleHints()->cursorFlashTime();
@@ -669,22 +669,22 @@ void TextView::restartBlink()
     viewport()->update();
 }
 
-void TextView::notifySelection(qsizetype old_anchor, qsizetype old_position)
+void TextView::notify_selection(qsizetype old_anchor, qsizetype old_position)
 {
-    const bool selection_changed = (old_anchor != anchor_ || old_position != position_)
+    const bool selection_moved = (old_anchor != anchor_ || old_position != position_)
         && (old_anchor != old_position || anchor_ != position_);
     if (QAccessible::isActive()) {
         if (old_position != position_) {
             QAccessibleTextCursorEvent moved(this, int(position_));
             QAccessible::updateAccessibility(&moved);
         }
-        if (selection_changed) {
-            QAccessibleTextSelectionEvent selection(this, int(selectionStart()), int(selectionEnd()));
+        if (selection_moved) {
+            QAccessibleTextSelectionEvent selection(this, int(selection_start()), int(selection_end()));
             QAccessible::updateAccessibility(&selection);
         }
     }
-    if (selection_changed)
-        Q_EMIT selectionChanged();
+    if (selection_moved)
+        Q_EMIT selection_changed();
 }
 
 } // namespace quindle

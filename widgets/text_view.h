@@ -28,32 +28,32 @@ public:
     explicit TextView(QWidget* parent = nullptr);
     ~TextView() override;
 
-    void setText(const QString& text);
+    void set_text(const QString& text);
     const QString& text() const { return text_; }
 
     // The selection runs from the anchor to the cursor; either may be first.
-    qsizetype cursorPosition() const { return position_; }
-    qsizetype selectionStart() const { return std::min(anchor_, position_); }
-    qsizetype selectionEnd() const { return std::max(anchor_, position_); }
-    bool hasSelection() const { return anchor_ != position_; }
-    QString selectedText() const;
-    void setSelection(qsizetype anchor, qsizetype position);
-    void selectAll();
+    qsizetype cursor_position() const { return position_; }
+    qsizetype selection_start() const { return std::min(anchor_, position_); }
+    qsizetype selection_end() const { return std::max(anchor_, position_); }
+    bool has_selection() const { return anchor_ != position_; }
+    QString selected_text() const;
+    void set_selection(qsizetype anchor, qsizetype position);
+    void select_all();
     void copy() const;
 
-    qsizetype rowCount() const { return rows_.count(); }
-    qsizetype rowStart(qsizetype row) const { return rows_.start(row); }
-    qsizetype firstVisibleRow() const;
+    qsizetype row_count() const { return rows_.count(); }
+    qsizetype row_start(qsizetype row) const { return rows_.start(row); }
+    qsizetype first_visible_row() const;
     // The text of one row as wrapped, without its paragraph break.
-    QString rowText(qsizetype row) const;
+    QString row_text(qsizetype row) const;
     // Where the character at `position` is drawn, in viewport coordinates.
-    QRect characterRect(qsizetype position) const;
+    QRect character_rect(qsizetype position) const;
     // The cursor position nearest a point of the viewport.
-    qsizetype positionAt(QPoint point) const;
-    void ensureVisible(qsizetype position);
+    qsizetype position_at(QPoint point) const;
+    void ensure_visible(qsizetype position);
 
 Q_SIGNALS:
-    void selectionChanged();
+    void selection_changed();
 
 protected:
     bool event(QEvent* event) override;
@@ -72,26 +72,26 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    qreal wrapWidth() const;
-    qreal rowHeight() const;
-    int visibleRows() const;
+    qreal wrap_width() const;
+    qreal row_height() const;
+    int visible_rows() const;
     void rewrap();
-    void rewrapInBackground();
-    void adoptRewrap();
-    void dropRewrap();
-    void updateScrollRange();
-    QTextLayout& layoutOf(qsizetype row) const;
-    qsizetype rowEnd(qsizetype row) const { return rows_.end(text_, row); }
-    qsizetype nextPosition(qsizetype position) const;
-    qsizetype previousPosition(qsizetype position) const;
-    qsizetype wordEdge(qsizetype position, bool forward) const;
-    qsizetype verticalMove(qsizetype position, qsizetype rows);
-    void moveCursor(qsizetype position, bool keep_anchor);
-    bool handleMoveKey(QKeyEvent* event);
-    void setPrimarySelection() const;
-    void withdrawPrimarySelection() const;
-    void restartBlink();
-    void notifySelection(qsizetype old_anchor, qsizetype old_position);
+    void rewrap_in_background();
+    void adopt_rewrap();
+    void drop_rewrap();
+    void update_scroll_range();
+    QTextLayout& layout_of(qsizetype row) const;
+    qsizetype row_end(qsizetype row) const { return rows_.end(text_, row); }
+    qsizetype next_position(qsizetype position) const;
+    qsizetype previous_position(qsizetype position) const;
+    qsizetype word_edge(qsizetype position, bool forward) const;
+    qsizetype vertical_move(qsizetype position, qsizetype rows);
+    void move_cursor(qsizetype position, bool keep_anchor);
+    bool handle_move_key(QKeyEvent* event);
+    void set_primary_selection() const;
+    void withdraw_primary_selection() const;
+    void restart_blink();
+    void notify_selection(qsizetype old_anchor, qsizetype old_position);
 
     QString text_;
     qsizetype wrap_cost_ = 0; // of text_, in plain units (wrap_cost)

@@ -81,16 +81,16 @@ void* TextViewAccessible::interface_cast(QAccessible::InterfaceType type)
 void TextViewAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
     *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !view()->hasSelection())
+    if (selectionIndex != 0 || !view()->has_selection())
         return;
     const QStringView text = reachable(view()->text());
-    *startOffset = clamped(view()->selectionStart(), text);
-    *endOffset = clamped(view()->selectionEnd(), text);
+    *startOffset = clamped(view()->selection_start(), text);
+    *endOffset = clamped(view()->selection_end(), text);
 }
 
 int TextViewAccessible::selectionCount() const
 {
-    return view()->hasSelection() ? 1 : 0;
+    return view()->has_selection() ? 1 : 0;
 }
 
 void TextViewAccessible::addSelection(int startOffset, int endOffset)
@@ -101,23 +101,23 @@ void TextViewAccessible::addSelection(int startOffset, int endOffset)
 void TextViewAccessible::removeSelection(int selectionIndex)
 {
     if (selectionIndex == 0)
-        view()->setSelection(view()->cursorPosition(), view()->cursorPosition());
+        view()->set_selection(view()->cursor_position(), view()->cursor_position());
 }
 
 void TextViewAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
     if (selectionIndex == 0)
-        view()->setSelection(startOffset, endOffset);
+        view()->set_selection(startOffset, endOffset);
 }
 
 int TextViewAccessible::cursorPosition() const
 {
-    return clamped(view()->cursorPosition(), reachable(view()->text()));
+    return clamped(view()->cursor_position(), reachable(view()->text()));
 }
 
 void TextViewAccessible::setCursorPosition(int position)
 {
-    view()->setSelection(position, position);
+    view()->set_selection(position, position);
 }
 
 QString TextViewAccessible::text(int startOffset, int endOffset) const
@@ -137,7 +137,7 @@ QRect TextViewAccessible::characterRect(int offset) const
 {
     if (offset < 0 || offset > characterCount())
         return QRect();
-    const QRect local = view()->characterRect(offset);
+    const QRect local = view()->character_rect(offset);
     return QRect(view()->viewport()->mapToGlobal(local.topLeft()), local.size());
 }
 
@@ -146,13 +146,13 @@ int TextViewAccessible::offsetAtPoint(const QPoint& point) const
     const QPoint local = view()->viewport()->mapFromGlobal(point);
     if (!view()->viewport()->rect().contains(local))
         return -1;
-    return clamped(view()->positionAt(local), reachable(view()->text()));
+    return clamped(view()->position_at(local), reachable(view()->text()));
 }
 
 void TextViewAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
-    view()->ensureVisible(endIndex);
-    view()->ensureVisible(startIndex);
+    view()->ensure_visible(endIndex);
+    view()->ensure_visible(startIndex);
 }
 
 namespace {
