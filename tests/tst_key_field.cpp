@@ -5,6 +5,7 @@
 // it comes.
 #include "child_process.h"
 #include "gui_helpers.h"
+#include "whole_text_search.h"
 
 #include "area_text.h"
 #include "cipher.h"
@@ -30,27 +31,6 @@ const QString plain_text = QStringLiteral(
     "rain, and the old bridge shook a little under the carts that went over it to the market. "
     "Nobody on the path seemed to mind; they talked of the harvest and of the fair next week.");
 
-// Qt's own boundary search, over the whole of a plain string.
-class WholeText : public QAccessibleTextInterface {
-public:
-    explicit WholeText(QString text) : text_(std::move(text)) {}
-    QString text(int start, int end) const override { return text_.mid(start, end - start); }
-    int characterCount() const override { return int(text_.size()); }
-    void selection(int, int*, int*) const override {}
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int*, int*) const override { return {}; }
-
-private:
-    QString text_;
-};
 
 const QAccessible::TextBoundaryType every_boundary[] = {
     QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,

@@ -2,6 +2,7 @@
 // is read as one character, re-wrapping on resize, selection and copy by
 // mouse and keyboard, and what a screen reader reads of it.
 #include "fonts.h"
+#include "whole_text_search.h"
 #include "text_view.h"
 
 #include <QAccessible>
@@ -136,32 +137,6 @@ private:
     std::unique_ptr<SparseText> past_int_max_text;
     std::unique_ptr<TextView> past_int_max_view;
 };
-
-namespace {
-
-// Qt's own boundary search, over the whole of a plain string.
-class WholeText : public QAccessibleTextInterface {
-public:
-    explicit WholeText(QString text) : text_(std::move(text)) {}
-    QString text(int start, int end) const override { return text_.mid(start, end - start); }
-    int characterCount() const override { return int(text_.size()); }
-    void selection(int, int*, int*) const override {}
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int*, int*) const override { return {}; }
-
-private:
-    QString text_;
-};
-
-} // namespace
 
 namespace {
 
