@@ -19,10 +19,10 @@ trap 'exit 143' INT TERM
 Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>"$work/log" &
 server=$!
 # The number comes with a line break once the server takes connections.
-for _ in $(seq 300); do
+for _ in $(seq 1500); do
     [ "$(wc -l <"$work/display")" -ge 1 ] && break
     kill -0 "$server" 2>/dev/null || break
-    sleep 0.1
+    sleep 0.02
 done
 if [ "$(wc -l <"$work/display")" -lt 1 ]; then
     echo "with_xvfb.sh: Xvfb did not start:" >&2
