@@ -5,6 +5,7 @@
 
 #include "area_text.h"
 #include "big_input.h"
+#include "input_editor.h"
 #include "notice_bar.h"
 #include "text_file.h"
 #include "text_view.h"
@@ -279,7 +280,7 @@ void TestDrops::a_load_too_big_to_edit_can_be_undone()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(big.toUtf8());
     }
-    QPlainTextEdit* editor = w->state.t1;
+    quindle::InputEditor* editor = w->state.t1;
     QTest::keyClicks(editor, u"typed first"_qs);
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(path)});
@@ -326,7 +327,7 @@ void TestDrops::a_load_over_a_typed_text_can_be_undone()
     const QString path = dir->filePath(u"every kind.txt"_qs);
     QVERIFY(QFile::copy(fixtures + u"/every_kind_of_character.txt"_qs, path));
     const QString loaded = quindle::read_text_file(path);
-    QPlainTextEdit* editor = w->state.t1;
+    quindle::InputEditor* editor = w->state.t1;
     QTest::keyClicks(editor, u"typed first"_qs);
     QTest::keyClicks(editor, u", then more"_qs);
     const QString typed = area_text(editor);
@@ -386,7 +387,7 @@ void TestDrops::a_change_of_the_input_closes_the_notice_data()
 void TestDrops::a_change_of_the_input_closes_the_notice()
 {
     QFETCH(QString, change);
-    QPlainTextEdit* editor = w->state.t1;
+    quindle::InputEditor* editor = w->state.t1;
     QTest::keyClicks(editor, u"typed"_qs);
     QVERIFY(QFile::copy(fixtures + u"/latin1.txt"_qs, dir->filePath(u"latin1.txt"_qs)));
     QMimeData refused;

@@ -5,6 +5,7 @@
 #include "progress_strip.h"
 
 #include "area_text.h"
+#include "input_editor.h"
 #include "cipher.h"
 #include "key_field.h"
 #include "text_view.h"
@@ -175,7 +176,7 @@ void show_text(QWidget* widget, const QString& text)
 {
     if (auto* view = qobject_cast<quindle::TextView*>(widget))
         set_area_text(view, text);
-    else if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
+    else if (auto* area = qobject_cast<quindle::InputEditor*>(widget))
         set_area_text(area, text);
     else
         widget->setProperty("text", text);
