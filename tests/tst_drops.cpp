@@ -4,7 +4,7 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
-#include "big_input.h"
+#include "input_area.h"
 #include "input_editor.h"
 #include "notice_bar.h"
 #include "text_file.h"
@@ -285,7 +285,7 @@ void TestDrops::a_load_too_big_to_edit_can_be_undone()
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(path)});
     QCOMPARE(drop_on(w->state.t2, mime), Qt::CopyAction);
-    quindle::TextView* view = w->state.big_input->view();
+    quindle::TextView* view = w->state.input.big_view()->view();
     QTRY_VERIFY(view->isVisible());
     QCOMPARE(view->text(), big);
 
@@ -297,9 +297,9 @@ void TestDrops::a_load_too_big_to_edit_can_be_undone()
         QVERIFY(menu.seen && menu.closed);
     }
     QTRY_VERIFY(editor->isVisible());
-    QVERIFY(!w->state.big_input->isVisible());
+    QVERIFY(!w->state.input.big_view()->isVisible());
     QCOMPARE(area_text(editor), u"typed first"_qs);
-    QCOMPARE(quindle::input_text(w->state), u"typed first"_qs);
+    QCOMPARE(w->state.input.text(), u"typed first"_qs);
     QVERIFY(view->text().isEmpty());
     // The earlier editing goes on where it was.
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
@@ -309,7 +309,7 @@ void TestDrops::a_load_too_big_to_edit_can_be_undone()
     QCOMPARE(drop_on(w->state.t2, mime), Qt::CopyAction);
     QTRY_VERIFY(view->isVisible());
     QCOMPARE(drop_on(w->state.t2, mime), Qt::CopyAction);
-    QVERIFY(!w->state.big_input->undo_action()->isEnabled());
+    QVERIFY(!w->state.input.big_view()->undo_action()->isEnabled());
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(view->isVisible());
