@@ -1,7 +1,7 @@
 #include "find_key_action.h"
 
-#include "big_input.h"
 #include "find_key_command.h"
+#include "input_area.h"
 #include "input_editor.h"
 #include "run_command.h"
 #include "text_view.h"
@@ -27,8 +27,8 @@ void add_find_key_action(ProgramState& state)
 
     // A text too big to edit is shown read-only in a view of its own,
     // whose menu offers it too.
-    if (state.big_input)
-        state.big_input->view()->addAction(find_key);
+    if (state.input.big_view())
+        state.input.big_view()->view()->addAction(find_key);
 
     // The editor's own entries (undo, cut, copy, paste ...) stay; the
     // action follows them.

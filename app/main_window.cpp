@@ -1,20 +1,20 @@
 #include "main_window.h"
 
 #include "area_text.h"
-#include "big_input.h"
-#include "input_editor.h"
 #include "cipher_commands.h"
 #include "colours.h"
 #include "dark_radio_style.h"
 #include "find_key_action.h"
 #include "fonts.h"
+#include "input_area.h"
+#include "input_editor.h"
 #include "key_command.h"
 #include "key_field.h"
 #include "line_edit_accessible.h"
 #include "main_window_style.h"
-#include "radio_group_tab.h"
 #include "notice_bar.h"
 #include "progress_strip.h"
+#include "radio_group_tab.h"
 #include "run_command.h"
 #include "save_dialog.h"
 #include "text_view.h"
@@ -211,7 +211,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
             return false;
         bool diverted = true;
         run_command(state.notice_bar, "paste", [&] {
-            diverted = paste_too_big_to_edit(state, source->text());
+            diverted = state.input.paste_too_big_to_edit(source->text());
             return diverted ? Outcome::Done : Outcome::NothingDone;
         });
         return diverted;
@@ -227,13 +227,14 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     state.t1 = input;
     state.t1->setAccessibleName(QStringLiteral("input text"));
     work_column->addWidget(state.t1, 1);
-    state.big_input = new BigInput;
-    state.big_input->setObjectName(QStringLiteral("big_input"));
-    state.big_input->view()->setFont(arial(14));
-    state.big_input->hide();
-    work_column->addWidget(state.big_input, 1);
-    QObject::connect(state.big_input->undo_action(), &QAction::triggered, state.big_input,
-                     [&state] { run_command(state.notice_bar, "undo", [&] { undo_load(state); }); });
+    auto* big_input = new BigInput;
+    big_input->setObjectName(QStringLiteral("big_input"));
+    big_input->view()->setFont(arial(14));
+    big_input->hide();
+    work_column->addWidget(big_input, 1);
+    state.input.set_widgets(state.t1, big_input);
+    QObject::connect(big_input->undo_action(), &QAction::triggered, big_input,
+                     [&state] { run_command(state.notice_bar, "undo", [&] { state.input.undo_load(); }); });
     add_find_key_action(state);
 
     state.t2 = new TextView;

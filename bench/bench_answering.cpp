@@ -8,8 +8,8 @@
 // script that changes shape, loaded and wrapped again at a new width.
 #include "area_text.h"
 #include "bench_texts.h"
-#include "big_input.h"
 #include "fonts.h"
+#include "input_area.h"
 #include "main_window.h"
 #include "notice_bar.h"
 #include "text_file.h"
@@ -112,11 +112,11 @@ void edit_anyway_row(qsizetype size_mib)
     double key = 0;
     {
         Window window;
-        quindle::set_input_text(window.state, text, quindle::shape_of(text));
+        window.state.input.set_text(text, quindle::shape_of(text));
         QElapsedTimer timer;
         timer.start();
-        window.state.big_input->note()->action_button()->click();
-        longest = longest_wait_until([&] { return !quindle::input_is_read_only(window.state); });
+        window.state.input.big_view()->note()->action_button()->click();
+        longest = longest_wait_until([&] { return !window.state.input.is_read_only(); });
         total = seconds_since(timer);
         QTextCursor cursor(window.state.t1->document());
         cursor.setPosition(int(text.size() / 2));
@@ -135,7 +135,7 @@ void longest_line_row()
     Window window;
     // Room for the five key presses.
     const QString line = bench::ascii_prose(quindle::editable_line, true).left(quindle::editable_line - 5);
-    quindle::set_input_text(window.state, line, quindle::shape_of(line));
+    window.state.input.set_text(line, quindle::shape_of(line));
     QTextCursor cursor(window.state.t1->document());
     cursor.setPosition(int(line.size() / 2));
     window.state.t1->setTextCursor(cursor);
@@ -148,7 +148,7 @@ void save_button_row(qsizetype size_mib)
 {
     Window window;
     const QString line = bench::ascii_prose(size_mib * mib, true).left(size_mib * mib);
-    quindle::set_input_text(window.state, line, quindle::shape_of(line));
+    window.state.input.set_text(line, quindle::shape_of(line));
     auto* save = window.screen->findChild<QPushButton*>(QStringLiteral("btn4"));
     QElapsedTimer timer;
     timer.start();
@@ -168,8 +168,8 @@ void selection_key_row(qsizetype size_mib)
 {
     Window window;
     const QString text = bench::ascii_prose(size_mib * mib, false).left(size_mib * mib);
-    quindle::set_input_text(window.state, text, quindle::shape_of(text));
-    quindle::TextView* view = window.state.big_input->view();
+    window.state.input.set_text(text, quindle::shape_of(text));
+    quindle::TextView* view = window.state.input.big_view()->view();
     view->setFocus();
     view->select_all();
     QApplication::processEvents();
@@ -211,12 +211,12 @@ void many_lines_row(qsizetype lines)
     window.state.t1->setFocus();
     QElapsedTimer timer;
     timer.start();
-    quindle::set_input_text(window.state, text, quindle::shape_of(text));
+    window.state.input.set_text(text, quindle::shape_of(text));
     QApplication::processEvents();
     const double load = seconds_since(timer);
-    const bool read_only = quindle::input_is_read_only(window.state);
+    const bool read_only = window.state.input.is_read_only();
 
-    quindle::set_input_text(window.state, QString(), quindle::shape_of(QString()));
+    window.state.input.set_text(QString(), quindle::shape_of(QString()));
     timer.restart();
     quindle::set_area_text(window.state.t1, text);
     QApplication::processEvents();
@@ -251,10 +251,10 @@ void shaped_line_row(qsizetype size_mib, bool latin)
 
     Window window;
     timer.restart();
-    quindle::set_input_text(window.state, text, quindle::shape_of(text));
+    window.state.input.set_text(text, quindle::shape_of(text));
     QApplication::processEvents();
     const double load = seconds_since(timer);
-    quindle::TextView* view = window.state.big_input->view();
+    quindle::TextView* view = window.state.input.big_view()->view();
     const qsizetype rows = view->row_count();
     window.screen->resize(window.screen->width() - 40, window.screen->height());
     QApplication::processEvents();

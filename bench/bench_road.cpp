@@ -12,7 +12,7 @@
 #include "cipher.h"
 #include "cipher_commands.h"
 #include "fonts.h"
-#include "big_input.h"
+#include "input_area.h"
 #include "main_window.h"
 #include "save_dialog.h"
 #include "text_file.h"
@@ -119,7 +119,7 @@ bool run_road(qsizetype size_mib, bool one_line, const QString& input_path,
         result[QStringLiteral("save")] = seconds_of(
             [&] { quindle::write_chosen_area(state, false, output_path); });
         result[QStringLiteral("decode")] = seconds_of([&] { quindle::decode(state); });
-        if (output_size != size_mib * mib || quindle::input_units(state) != size_mib * mib)
+        if (output_size != size_mib * mib || state.input.units() != size_mib * mib)
             return false;
     }
 

@@ -1,9 +1,9 @@
 #include "cipher_commands.h"
 
 #include "area_text.h"
-#include "big_input.h"
 #include "cipher.h"
 #include "error_box.h"
+#include "input_area.h"
 #include "progress_strip.h"
 #include "run_command.h"
 #include "text_limits.h"
@@ -24,7 +24,7 @@ Outcome shift_input_into_output(ProgramState& state, cipher::Direction direction
         return Outcome::NothingDone;
     }
     // Only line breaks or spaces are text too; the document knows without a copy.
-    if (input_is_empty(state)) {
+    if (state.input.is_empty()) {
         show_error_box(state.screen, QStringLiteral("write something first"));
         return Outcome::NothingDone;
     }
@@ -33,13 +33,13 @@ Outcome shift_input_into_output(ProgramState& state, cipher::Direction direction
     {
         StepProgress progress(state.progress_strip, command_words == u"Encode" ? QStringLiteral("Encoding")
                                                                        : QStringLiteral("Decoding"),
-                              input_units(state));
+                              state.input.units());
         const RefusalWords refusal{QString(), QStringLiteral("%1 did nothing").arg(command_words),
                               memory_advice(QStringLiteral("use a shorter text"))};
         // The input's copy and the result, before the copy is taken.
-        const qint64 result_bytes = 2 * qint64(input_units(state));
-        check_memory(state.memory, input_text_bytes(state) + result_bytes, refusal);
-        QString text = input_text(state);
+        const qint64 result_bytes = 2 * qint64(state.input.units());
+        check_memory(state.memory, state.input.text_bytes() + result_bytes, refusal);
+        QString text = state.input.text();
         // The output view wraps the result, as slow as the input to wrap.
         progress.expect(wrap_cost(text));
         // The result has the input's shape; it must fit the output area

@@ -1,10 +1,10 @@
 #include "find_key_command.h"
 
-#include "big_input.h"
+#include "busy_cursor.h"
 #include "cipher.h"
+#include "input_area.h"
 #include "key_field.h"
 #include "notice_bar.h"
-#include "busy_cursor.h"
 #include "run_command.h"
 
 #include <QStringList>
@@ -34,7 +34,7 @@ void findthekey(ProgramState& state)
     std::vector<std::vector<int>> keys;
     qsizetype letters = 0;
     with_busy_cursor([&] {
-        const QString text = input_text(state);
+        const QString text = state.input.text();
         keys = cipher::guess_keys(text, longest_key, keys_to_name);
         if (keys.empty())
             letters = cipher::count_latin_letters(text);

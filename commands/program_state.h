@@ -3,6 +3,7 @@
 // until the program ends.
 #pragma once
 
+#include "input_area.h"
 #include "input_editor.h"
 #include "key_generator.h"
 #include "text_limits.h"
@@ -19,8 +20,6 @@ class QWidget;
 
 namespace quindle {
 
-class BigInput;
-class EditorFill;
 class NoticeBar;
 class ProgressStrip;
 class TextView;
@@ -39,9 +38,8 @@ struct SaveDialogChoice {
 struct ProgramState {
     QWidget* screen = nullptr;
     QLineEdit* key_entry = nullptr;
-    InputEditor* t1 = nullptr; // input area
-    BigInput* big_input = nullptr; // shown instead of t1 for a text too big to edit
-    QPointer<EditorFill> editor_fill; // while Edit anyway moves big_input's text into t1
+    InputEditor* t1 = nullptr; // input area's editor, the one input.editor() holds
+    InputArea input{*this}; // the editor, the read-only view for a big text, and what they hold
     TextView* t2 = nullptr; // output area, read-only
     NoticeBar* notice_bar = nullptr; // the main window's, under its top strip
     ProgressStrip* progress_strip = nullptr; // the main window's

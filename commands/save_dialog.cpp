@@ -1,11 +1,11 @@
 #include "save_dialog.h"
 
 #include "area_text.h"
-#include "big_input.h"
 #include "colours.h"
 #include "dark_radio_style.h"
 #include "file_folder.h"
 #include "fonts.h"
+#include "input_area.h"
 #include "notice_bar.h"
 #include "progress_strip.h"
 #include "radio_group_tab.h"
@@ -173,17 +173,17 @@ void write_chosen_area(const ProgramState& state, bool add_key, const QString& p
         const QString key = add_key ? state.key_entry->text() : QString();
         StepProgress progress(state.progress_strip,
                               QStringLiteral("Saving %1").arg(printable_path(QFileInfo(path).fileName())),
-                              input ? input_units(state) : state.t2->text().size());
+                              input ? state.input.units() : state.t2->text().size());
         // The area's copy (the view hands out its own string) and the UTF-8
         // bytes of it and the key (up to three a unit, and as many again for
         // CR LF line ends).
-        const qint64 units = (input ? qint64(input_units(state)) : state.t2->text().size()) + key.size();
+        const qint64 units = (input ? qint64(state.input.units()) : state.t2->text().size()) + key.size();
         const qint64 bytes_per_unit = platform_line_ends == LineEnds::CrLf ? 6 : 3;
-        check_memory(state.memory, (input ? input_text_bytes(state) : 0) + bytes_per_unit * units,
+        check_memory(state.memory, (input ? state.input.text_bytes() : 0) + bytes_per_unit * units,
                      RefusalWords{QStringLiteral("\"%1\"").arg(printable_path(path)),
                              QStringLiteral("Could not save %1").arg(printable_path(QFileInfo(path).fileName())),
                              memory_advice()});
-        const QString content = input ? input_text(state) : area_text(state.t2);
+        const QString content = input ? state.input.text() : area_text(state.t2);
         progress.reached(0.2);
         write_text_file(path, content, platform_line_ends, key);
         progress.reached(1.0);

@@ -1,8 +1,8 @@
 #include "upload_command.h"
 
-#include "big_input.h"
 #include "failure.h"
 #include "file_folder.h"
+#include "input_area.h"
 #include "progress_strip.h"
 #include "run_command.h"
 #include "text_file.h"
@@ -92,11 +92,11 @@ void load_into_input(ProgramState& state, const QString& path)
             path, [&](qint64 size) { check_file_size(state.memory, size, refusal); });
         progress.reached(0.5);
         const TextShape shape = shape_of(text);
-        check_input_takes(state, shape, refusal);
+        state.input.check_takes(shape, refusal);
         progress.reached(0.6);
         // A script that changes shape makes a text slow to wrap for its size.
         progress.expect(wrap_cost(text));
-        set_input_text(state, text, shape);
+        state.input.set_text(text, shape);
         progress.reached(1.0);
     }
     remember_file_folder(state, path);

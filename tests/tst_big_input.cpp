@@ -3,8 +3,8 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
-#include "big_input.h"
 #include "cipher.h"
+#include "input_area.h"
 #include "input_editor.h"
 #include "notice_bar.h"
 #include "progress_strip.h"
@@ -129,7 +129,7 @@ void TestBigInput::big_text_is_read_only_until_edit_anyway()
     QFETCH(QString, note);
     QFETCH(bool, editable);
     upload(text);
-    quindle::BigInput* big = w->state.big_input;
+    quindle::BigInput* big = w->state.input.big_view();
     quindle::TextView* view = big->view();
     QTRY_VERIFY(big->isVisible());
     QVERIFY(!w->state.t1->isVisible());
@@ -161,7 +161,7 @@ void TestBigInput::big_text_is_read_only_until_edit_anyway()
 
     // Edit anyway: the editor holds it, and it is the input as before.
     QTest::mouseClick(edit_anyway, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!quindle::input_is_read_only(w->state), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->state.input.is_read_only(), 60000);
     QVERIFY(w->state.t1->isVisible());
     QVERIFY(!big->isVisible());
     QVERIFY(!w->state.t1->isReadOnly());
@@ -175,13 +175,13 @@ void TestBigInput::big_text_is_read_only_until_edit_anyway()
 void TestBigInput::a_text_that_fits_goes_back_to_the_editor()
 {
     upload(u"w"_qs.repeated(400000));
-    QTRY_VERIFY(w->state.big_input->isVisible());
+    QTRY_VERIFY(w->state.input.big_view()->isVisible());
     upload(u"small\ntext"_qs);
     QTRY_VERIFY(w->state.t1->isVisible());
-    QVERIFY(!w->state.big_input->isVisible());
+    QVERIFY(!w->state.input.big_view()->isVisible());
     QCOMPARE(area_text(w->state.t1), u"small\ntext"_qs);
-    QCOMPARE(quindle::input_text(w->state), u"small\ntext"_qs);
-    QVERIFY(w->state.big_input->view()->text().isEmpty());
+    QCOMPARE(w->state.input.text(), u"small\ntext"_qs);
+    QVERIFY(w->state.input.big_view()->view()->text().isEmpty());
 }
 
 // The note has no close button: Escape, on its button or on the bar,
@@ -190,7 +190,7 @@ void TestBigInput::escape_leaves_the_note()
 {
     const QString text = big_text_of_short_lines();
     upload(text);
-    quindle::BigInput* big = w->state.big_input;
+    quindle::BigInput* big = w->state.input.big_view();
     QTRY_VERIFY(big->isVisible());
     QPushButton* edit_anyway = big->note()->action_button();
     edit_anyway->setFocus();
@@ -199,7 +199,7 @@ void TestBigInput::escape_leaves_the_note()
     QVERIFY(big->note()->isVisible());
     QVERIFY(edit_anyway->isVisible());
     QTest::mouseClick(edit_anyway, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!quindle::input_is_read_only(w->state), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->state.input.is_read_only(), 60000);
     QCOMPARE(area_text(w->state.t1), text);
 }
 
@@ -207,7 +207,7 @@ void TestBigInput::edit_anyway_is_refused_when_the_editor_cannot_take_it()
 {
     const QString text = big_text_of_short_lines();
     upload(text);
-    quindle::BigInput* big = w->state.big_input;
+    quindle::BigInput* big = w->state.input.big_view();
     QTRY_VERIFY(big->isVisible());
     {
         // The editor would hold the text in some 40 MB.
@@ -218,7 +218,7 @@ void TestBigInput::edit_anyway_is_refused_when_the_editor_cannot_take_it()
     }
     QVERIFY(big->isVisible());
     QVERIFY(!w->state.t1->isVisible());
-    QCOMPARE(quindle::input_text(w->state), text);
+    QCOMPARE(w->state.input.text(), text);
     const quindle::NoticeBar* bar = quindle::notice_bar_of(w->screen.get());
     QVERIFY(bar && bar->isVisible());
     QVERIFY2(bar->text().startsWith(u"The text stays read-only: "_qs), qPrintable(bar->text()));
@@ -270,9 +270,9 @@ void TestBigInput::a_paste_too_big_to_edit_is_shown_read_only()
     QTest::keyClick(w->state.t1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(capture.finish(), QByteArray());
 
-    QCOMPARE(quindle::input_is_read_only(w->state), read_only);
-    QCOMPARE(quindle::input_text(w->state), expected);
-    QCOMPARE(w->state.big_input->note()->isVisible(), read_only);
+    QCOMPARE(w->state.input.is_read_only(), read_only);
+    QCOMPARE(w->state.input.text(), expected);
+    QCOMPARE(w->state.input.big_view()->note()->isVisible(), read_only);
 }
 
 void TestBigInput::a_paste_the_memory_cannot_take_changes_nothing()
@@ -288,8 +288,8 @@ void TestBigInput::a_paste_the_memory_cannot_take_changes_nothing()
         const QByteArray printed = capture.finish();
         QVERIFY2(printed.startsWith("quindles-decoder: paste failed: not enough memory"), printed.constData());
     }
-    QVERIFY(!quindle::input_is_read_only(w->state));
-    QCOMPARE(quindle::input_text(w->state), u"dear "_qs);
+    QVERIFY(!w->state.input.is_read_only());
+    QCOMPARE(w->state.input.text(), u"dear "_qs);
     const quindle::NoticeBar* bar = quindle::notice_bar_of(w->screen.get());
     QVERIFY(bar && bar->isVisible());
     QVERIFY2(bar->text().startsWith(u"Paste did nothing: "_qs), qPrintable(bar->text()));
@@ -334,8 +334,8 @@ void TestBigInput::a_paste_over_a_selection_is_measured_whole()
     StderrCapture capture;
     QTest::keyClick(w->state.t1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(capture.finish(), QByteArray());
-    QVERIFY(quindle::input_is_read_only(w->state));
-    QCOMPARE(quindle::input_text(w->state), result);
+    QVERIFY(w->state.input.is_read_only());
+    QCOMPARE(w->state.input.text(), result);
 }
 
 // Each way of editing, at a line of the longest length the editor takes or
@@ -440,7 +440,7 @@ void TestBigInput::an_edit_that_makes_a_line_too_long_is_taken_back()
     QVERIFY2(shown_notice(w->screen.get()).endsWith(u"Nothing was changed."_qs),
              qPrintable(shown_notice(w->screen.get())));
     QCOMPARE(QGuiApplication::clipboard()->text(), u"on the clipboard"_qs);
-    QVERIFY(!quindle::input_is_read_only(w->state));
+    QVERIFY(!w->state.input.is_read_only());
     // Only the refused edit was taken back, and it is not there to redo.
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(area_text(editor), start + text);
@@ -465,7 +465,7 @@ void TestBigInput::edit_anyway_runs_while_the_window_answers()
     QFETCH(QString, meanwhile);
     const QString text = big_text_of_short_lines();
     upload(text);
-    quindle::BigInput* big = w->state.big_input;
+    quindle::BigInput* big = w->state.input.big_view();
     QTRY_VERIFY(big->isVisible());
     QTest::mouseClick(big->note()->action_button(), Qt::LeftButton);
 
@@ -477,26 +477,26 @@ void TestBigInput::edit_anyway_runs_while_the_window_answers()
     QCoreApplication::processEvents();
     QVERIFY(strip->bar()->value() > 0);
     QVERIFY(strip->bar()->value() < strip->bar()->maximum());
-    QVERIFY(quindle::input_is_filling_editor(w->state));
+    QVERIFY(w->state.input.is_filling_editor());
     // The editor shows the text from the first slice on, read-only until
     // it holds all of it.
     QVERIFY(w->state.t1->isVisible());
     QVERIFY(w->state.t1->isReadOnly());
     QVERIFY(!big->isVisible());
-    QVERIFY(quindle::input_is_read_only(w->state));
+    QVERIFY(w->state.input.is_read_only());
     QTest::keyClicks(w->state.t1, u"typed"_qs);
     // The commands work on the whole text meanwhile.
     w->state.key_entry->setText(u"7"_qs);
     QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
     QCOMPARE(area_text(w->state.t2), cipher::shift_by_key(text, {7}, cipher::Direction::Forward));
-    QCOMPARE(quindle::input_text(w->state), text);
+    QCOMPARE(w->state.input.text(), text);
 
     if (meanwhile == u"Cancel") {
         QTest::mouseClick(strip->cancel_button(), Qt::LeftButton);
         QVERIFY(!strip->isVisible());
         QVERIFY(big->isVisible());
         QVERIFY(!w->state.t1->isVisible());
-        QCOMPARE(quindle::input_text(w->state), text);
+        QCOMPARE(w->state.input.text(), text);
         QVERIFY(big->note()->action_button()->isVisible());
         QVERIFY(w->state.t1->document()->isEmpty());
     } else if (meanwhile == u"load") {
@@ -504,10 +504,10 @@ void TestBigInput::edit_anyway_runs_while_the_window_answers()
         QVERIFY(!strip->isVisible());
         QVERIFY(w->state.t1->isVisible());
         QVERIFY(!w->state.t1->isReadOnly());
-        QCOMPARE(quindle::input_text(w->state), u"a small text"_qs);
+        QCOMPARE(w->state.input.text(), u"a small text"_qs);
         QVERIFY(big->view()->text().isEmpty());
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(!quindle::input_is_read_only(w->state), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->state.input.is_read_only(), 60000);
         QVERIFY(!big->isVisible());
         QVERIFY(!strip->isVisible());
         QVERIFY(!w->state.t1->isReadOnly());
@@ -515,7 +515,7 @@ void TestBigInput::edit_anyway_runs_while_the_window_answers()
         QVERIFY(big->view()->text().isEmpty());
     }
     QTest::qWait(50);
-    QVERIFY(!quindle::input_is_filling_editor(w->state));
+    QVERIFY(!w->state.input.is_filling_editor());
     QVERIFY(!strip->isVisible());
 }
 

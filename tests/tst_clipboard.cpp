@@ -4,6 +4,7 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
+#include "input_editor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,7 +126,7 @@ void TestClipboard::pasting_nothing_changes_nothing()
     if (offered)
         QVERIFY2(offered->formats().isEmpty(), qPrintable(offered->formats().join(u' ')));
 
-    QPlainTextEdit* editor = w->state.t1;
+    quindle::InputEditor* editor = w->state.t1;
     const QString typed = u"typed before the paste"_qs;
     quindle::set_area_text(editor, typed);
     editor->setFocus();

@@ -5,13 +5,13 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
-#include "big_input.h"
+#include "failure.h"
+#include "input_area.h"
 #include "notice_bar.h"
-#include "save_dialog.h"
 #include "run_command.h"
+#include "save_dialog.h"
 #include "start_up.h"
 #include "upload_command.h"
-#include "failure.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -324,7 +324,7 @@ void TestCommands::hostile_files_on_load()
         // fromUtf8 would drop the byte-order mark that loading keeps.
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
         // A text too big to edit is held read-only: the input all the same.
-        QCOMPARE(quindle::input_text(w->state), QString(utf8.decode(bytes)).replace(u"\r\n"_qs, u"\n"_qs));
+        QCOMPARE(w->state.input.text(), QString(utf8.decode(bytes)).replace(u"\r\n"_qs, u"\n"_qs));
     } else {
         QCOMPARE(area_text(w->state.t1), typed);
         QVERIFY2(printed.startsWith(u"quindles-decoder: upload failed: \""_qs + path + u"\": "_qs),
@@ -361,7 +361,7 @@ void TestCommands::hostile_files_on_drop()
     const QByteArray upload_printed = upload_capture.finish();
     const QString upload_notice = shown_notice(w->screen.get());
     // The input, wherever it is held: a text too big to edit is read-only.
-    const QString upload_text = quindle::input_text(w->state);
+    const QString upload_text = w->state.input.text();
     quindle::set_area_text(w->state.t1, typed);
     quindle::clear_notice(w->screen.get());
 
@@ -379,7 +379,7 @@ void TestCommands::hostile_files_on_drop()
         QCOMPARE(printed, upload_printed);
         QCOMPARE(shown_notice(w->screen.get()), upload_notice);
     }
-    QCOMPARE(quindle::input_text(w->state), loads ? upload_text : typed);
+    QCOMPARE(w->state.input.text(), loads ? upload_text : typed);
     QCOMPARE(QApplication::topLevelWidgets(), windows);
 }
 

@@ -4,6 +4,7 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
+#include "input_editor.h"
 #include "start_up.h"
 #include "text_view.h"
 
@@ -342,7 +343,7 @@ void TestDesktop::the_editor_offers_its_selection_as_it_stands()
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->supportsSelection())
         QSKIP("this platform has no primary selection");
-    QPlainTextEdit* editor = w->state.t1;
+    quindle::InputEditor* editor = w->state.t1;
     set_area_text(editor, u"alpha beta\ngamma"_qs);
     editor->setFocus();
     QTRY_VERIFY(editor->hasFocus());

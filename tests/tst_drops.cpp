@@ -4,7 +4,8 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
-#include "big_input.h"
+#include "input_area.h"
+#include "input_editor.h"
 #include "notice_bar.h"
 #include "text_file.h"
 #include "text_view.h"
@@ -279,12 +280,12 @@ void TestDrops::a_load_too_big_to_edit_can_be_undone()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(big.toUtf8());
     }
-    QPlainTextEdit* editor = w->state.t1;
+    quindle::InputEditor* editor = w->state.t1;
     QTest::keyClicks(editor, u"typed first"_qs);
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(path)});
     QCOMPARE(drop_on(w->state.t2, mime), Qt::CopyAction);
-    quindle::TextView* view = w->state.big_input->view();
+    quindle::TextView* view = w->state.input.big_view()->view();
     QTRY_VERIFY(view->isVisible());
     QCOMPARE(view->text(), big);
 
@@ -296,9 +297,9 @@ void TestDrops::a_load_too_big_to_edit_can_be_undone()
         QVERIFY(menu.seen && menu.closed);
     }
     QTRY_VERIFY(editor->isVisible());
-    QVERIFY(!w->state.big_input->isVisible());
+    QVERIFY(!w->state.input.big_view()->isVisible());
     QCOMPARE(area_text(editor), u"typed first"_qs);
-    QCOMPARE(quindle::input_text(w->state), u"typed first"_qs);
+    QCOMPARE(w->state.input.text(), u"typed first"_qs);
     QVERIFY(view->text().isEmpty());
     // The earlier editing goes on where it was.
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
@@ -308,7 +309,7 @@ void TestDrops::a_load_too_big_to_edit_can_be_undone()
     QCOMPARE(drop_on(w->state.t2, mime), Qt::CopyAction);
     QTRY_VERIFY(view->isVisible());
     QCOMPARE(drop_on(w->state.t2, mime), Qt::CopyAction);
-    QVERIFY(!w->state.big_input->undo_action()->isEnabled());
+    QVERIFY(!w->state.input.big_view()->undo_action()->isEnabled());
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(view->isVisible());
@@ -326,7 +327,7 @@ void TestDrops::a_load_over_a_typed_text_can_be_undone()
     const QString path = dir->filePath(u"every kind.txt"_qs);
     QVERIFY(QFile::copy(fixtures + u"/every_kind_of_character.txt"_qs, path));
     const QString loaded = quindle::read_text_file(path);
-    QPlainTextEdit* editor = w->state.t1;
+    quindle::InputEditor* editor = w->state.t1;
     QTest::keyClicks(editor, u"typed first"_qs);
     QTest::keyClicks(editor, u", then more"_qs);
     const QString typed = area_text(editor);
@@ -386,7 +387,7 @@ void TestDrops::a_change_of_the_input_closes_the_notice_data()
 void TestDrops::a_change_of_the_input_closes_the_notice()
 {
     QFETCH(QString, change);
-    QPlainTextEdit* editor = w->state.t1;
+    quindle::InputEditor* editor = w->state.t1;
     QTest::keyClicks(editor, u"typed"_qs);
     QVERIFY(QFile::copy(fixtures + u"/latin1.txt"_qs, dir->filePath(u"latin1.txt"_qs)));
     QMimeData refused;

@@ -4,8 +4,8 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
-#include "big_input.h"
 #include "cipher.h"
+#include "input_area.h"
 #include "notice_bar.h"
 #include "text_view.h"
 
@@ -104,9 +104,9 @@ void TestFindKey::the_context_menu_offers_it_with_its_shortcut()
     if (read_only) {
         // A line too long to edit: the input is shown read-only.
         const QString text = enciphered(plain_text.repeated(800), u"27"_qs);
-        quindle::set_input_text(w->state, text, quindle::shape_of(text));
-        QVERIFY(quindle::input_is_read_only(w->state));
-        viewport = w->state.big_input->view()->viewport();
+        w->state.input.set_text(text, quindle::shape_of(text));
+        QVERIFY(w->state.input.is_read_only());
+        viewport = w->state.input.big_view()->view()->viewport();
     } else {
         set_area_text(w->state.t1, enciphered(plain_text, u"27"_qs));
     }

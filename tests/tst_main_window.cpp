@@ -1,10 +1,11 @@
 #include "gui_helpers.h"
 
-#include "big_input.h"
+#include "input_area.h"
 #include "notice_bar.h"
 #include "progress_strip.h"
 
 #include "area_text.h"
+#include "input_editor.h"
 #include "cipher.h"
 #include "key_field.h"
 #include "text_view.h"
@@ -175,7 +176,7 @@ void show_text(QWidget* widget, const QString& text)
 {
     if (auto* view = qobject_cast<quindle::TextView*>(widget))
         set_area_text(view, text);
-    else if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
+    else if (auto* area = qobject_cast<quindle::InputEditor*>(widget))
         set_area_text(area, text);
     else
         widget->setProperty("text", text);
@@ -526,10 +527,10 @@ void TestMainWindow::texts_stand_out_under_any_palette()
     QVERIFY2(target, qPrintable(widget));
     if (quindle::ProgressStrip* strip = w->state.progress_strip; strip && strip->isAncestorOf(target))
         strip->start(u"Encoding"_qs, [] {});
-    if (w->state.big_input->isAncestorOf(target)) {
+    if (w->state.input.big_view()->isAncestorOf(target)) {
         w->state.t1->hide();
-        w->state.big_input->show();
-        w->state.big_input->note()->show_notice(quindle::NoticeKind::Information, u"Read-only"_qs,
+        w->state.input.big_view()->show();
+        w->state.input.big_view()->note()->show_notice(quindle::NoticeKind::Information, u"Read-only"_qs,
                                                 {u"Edit anyway"_qs, [] {}});
     }
     const QString own_text = target->property("text").toString();

@@ -7,11 +7,11 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
-#include "count_words.h"
-#include "line_breaks.h"
-#include "big_input.h"
 #include "cipher_commands.h"
+#include "count_words.h"
 #include "failure.h"
+#include "input_area.h"
+#include "line_breaks.h"
 #include "main_window.h"
 #include "notice_bar.h"
 #include "run_command.h"
@@ -142,7 +142,7 @@ int run_child(int argc, char** argv)
     const QString path = QString::fromLocal8Bit(argv[2]);
     quindle::run_command(state.notice_bar, "upload", [&] { quindle::load_into_input(state, path); });
     QCoreApplication::processEvents();
-    const QString held = quindle::input_text(state);
+    const QString held = state.input.text();
     std::printf("%s\n", held == typed ? "typed" : qPrintable(QString::number(held.size())));
     return 0;
 }
@@ -504,7 +504,7 @@ void TestTextLimits::upload_refuses_what_does_not_fit()
     const quindle::NoticeBar* bar = quindle::notice_bar_of(w->screen.get());
     if (refused_because.isEmpty()) {
         QVERIFY2(printed.isEmpty(), qPrintable(printed));
-        QCOMPARE(quindle::input_text(w->state), QString::fromUtf8(bytes));
+        QCOMPARE(w->state.input.text(), QString::fromUtf8(bytes));
         return;
     }
     QCOMPARE(area_text(w->state.t1), typed);

@@ -1,5 +1,6 @@
 #include "area_text.h"
 
+#include "input_editor.h"
 #include "line_breaks.h"
 #include "text_view.h"
 
@@ -15,8 +16,6 @@ namespace quindle {
 
 namespace {
 
-constexpr char held_text_property[] = "quindle_held_text";
-
 // Whether the document would turn a character of `text` into a paragraph
 // break.
 bool document_would_alter(QStringView text)
@@ -24,30 +23,29 @@ bool document_would_alter(QStringView text)
     return any_unit(text, line_breaks::document_alters);
 }
 
-bool holds_copy(const QPlainTextEdit* area)
+bool holds_copy(const InputEditor* area)
 {
-    return !area->document()->isModified() && area->property(held_text_property).isValid();
+    return !area->document()->isModified() && area->held_text().has_value();
 }
 
 // The bytes replacing the area's text gives back, counted low: the memory
 // is used again by the text that comes next.
-qint64 bytes_given_back(const QPlainTextEdit* area)
+qint64 bytes_given_back(const InputEditor* area)
 {
     const QTextDocument* document = area->document();
     const qint64 units = document->characterCount();
     qint64 bytes = 3 * units + 128 * qint64(document->blockCount());
-    const QVariant held = area->property(held_text_property);
-    if (held.isValid())
-        bytes += 2 * qint64(held.toString().size());
+    if (const std::optional<QString>& held = area->held_text())
+        bytes += 2 * qint64(held->size());
     return bytes;
 }
 
 } // namespace
 
-void set_area_text(QPlainTextEdit* area, const QString& text, KeepCopy keep_copy)
+void set_area_text(InputEditor* area, const QString& text, KeepCopy keep_copy)
 {
     // The old copy goes first, so that its memory can serve the new text.
-    area->setProperty(held_text_property, QVariant());
+    area->drop_held_text();
     {
         const AreaBeingFilled filling(area->isReadOnly() ? "the output area" : "the input area");
         try {
@@ -75,12 +73,13 @@ void set_area_text(QPlainTextEdit* area, const QString& text, KeepCopy keep_copy
     // there"; an edit leaves it, and undoing the edit comes back to it.
     area->document()->setModified(false);
     const bool keep = keep_copy == KeepCopy::Always || document_would_alter(text);
-    area->setProperty(held_text_property, keep ? QVariant(text) : QVariant());
+    if (keep)
+        area->hold_text(text);
 }
 
-void replace_area_text_undoably(QPlainTextEdit* area, const QString& text)
+void replace_area_text_undoably(InputEditor* area, const QString& text)
 {
-    area->setProperty(held_text_property, QVariant());
+    area->drop_held_text();
     {
         const AreaBeingFilled filling("the input area");
         try {
@@ -98,12 +97,12 @@ void replace_area_text_undoably(QPlainTextEdit* area, const QString& text)
     // Undo leaves that state, and the old text is read from the document.
     area->document()->setModified(false);
     if (document_would_alter(text))
-        area->setProperty(held_text_property, QVariant(text));
+        area->hold_text(text);
 }
 
-AreaFiller::AreaFiller(QPlainTextEdit* area, QString text) : area_(area), text_(std::move(text))
+AreaFiller::AreaFiller(InputEditor* area, QString text) : area_(area), text_(std::move(text))
 {
-    area_->setProperty(held_text_property, QVariant());
+    area_->drop_held_text();
     area_->clear();
     area_->document()->setUndoRedoEnabled(false);
 }
@@ -166,20 +165,20 @@ void AreaFiller::finish()
     area_->moveCursor(QTextCursor::Start);
     area_->document()->setModified(false);
     if (alters_)
-        area_->setProperty(held_text_property, QVariant(text_));
+        area_->hold_text(text_);
 }
 
-qsizetype area_units(const QPlainTextEdit* area)
+qsizetype area_units(const InputEditor* area)
 {
     // The document counts a paragraph separator after the last line.
     return area->document()->characterCount() - 1;
 }
 
-qsizetype area_text_index(const QPlainTextEdit* area, int position)
+qsizetype area_text_index(const InputEditor* area, int position)
 {
     if (!holds_copy(area))
         return position;
-    const QString held = area->property(held_text_property).toString();
+    const QString& held = *area->held_text();
     qsizetype index = 0;
     for (int at = 0; at < position && index < held.size(); ++at) {
         const bool cr_lf = held.at(index) == u'\r' && index + 1 < held.size()
@@ -189,12 +188,12 @@ qsizetype area_text_index(const QPlainTextEdit* area, int position)
     return index;
 }
 
-qint64 area_text_copy_bytes(const QPlainTextEdit* area)
+qint64 area_text_copy_bytes(const InputEditor* area)
 {
     return holds_copy(area) ? 0 : 2 * qint64(area_units(area));
 }
 
-void check_area_takes(const MemoryBudget& budget, const QPlainTextEdit* area, const TextShape& shape,
+void check_area_takes(const MemoryBudget& budget, const InputEditor* area, const TextShape& shape,
                       qint64 also_needed, const RefusalWords& refusal, OldText old_text)
 {
     check_fits_editor(shape, refusal);
@@ -204,13 +203,12 @@ void check_area_takes(const MemoryBudget& budget, const QPlainTextEdit* area, co
     check_memory(budget, also_needed + editor_bytes(shape) - given_back, refusal);
 }
 
-QString area_text(const QPlainTextEdit* area)
+QString area_text(const InputEditor* area)
 {
     const QTextDocument* document = area->document();
     if (!document->isModified()) {
-        const QVariant held = area->property(held_text_property);
-        if (held.isValid())
-            return held.toString();
+        if (const std::optional<QString>& held = area->held_text())
+            return *held;
     }
     // Typed text: the document's own characters, with its paragraph breaks
     // read back as the line breaks they were typed as.

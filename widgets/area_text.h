@@ -3,22 +3,23 @@
 // A QTextDocument holds a text to the letter but for four characters: CR,
 // U+2029, U+FDD0 and U+FDD1 all become paragraph breaks. A text the program
 // puts into an area that holds any of them is therefore kept beside it, and
-// handed back for as long as the user has not edited it. Other texts are
-// read back from the document itself: a second copy of a big text kept for
-// the whole session would cost a fifth more memory than the widgets do.
+// handed back for as long as the user has not edited it; the editor itself
+// holds it (InputEditor::held_text). Other texts are read back from the
+// document itself: a second copy of a big text kept for the whole session
+// would cost a fifth more memory than the widgets do.
 // The output area keeps its copy all the same: nobody edits it, every save
 // reads it, and at the moment it is filled the copy exists anyway.
 #pragma once
 
 #include "text_limits.h"
 
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
 
 
 namespace quindle {
 
+class InputEditor;
 class TextView;
 
 enum class KeepCopy { WhenNeeded, Always };
@@ -26,13 +27,13 @@ enum class KeepCopy { WhenNeeded, Always };
 // Replaces the area's text. The caller has made sure it fits
 // (check_area_takes): an allocation failure while the area fills ends the
 // program, since Qt's widgets cannot be trusted after one.
-void set_area_text(QPlainTextEdit* area, const QString& text,
+void set_area_text(InputEditor* area, const QString& text,
                    KeepCopy keep_copy = KeepCopy::WhenNeeded);
-QString area_text(const QPlainTextEdit* area);
+QString area_text(const InputEditor* area);
 
 // Replaces an editor's text as one edit, which Undo takes back and Redo
 // makes again: the old text stays in the undo history, in memory.
-void replace_area_text_undoably(QPlainTextEdit* area, const QString& text);
+void replace_area_text_undoably(InputEditor* area, const QString& text);
 
 // A text view holds its text as it was set, always: nothing to keep beside it.
 void set_area_text(TextView* area, const QString& text);
@@ -44,7 +45,7 @@ QString area_text(const TextView* area);
 // set_area_text() would have. A filler dropped before that empties the area.
 class AreaFiller {
 public:
-    AreaFiller(QPlainTextEdit* area, QString text);
+    AreaFiller(InputEditor* area, QString text);
     ~AreaFiller();
     AreaFiller(const AreaFiller&) = delete;
     AreaFiller& operator=(const AreaFiller&) = delete;
@@ -58,7 +59,7 @@ public:
 private:
     void finish();
 
-    QPointer<QPlainTextEdit> area_; // a window closed meanwhile takes it
+    QPointer<InputEditor> area_; // a window closed meanwhile takes it
     QString text_;
     qsizetype filled_ = 0;
     bool alters_ = false; // the document turns a character into a line end
@@ -67,14 +68,14 @@ private:
 
 // Where the document's `position` is in area_text(): further on where the
 // text kept beside the document has CR LF, which is one line end there.
-qsizetype area_text_index(const QPlainTextEdit* area, int position);
+qsizetype area_text_index(const InputEditor* area, int position);
 
 // How many UTF-16 units the area's full text has.
-qsizetype area_units(const QPlainTextEdit* area);
+qsizetype area_units(const InputEditor* area);
 
 // The bytes area_text() allocates for its copy: none while a kept copy is
 // handed back.
-qint64 area_text_copy_bytes(const QPlainTextEdit* area);
+qint64 area_text_copy_bytes(const InputEditor* area);
 
 // What becomes of an area's old text when a new one goes in.
 enum class OldText { GivenBack, KeptForUndo };
@@ -83,7 +84,7 @@ enum class OldText { GivenBack, KeptForUndo };
 // into `area`: when a text edit cannot show it, or when the memory to hold
 // it, less what the area gives back, and `also_needed` meanwhile is not
 // in `budget`. A text view shows lines of any length.
-void check_area_takes(const MemoryBudget& budget, const QPlainTextEdit* area, const TextShape& shape,
+void check_area_takes(const MemoryBudget& budget, const InputEditor* area, const TextShape& shape,
                       qint64 also_needed, const RefusalWords& refusal, OldText old_text = OldText::GivenBack);
 void check_area_takes(const MemoryBudget& budget, const TextView* area, const TextShape& shape,
                       qint64 also_needed, const RefusalWords& refusal);

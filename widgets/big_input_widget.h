@@ -2,8 +2,6 @@
 // big to edit, with an Undo for the view.
 #pragma once
 
-#include "text_limits.h"
-
 #include <QWidget>
 
 class QAction;
@@ -23,15 +21,11 @@ public:
 
     TextView* view() const { return view_; }
     NoticeBar* note() const { return note_; }
-    // Undo in the view's menu and on its Ctrl+Z: enabled while the hidden
-    // editor still holds the text the user had before this one came.
+    // Undo in the view's menu and on its Ctrl+Z: its owner enables it while
+    // the hidden editor still holds the text the user had before this one came.
     QAction* undo_action() const { return undo_; }
-    // The shape of the text the view holds.
-    const TextShape& shape() const { return shape_; }
-    void set_shape(const TextShape& shape) { shape_ = shape; }
 
 private:
-    TextShape shape_;
     TextView* view_ = nullptr;
     NoticeBar* note_ = nullptr;
     QAction* undo_ = nullptr;

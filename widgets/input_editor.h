@@ -11,6 +11,7 @@
 
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -53,6 +54,12 @@ public:
     // The editor's standard context menu, its Cut and Delete kept to the limit.
     QMenu* context_menu(const QPoint& position);
 
+    // The text the program put here, kept because the document alters some
+    // of its characters (see area_text.h); empty when none is kept.
+    const std::optional<QString>& held_text() const { return held_text_; }
+    void hold_text(QString text) { held_text_ = std::move(text); }
+    void drop_held_text() { held_text_.reset(); }
+
 Q_SIGNALS:
     // The user changed the text: typed, pasted, dropped, cut, deleted, or
     // undid or redid an edit. What the program puts in is not told.
@@ -90,6 +97,7 @@ private:
     int user_actions_ = 0; // the user's actions under way, nested
     bool offer_selection_ = false; // what the text edit copies now is an offer
     mutable QPointer<QMimeData> offered_;
+    std::optional<QString> held_text_;
 };
 
 } // namespace quindle
