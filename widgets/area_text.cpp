@@ -42,7 +42,7 @@ qint64 bytes_given_back(const InputEditor* area)
 
 } // namespace
 
-void set_area_text(InputEditor* area, const QString& text, KeepCopy keep_copy)
+void set_area_text(InputEditor* area, const QString& text)
 {
     // The old copy goes first, so that its memory can serve the new text.
     area->drop_held_text();
@@ -72,8 +72,7 @@ void set_area_text(InputEditor* area, const QString& text, KeepCopy keep_copy)
     // The clean state of the undo stack marks "exactly what the program put
     // there"; an edit leaves it, and undoing the edit comes back to it.
     area->document()->setModified(false);
-    const bool keep = keep_copy == KeepCopy::Always || document_would_alter(text);
-    if (keep)
+    if (document_would_alter(text))
         area->hold_text(text);
 }
 

@@ -6,9 +6,8 @@
 // handed back for as long as the user has not edited it; the editor itself
 // holds it (InputEditor::held_text). Other texts are read back from the
 // document itself: a second copy of a big text kept for the whole session
-// would cost a fifth more memory than the widgets do.
-// The output area keeps its copy all the same: nobody edits it, every save
-// reads it, and at the moment it is filled the copy exists anyway.
+// would cost a fifth more memory than the widgets do. A text view (the
+// output, the read-only input) holds its text as set.
 #pragma once
 
 #include "text_limits.h"
@@ -22,13 +21,10 @@ namespace quindle {
 class InputEditor;
 class TextView;
 
-enum class KeepCopy { WhenNeeded, Always };
-
 // Replaces the area's text. The caller has made sure it fits
 // (check_area_takes): an allocation failure while the area fills ends the
 // program, since Qt's widgets cannot be trusted after one.
-void set_area_text(InputEditor* area, const QString& text,
-                   KeepCopy keep_copy = KeepCopy::WhenNeeded);
+void set_area_text(InputEditor* area, const QString& text);
 QString area_text(const InputEditor* area);
 
 // Replaces an editor's text as one edit, which Undo takes back and Redo
