@@ -25,6 +25,8 @@ public:
 
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
+        if (event->type() == QEvent::Shortcut)
+            return click_at_once(receiver, static_cast<QShortcutEvent*>(event));
         if (event->type() != QEvent::ShortcutOverride || !receiver->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(receiver);
@@ -38,6 +40,19 @@ public:
     }
 
 private:
+    // Qt answers a button's own shortcut with animateClick(), which shows
+    // the press and clicks 100 ms later: the command runs at once instead,
+    // as a click of the mouse runs it. An ambiguous shortcut is left to Qt.
+    bool click_at_once(QObject* receiver, const QShortcutEvent* shortcut) const
+    {
+        auto* button = qobject_cast<QAbstractButton*>(receiver);
+        if (!button || button->window() != window_ || shortcut->isAmbiguous()
+            || shortcut->key() != button->shortcut() || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+
     bool is_command_shortcut(const QKeySequence& pressed) const
     {
         const auto buttons = window_->findChildren<QAbstractButton*>();

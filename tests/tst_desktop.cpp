@@ -92,23 +92,18 @@ void TestDesktop::shortcuts_work_from_every_widget_data()
     // Every widget of the window that can take the focus. The editors are
     // the ones that matter: they claim line-editing keys for themselves,
     // and which ones depends on the platform (on X11, Ctrl+E in a line edit).
-    // One of each kind first: the field, the two areas, a push button and a
-    // radio button.
     const char* focused[] = {"key_entry", "t1", "t2", "btn3", "mode_single",
                              "btn2", "btn1", "btn4", "btn", "mode_multi", "btn5"};
-    constexpr int kinds = 5;
 
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<QByteArray>("focused");
-    QTest::addColumn<bool>("until_clicked");
     for (const Shortcut& shortcut : shortcuts) {
-        int widgets = 0;
         for (const char* widget : focused) {
             QTest::addRow("Ctrl+%c from %s", char(shortcut.key), widget)
                 << QByteArray(shortcut.button) << int(shortcut.key) << shortcut.tooltip
-                << QByteArray(widget) << (widgets++ < kinds);
+                << QByteArray(widget);
         }
     }
 }
@@ -119,12 +114,9 @@ void TestDesktop::shortcuts_work_from_every_widget()
     QFETCH(int, key);
     QFETCH(QString, tooltip);
     QFETCH(QByteArray, focused);
-    QFETCH(bool, until_clicked);
 
-    // A button's shortcut presses it at once and clicks it 100 ms later
-    // (QAbstractButton::animateClick), whatever has the focus: the press
-    // shows that the shortcut reached the button from every widget, the
-    // click is awaited from one widget of each kind.
+    // A button's shortcut clicks it at once, whatever has the focus, with
+    // no wait for a shown press.
     int presses = 0;
     std::unique_ptr<QSignalSpy> clicks;
     if (QPushButton* target = w->button(button.constData())) {
@@ -150,11 +142,9 @@ void TestDesktop::shortcuts_work_from_every_widget()
     // The file dialog that Upload opens is closed again.
     const auto modal = on_next_modal([](QWidget* widget) { QTest::keyClick(widget, Qt::Key_Escape); });
     QTest::keyClick(from, Qt::Key(key), Qt::ControlModifier);
-    QTRY_COMPARE(presses, 1);
-    if (clicks && until_clicked) {
-        QVERIFY(clicks->count() == 1 || clicks->wait());
+    QCOMPARE(presses, 1);
+    if (clicks)
         QCOMPARE(clicks->count(), 1);
-    }
     for (QDialog* dialog : w->screen->findChildren<QDialog*>(u"save_dialog"_qs))
         dialog->close();
 
