@@ -228,17 +228,19 @@ void InputArea::set_text(const QString& text, const TextShape& shape)
     // What the user had in the editor stays there, hidden, one Undo away;
     // a read-only text before this one is not kept.
     set_load_undoable(!was_read_only);
-    {
-        const AreaBeingFilled filling("the input area");
-        big_->view()->set_text(text);
-    }
     shape_ = shape;
     show_note();
+    // The view is shown, its note above it, before it takes the text: the
+    // window's layout gives a widget it shows its place at once, and the
+    // text is wrapped once, at the width it is shown at. A hidden view
+    // would wrap it at a hidden widget's width, and again once shown.
     const bool had_focus = editor_->hasFocus();
     editor_->hide();
     big_->show();
     if (had_focus)
         big_->view()->setFocus();
+    const AreaBeingFilled filling("the input area");
+    big_->view()->set_text(text);
 }
 
 void InputArea::undo_load()

@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -42,6 +43,8 @@ private Q_SLOTS:
 
     void big_text_is_read_only_until_edit_anyway_data();
     void big_text_is_read_only_until_edit_anyway();
+    void a_first_big_upload_wraps_once_at_the_views_width_data();
+    void a_first_big_upload_wraps_once_at_the_views_width();
     void a_text_that_fits_goes_back_to_the_editor();
     void escape_leaves_the_note();
     void edit_anyway_is_refused_when_the_editor_cannot_take_it();
@@ -170,6 +173,50 @@ void TestBigInput::big_text_is_read_only_until_edit_anyway()
     w->state.key_entry->setText(u"12"_qs);
     QTest::mouseClick(w->button("btn3"), Qt::LeftButton);
     QCOMPARE(area_text(w->state.t2), cipher::shift_by_key(text, {1, 2}, cipher::Direction::Backward));
+}
+
+void TestBigInput::a_first_big_upload_wraps_once_at_the_views_width_data()
+{
+    QTest::addColumn<QString>("text");
+    // Wrapped again at once on a new width.
+    QTest::newRow("a line of 300,000 characters") << u"abc xyz "_qs.repeated(300000 / 8);
+    // Wrapped again only once the resizing stops: shown at the old width meanwhile.
+    QTest::newRow("a line of 4 Mi characters") << u"abc xyz "_qs.repeated((4 << 20) / 8 + 1);
+}
+
+// The first row of a long line fills the view's width: what it leaves
+// free is less than one character and the margins.
+static void check_rows_fill_the_view(const quindle::TextView* view)
+{
+    QVERIFY(view->row_count() > 1);
+    qsizetype last = view->row_start(1) - 1;
+    while (last > 0 && view->text().at(last) == u' ')
+        --last;
+    const int free = view->viewport()->width() - view->character_rect(last).right();
+    const qreal most_free = QFontMetricsF(view->font()).maxWidth() + 2 * QTextDocument().documentMargin();
+    QVERIFY2(free >= 0 && free <= most_free,
+             qPrintable(QStringLiteral("%1 of %2 pixels left free").arg(free).arg(view->viewport()->width())));
+}
+
+// The first text too big to edit is wrapped once, at the width it is shown
+// at: from its first paint on, not at a hidden widget's width and then again.
+// The same for the output on the first Encode.
+void TestBigInput::a_first_big_upload_wraps_once_at_the_views_width()
+{
+    QFETCH(QString, text);
+    upload(text);
+    quindle::TextView* view = w->state.input.big_view()->view();
+    QVERIFY(view->isVisible());
+    check_rows_fill_the_view(view);
+    QCOMPARE(view->wraps(), 1);
+    w->state.key_entry->setText(u"3"_qs);
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    check_rows_fill_the_view(w->state.t2);
+    QCOMPARE(w->state.t2->wraps(), 1);
+    // A re-wrap after the window settles would come by now.
+    QTest::qWait(1000);
+    QCOMPARE(view->wraps(), 1);
+    QCOMPARE(w->state.t2->wraps(), 1);
 }
 
 void TestBigInput::a_text_that_fits_goes_back_to_the_editor()

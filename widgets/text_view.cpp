@@ -62,6 +62,7 @@ void TextView::set_text(const QString& text)
     anchor_ = position_ = 0;
     goal_x_ = -1;
     rows_.clear();
+    wraps_ = 0;
     verticalScrollBar()->setValue(0);
     rewrap();
     if (QAccessible::isActive()) {
@@ -367,6 +368,7 @@ void TextView::rewrap()
     drop_rewrap();
     wrapped_at_ = wrap_width();
     rows_.build(text_, font(), wrapped_at_, tab_stop);
+    ++wraps_;
     update_scroll_range();
     verticalScrollBar()->setValue(int(rows_.row_of(top)));
     viewport()->update();
@@ -416,6 +418,7 @@ void TextView::adopt_rewrap()
     layouts_.clear();
     wrapped_at_ = rewrapping_at_;
     rows_ = std::move(*rows);
+    ++wraps_;
     update_scroll_range();
     verticalScrollBar()->setValue(int(rows_.row_of(top)));
     viewport()->update();

@@ -44,6 +44,9 @@ public:
     qsizetype row_count() const { return rows_.count(); }
     qsizetype row_start(qsizetype row) const { return rows_.start(row); }
     qsizetype first_visible_row() const;
+    // How many times the text now held has been wrapped into rows: once
+    // when it is set, again at each new width. For tests and benchmarks.
+    int wraps() const { return wraps_; }
     // The text of one row as wrapped, without its paragraph break.
     QString row_text(qsizetype row) const;
     // Where the character at `position` is drawn, in viewport coordinates.
@@ -97,6 +100,7 @@ private:
     qsizetype wrap_cost_ = 0; // of text_, in plain units (wrap_cost)
     TextRows rows_;
     qreal wrapped_at_ = -1;
+    int wraps_ = 0;
     qreal row_height_ = 1;
     qsizetype anchor_ = 0;
     qsizetype position_ = 0;
