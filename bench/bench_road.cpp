@@ -5,7 +5,9 @@
 // and after the road; saving against writing and syncing the same bytes.
 // Peak memory with the text in both areas against a process with two bare
 // widgets holding the same two texts. A line longer than a text widget
-// shows gets seconds only.
+// shows gets seconds only. A second upload into the same window, once it
+// has shown a text too big to edit, against the first; how often the
+// first upload's text and the output were wrapped.
 #include "area_text.h"
 #include "bench_process.h"
 #include "bench_texts.h"
@@ -17,18 +19,22 @@
 #include "save_dialog.h"
 #include "text_file.h"
 #include "text_limits.h"
+#include "text_view.h"
 #include "upload_command.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include <unistd.h>
 
@@ -73,6 +79,31 @@ double bare_fill(const QString& text, const QFont& font)
     return seconds_of([&] { area->setPlainText(text); });
 }
 
+// Waits until `view` has gone a second without wrapping its text again and
+// returns when it last did, in seconds since `since`, or now if it did not:
+// until then the window shows rows it is about to replace.
+double last_wrap(const quindle::TextView& view, const QElapsedTimer& since)
+{
+    double last = double(since.nsecsElapsed()) / 1e9;
+    int wraps = view.wraps();
+    QElapsedTimer quiet;
+    quiet.start();
+    QEventLoop loop;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (view.wraps() != wraps) {
+            wraps = view.wraps();
+            last = double(since.nsecsElapsed()) / 1e9;
+            quiet.restart();
+        } else if (quiet.elapsed() >= 1000) {
+            loop.quit();
+        }
+    });
+    tick.start(2);
+    loop.exec();
+    return last;
+}
+
 // Writes `bytes` to `path` and syncs them, as a save does: the reference
 // for saving.
 double bare_write(const QByteArray& bytes, const QString& path)
@@ -112,8 +143,22 @@ bool run_road(qsizetype size_mib, bool one_line, const QString& input_path,
         QApplication::processEvents();
         state.key_entry->setText(QStringLiteral("31415"));
 
-        result[QStringLiteral("upload")] = seconds_of([&] { quindle::load_into_input(state, input_path); });
+        // Each upload also until its text has the rows the window keeps.
+        const quindle::TextView* view = state.input.big_view()->view();
+        const auto upload = [&](const QString& name) {
+            QElapsedTimer since;
+            since.start();
+            result[name] = seconds_of([&] { quindle::load_into_input(state, input_path); });
+            result[name + u"_settled"_qs] = state.input.is_read_only() ? last_wrap(*view, since) : result[name];
+        };
+        upload(QStringLiteral("upload"));
+        // The editor holds a text it can edit: no wraps of the view's to count.
+        result[QStringLiteral("input_wraps")] = state.input.is_read_only() ? view->wraps() : -1;
+        QElapsedTimer since_encode;
+        since_encode.start();
         result[QStringLiteral("encode")] = seconds_of([&] { quindle::encode(state); });
+        result[QStringLiteral("encode_settled")] = last_wrap(*state.t2, since_encode);
+        result[QStringLiteral("output_wraps")] = state.t2->wraps();
         qsizetype output_size = 0;
         result[QStringLiteral("read")] = seconds_of([&] { output_size = quindle::area_text(state.t2).size(); });
         result[QStringLiteral("save")] = seconds_of(
@@ -121,6 +166,9 @@ bool run_road(qsizetype size_mib, bool one_line, const QString& input_path,
         result[QStringLiteral("decode")] = seconds_of([&] { quindle::decode(state); });
         if (output_size != size_mib * mib || state.input.units() != size_mib * mib)
             return false;
+        // The same file again, into the view that has been shown: the
+        // first upload should cost no more.
+        upload(QStringLiteral("upload_again"));
     }
 
     references("_after");
@@ -142,8 +190,12 @@ int run_program(qsizetype size_mib, bool one_line)
         QMap<QString, double> result;
         if (!run_road(size_mib, one_line, input_path, output_path, result))
             return 1;
-        for (auto it = result.begin(); it != result.end(); ++it)
-            best[it.key()] = round == 0 ? it.value() : std::min(best[it.key()], it.value());
+        // The best time of each step, and the most wraps any round took.
+        for (auto it = result.begin(); it != result.end(); ++it) {
+            const bool wraps = it.key().endsWith(u"_wraps"_qs);
+            best[it.key()] = round == 0 ? it.value()
+                : wraps ? std::max(best[it.key()], it.value()) : std::min(best[it.key()], it.value());
+        }
     }
     bench::report(best);
     return 0;
@@ -204,12 +256,37 @@ double ratio(const QMap<QString, double>& values, const QString& step, const QSt
     return values.value(step) / base;
 }
 
-// Prints the row of one text and returns the program's memory on its road.
-QMap<QString, double> print_row(qsizetype size_mib, bool one_line)
+// The first upload against a later one, for the table after the road's.
+struct Uploads {
+    qsizetype size_mib;
+    bool one_line;
+    QMap<QString, double> program;
+};
+
+void print_upload_row(const Uploads& row)
+{
+    const QMap<QString, double>& program = row.program;
+    const double first = program.value(u"upload_settled"_qs);
+    const double again = program.value(u"upload_again_settled"_qs);
+    const double input_wraps = program.value(u"input_wraps"_qs);
+    const QString against_bare = program.contains(u"bare_input_before"_qs)
+        ? QString::number(ratio(program, u"upload_settled"_qs, u"bare_input"_qs), 'f', 3) : u"-"_qs;
+    std::printf("| %4lld Mi%s, %-10s | %6.3f s | %6.3f s | %s | %6.3f s | %5.2f | %s | %.0f |\n",
+                static_cast<long long>(row.size_mib), row.one_line ? "" : "B",
+                row.one_line ? "one line" : "many lines", program.value(u"upload"_qs), first,
+                qPrintable(against_bare), again, first / again,
+                input_wraps < 0 ? "(editor)" : qPrintable(QString::number(input_wraps)),
+                program.value(u"output_wraps"_qs));
+}
+
+// Prints the row of one text and returns the program's memory on its road;
+// keeps its uploads for the table after.
+QMap<QString, double> print_row(qsizetype size_mib, bool one_line, std::vector<Uploads>& uploads)
 {
     const QString size = QString::number(size_mib);
     const QString shape = one_line ? QStringLiteral("line") : QStringLiteral("lines");
     const auto program = bench::run_child({QStringLiteral("program"), size, shape});
+    uploads.push_back({size_mib, one_line, program});
     const auto memory = bench::run_child({QStringLiteral("memory"), size, shape});
     if (one_line && size_mib * mib > quindle::editor_line_limit) {
         // No text widget shows such a line: seconds, not ratios.
@@ -254,6 +331,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
+    // One text only: its size in MiB and its shape ("lines" or "line").
+    const bool one_text = args.size() == 2;
     if (args.size() == 3) {
         const qsizetype size_mib = args[1].toLongLong();
         const bool one_line = args[2] == u"line";
@@ -271,14 +350,33 @@ int main(int argc, char** argv)
                 "Peak memory in MiB with the text in both areas, against two bare widgets.\n\n");
     std::printf("| text | setPlainText, input (before / after) | setPlainText, output (before / after) | upload | encode | decode | read | save (against writing) | program RSS | 2 bare RSS | ratio |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+    std::vector<Uploads> uploads;
+    if (one_text) {
+        print_row(args[0].toLongLong(), args[1] == u"line", uploads);
+    }
     const qsizetype sizes[] = {1, 10, 100};
     // The memory of the largest of each shape goes in the second table.
     QMap<QString, double> lines;
-    for (const qsizetype size : sizes)
-        lines = print_row(size, false);
-    print_row(1, true);
-    print_row(10, true);
-    const QMap<QString, double> line = print_row(100, true);
+    QMap<QString, double> line;
+    if (!one_text) {
+        for (const qsizetype size : sizes)
+            lines = print_row(size, false, uploads);
+        print_row(1, true, uploads);
+        print_row(10, true, uploads);
+        line = print_row(100, true, uploads);
+    }
+
+    std::printf("\nThe first upload into the window, until painted and until its text has the\n"
+                "rows the window keeps (its last wrap), that against one bare setPlainText\n"
+                "and against a second upload of the same file once the input has shown a\n"
+                "text; how often the first upload's text and the output of Encode were\n"
+                "wrapped (once is right).\n\n");
+    std::printf("| text | first upload | until its last wrap | against bare | second upload, until its last wrap | first / second | input wraps | output wraps |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
+    for (const Uploads& row : uploads)
+        print_upload_row(row);
+    if (one_text)
+        return 0;
 
     std::printf("\nResident memory (VmRSS) in MiB in the empty window and after each step, and\n"
                 "the peak (VmHWM) over the whole road; in brackets, the copies of the text\n"
