@@ -33,7 +33,8 @@ constexpr int most_threads = 8;
 // and taking the next unit with it would cut the pair that may start there.
 qsizetype end_outside_pair(const char16_t* src, qsizetype n, qsizetype end)
 {
-    if (end > 0 && end < n && QChar::isHighSurrogate(src[end - 1]) && QChar::isLowSurrogate(src[end]))
+    if (end > 0 && end < n && QChar::isHighSurrogate(src[end - 1])
+        && QChar::isLowSurrogate(src[end]))
         ++end;
     return end;
 }
@@ -126,11 +127,12 @@ QString shift_by_key_in_pieces(QStringView text, const std::vector<int>& key_dig
     // before the next reads what they wrote.
     const int workers = int(std::clamp<qsizetype>(threads, 1, pieces));
     std::vector<std::size_t> start_turn(std::size_t(pieces), 0);
-    // The last piece's letters come after every turn that matters.
+    // No piece follows the last, so its letters need no count.
     run_side_by_side(workers, [&](int w) {
         for (qsizetype p = w; p + 1 < pieces; p += workers) {
             const auto at = std::size_t(p);
-            start_turn[at + 1] = detail::count_letters(src + bounds[at], std::size_t(bounds[at + 1] - bounds[at]));
+            start_turn[at + 1] =
+                detail::count_letters(src + bounds[at], std::size_t(bounds[at + 1] - bounds[at]));
         }
     });
     for (std::size_t p = 1; p < start_turn.size(); ++p)
@@ -151,7 +153,8 @@ QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direc
 {
     const qsizetype n = text.size();
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    const int threads = int(std::min<qsizetype>({most_threads, cores, std::max<qsizetype>(n / least_piece_units, 1)}));
+    const int threads = int(
+        std::min<qsizetype>({most_threads, cores, std::max<qsizetype>(n / least_piece_units, 1)}));
     return detail::shift_by_key_in_pieces(text, key_digits, direction, (n + threads - 1) / threads,
                                           threads);
 }
