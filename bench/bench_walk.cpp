@@ -2,8 +2,12 @@
 // several rounds each, reported as bandwidth and as a ratio. A second ratio
 // sets it against the floor of any function that returns a new string of
 // that size: allocating it and writing it once, page faults included.
+// Each text is walked as shift_by_key walks it, on several threads, and on
+// the calling thread alone, as smaller texts are.
 #include "bench_texts.h"
 #include "cipher.h"
+#include "shift_in_pieces.h"
+#include "walk_block.h"
 
 #include <QElapsedTimer>
 
@@ -41,17 +45,31 @@ void compare(const char* name, const QString& text)
         std::memset(static_cast<void*>(fresh.data()), 0, bytes);
     });
 
-    for (const auto direction : {cipher::Direction::Forward, cipher::Direction::Backward}) {
-        QString result;
-        const double walk_s = best_seconds([&] {
-            result = QString();
-            result = cipher::shift_by_key(text, key, direction);
-        });
-        const double mib = double(bytes) / (1024 * 1024);
-        std::printf("| walk, %-11s | %-8s | %8.0f MiB/s | %8.0f MiB/s | %5.3f | %8.0f MiB/s | %5.2f |\n",
-                    name, direction == cipher::Direction::Forward ? "forward" : "backward",
-                    mib / walk_s, mib / memcpy_s, memcpy_s / walk_s, mib / floor_s,
-                    floor_s / walk_s);
+    // What places the pieces in the key: the letter count of the whole
+    // text on one thread, against the one-thread walk below.
+    const double count_s = best_seconds([&] {
+        cipher::detail::count_letters(QStringView(text).utf16(), std::size_t(text.size()));
+    });
+    const double mib = double(bytes) / (1024 * 1024);
+    std::printf("| count, %-12s | %-10s | %-8s | %8.0f MiB/s | %8.0f MiB/s | %5.3f | %8.0f MiB/s | %5.2f |\n",
+                name, "one", "-", mib / count_s, mib / memcpy_s,
+                memcpy_s / count_s, mib / floor_s, floor_s / count_s);
+
+    for (const bool one_thread : {true, false}) {
+        for (const auto direction : {cipher::Direction::Forward, cipher::Direction::Backward}) {
+            QString result;
+            const double walk_s = best_seconds([&] {
+                result = QString();
+                result = one_thread ? cipher::detail::shift_by_key_in_pieces(text, key, direction,
+                                                                             text.size(), 1)
+                                    : cipher::shift_by_key(text, key, direction);
+            });
+            std::printf("| walk, %-13s | %-10s | %-8s | %8.0f MiB/s | %8.0f MiB/s | %5.3f | %8.0f MiB/s | %5.2f |\n",
+                        name, one_thread ? "one" : "as chosen",
+                        direction == cipher::Direction::Forward ? "forward" : "backward",
+                        mib / walk_s, mib / memcpy_s, memcpy_s / walk_s, mib / floor_s,
+                        floor_s / walk_s);
+        }
     }
 }
 
@@ -59,8 +77,8 @@ void compare(const char* name, const QString& text)
 
 int main()
 {
-    std::printf("| benchmark         | way      | walk           | memcpy         | ratio | new string     | ratio |\n");
-    std::printf("|-------------------|----------|----------------|----------------|-------|----------------|-------|\n");
+    std::printf("| benchmark           | threads    | way      | walk           | memcpy         | ratio | new string     | ratio |\n");
+    std::printf("|---------------------|------------|----------|----------------|----------------|-------|----------------|-------|\n");
     compare("ASCII prose", bench::ascii_prose(text_units));
     compare("mixed text", bench::mixed_text(text_units));
     return 0;

@@ -1,11 +1,14 @@
 #include "cipher.h"
 
+#include "shift_in_pieces.h"
 #include "walk_block.h"
 
 #include <QChar>
 
 #include <algorithm>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 namespace cipher {
 
@@ -16,16 +19,33 @@ namespace {
 // block rather than once a letter.
 constexpr qsizetype block_size = 1024;
 
-} // namespace
+// Below about this many units a piece walks in a few milliseconds, and
+// starting a thread for it gains little; texts shorter than two such
+// pieces are walked on the calling thread alone.
+constexpr qsizetype least_piece_units = qsizetype(1) << 20;
 
-QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direction direction)
+// Past about this many threads the walk waits on memory, not on the
+// processor, and more would only take cores from the rest of the machine.
+constexpr int most_threads = 8;
+
+// Where a piece or block that would end at `end` does end: a surrogate pair
+// stays whole. Only a real pair: an unpaired high surrogate may end a piece,
+// and taking the next unit with it would cut the pair that may start there.
+qsizetype end_outside_pair(const char16_t* src, qsizetype n, qsizetype end)
+{
+    if (end > 0 && end < n && QChar::isHighSurrogate(src[end - 1])
+        && QChar::isLowSurrogate(src[end]))
+        ++end;
+    return end;
+}
+
+// The key repeated far enough to serve a whole block from any start, and
+// 16 more that the vector loop may read past its last turn.
+std::vector<unsigned char> key_turns(const std::vector<int>& key_digits)
 {
     if (key_digits.empty())
         throw KeyWithoutDigits();
     const std::size_t key_len = key_digits.size();
-
-    // The key repeated far enough to serve a whole block from any start,
-    // and 16 more that the vector loop may read past its last turn.
     std::vector<unsigned char> turns(key_len + block_size + 1 + 16);
     for (std::size_t j = 0; j < turns.size(); ++j) {
         const int d = key_digits[j % key_len];
@@ -34,6 +54,53 @@ QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direc
             throw std::invalid_argument("Key digits must lie between 0 and 9");
         turns[j] = static_cast<unsigned char>(d);
     }
+    return turns;
+}
+
+// Walks units [begin, end) of `src` into `dst`, the first letter taking
+// turn `ki` of the key.
+void walk_range(const char16_t* src, char16_t* dst, qsizetype begin, qsizetype end,
+                const std::vector<unsigned char>& turns, std::size_t key_len, std::size_t ki,
+                Direction direction)
+{
+    for (qsizetype i = begin; i < end;) {
+        const qsizetype block_end = end_outside_pair(src, end, std::min(end, i + block_size));
+        const std::size_t letters = detail::walk_block(src + i, dst + i, std::size_t(block_end - i),
+                                                       turns.data() + ki, direction);
+        ki = (ki + letters) % key_len;
+        i = block_end;
+    }
+}
+
+// Runs work(0) to work(count - 1), work(0) on the calling thread and each
+// other on a thread of its own. When no more threads can be started, the
+// calling thread does the rest itself: the result is the same, only later.
+template <typename Work>
+void run_side_by_side(int count, const Work& work)
+{
+    std::vector<std::jthread> helpers;
+    helpers.reserve(std::size_t(count));
+    int started = 1;
+    try {
+        for (; started < count; ++started)
+            helpers.emplace_back(std::cref(work), started);
+    } catch (const std::system_error&) {
+    }
+    work(0);
+    for (int w = started; w < count; ++w)
+        work(w);
+    // The helpers join as they go out of scope.
+}
+
+} // namespace
+
+namespace detail {
+
+QString shift_by_key_in_pieces(QStringView text, const std::vector<int>& key_digits,
+                               Direction direction, qsizetype piece_units, int threads)
+{
+    const std::vector<unsigned char> turns = key_turns(key_digits);
+    const std::size_t key_len = key_digits.size();
 
     // Only ASCII letters change, so the result has the text's length in
     // UTF-16 units and can be written in place.
@@ -42,20 +109,54 @@ QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direc
     const char16_t* src = text.utf16();
     char16_t* dst = reinterpret_cast<char16_t*>(result.data());
 
-    std::size_t ki = 0;
-    for (qsizetype i = 0; i < n;) {
-        qsizetype end = std::min(n, i + block_size);
-        // A surrogate pair stays within one block. Only a real pair: an
-        // unpaired high surrogate may end a block, and taking the next unit
-        // with it would cut the pair that may start there.
-        if (end < n && QChar::isHighSurrogate(src[end - 1]) && QChar::isLowSurrogate(src[end]))
-            ++end;
-        const std::size_t letters = detail::walk_block(src + i, dst + i, std::size_t(end - i),
-                                                       turns.data() + ki, direction);
-        ki = (ki + letters) % key_len;
-        i = end;
+    piece_units = std::max<qsizetype>(piece_units, 1);
+    const qsizetype pieces = std::max<qsizetype>((n + piece_units - 1) / piece_units, 1);
+    if (pieces == 1) {
+        walk_range(src, dst, 0, n, turns, key_len, 0, direction);
+        return result;
     }
+
+    std::vector<qsizetype> bounds(std::size_t(pieces) + 1);
+    for (qsizetype p = 1; p < pieces; ++p)
+        bounds[std::size_t(p)] = std::max(bounds[std::size_t(p) - 1],
+                                          end_outside_pair(src, n, p * piece_units));
+    bounds.back() = n;
+
+    // Each thread takes every `workers`-th piece and writes only the count
+    // and the units of its own pieces; the threads of one stage are joined
+    // before the next reads what they wrote.
+    const int workers = int(std::clamp<qsizetype>(threads, 1, pieces));
+    std::vector<std::size_t> start_turn(std::size_t(pieces), 0);
+    // No piece follows the last, so its letters need no count.
+    run_side_by_side(workers, [&](int w) {
+        for (qsizetype p = w; p + 1 < pieces; p += workers) {
+            const auto at = std::size_t(p);
+            start_turn[at + 1] =
+                detail::count_letters(src + bounds[at], std::size_t(bounds[at + 1] - bounds[at]));
+        }
+    });
+    for (std::size_t p = 1; p < start_turn.size(); ++p)
+        start_turn[p] = (start_turn[p - 1] + start_turn[p]) % key_len;
+    run_side_by_side(workers, [&](int w) {
+        for (qsizetype p = w; p < pieces; p += workers) {
+            const auto at = std::size_t(p);
+            walk_range(src, dst, bounds[at], bounds[at + 1], turns, key_len, start_turn[at],
+                       direction);
+        }
+    });
     return result;
+}
+
+} // namespace detail
+
+QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direction direction)
+{
+    const qsizetype n = text.size();
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads = int(
+        std::min<qsizetype>({most_threads, cores, std::max<qsizetype>(n / least_piece_units, 1)}));
+    return detail::shift_by_key_in_pieces(text, key_digits, direction, (n + threads - 1) / threads,
+                                          threads);
 }
 
 } // namespace cipher

@@ -57,6 +57,19 @@ inline std::size_t is_ascii_letter(char16_t c)
     return static_cast<unsigned>((c | 0x20) - u'a') < 26u;
 }
 
+// Whether the unit at `src[i]` takes a turn of the key: a surrogate pair
+// takes it at its high half, and a low half, paired or not, is no letter.
+inline std::size_t unit_takes_turn(const char16_t* src, std::size_t i, std::size_t count,
+                                   const std::bitset<0x10000>& letters)
+{
+    const char16_t c = src[i];
+    if (QChar::isHighSurrogate(c)) {
+        const char16_t next = i + 1 < count ? src[i + 1] : u'\0';
+        return QChar::isLowSurrogate(next) && QChar::isLetter(QChar::surrogateToUcs4(c, next));
+    }
+    return letters[c];
+}
+
 // One character at `src[i]`, or a surrogate pair there: writes it, advances
 // `i` past it and returns whether it took a turn of the key.
 inline std::size_t walk_one(const char16_t* src, char16_t* dst, std::size_t& i, std::size_t count,
@@ -137,20 +150,10 @@ __attribute__((target("ssse3"))) std::size_t walk_block_ssse3(const char16_t* sr
         if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, non_ascii_bits), zero)) == 0xFFFF) {
             one = _mm_srli_epi16(latin, 15);
         } else {
-            // A surrogate pair takes its turn at its high half, whose partner
-            // may be the first unit after the group; a low half, paired or
-            // not, is no letter.
+            // A pair's high half may end the group, its partner starting the next.
             alignas(16) short takes_turn[8];
-            for (std::size_t j = 0; j < 8; ++j) {
-                const char16_t c = src[i + j];
-                if (QChar::isHighSurrogate(c)) {
-                    const char16_t next = i + j + 1 < count ? src[i + j + 1] : u'\0';
-                    takes_turn[j] = QChar::isLowSurrogate(next)
-                                    && QChar::isLetter(QChar::surrogateToUcs4(c, next));
-                } else {
-                    takes_turn[j] = letters[c];
-                }
-            }
+            for (std::size_t j = 0; j < 8; ++j)
+                takes_turn[j] = static_cast<short>(unit_takes_turn(src, i + j, count, letters));
             one = _mm_load_si128(reinterpret_cast<const __m128i*>(takes_turn));
         }
 
@@ -179,6 +182,54 @@ __attribute__((target("ssse3"))) std::size_t walk_block_ssse3(const char16_t* sr
     return k;
 }
 
+// The walk's test of which units take a turn, without the walk: ASCII
+// groups are counted in the vector's lanes, which are summed before they
+// could overflow, and only groups holding other characters go through the
+// letter table.
+__attribute__((target("ssse3"))) std::size_t count_letters_ssse3(const char16_t* src,
+                                                                 std::size_t count)
+{
+    const std::bitset<0x10000>& letters = bmp_letters();
+    const __m128i non_ascii_bits = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i case_bit = _mm_set1_epi16(0x20);
+    // Moves 'a' to the lowest 16-bit value, so that one signed compare
+    // tells the 26 letters from every other ASCII character.
+    const __m128i a_to_lowest = _mm_set1_epi16(static_cast<short>(0x8000 - 'a'));
+    const __m128i past_z = _mm_set1_epi16(static_cast<short>(0x8000 + 26));
+    const __m128i ones = _mm_set1_epi16(1);
+    const __m128i zero = _mm_setzero_si128();
+
+    std::size_t k = 0;
+    __m128i lanes = zero; // minus the letters of each lane not yet in k
+    int groups_in_lanes = 0;
+    const auto settle = [&] {
+        const __m128i pairs = _mm_madd_epi16(lanes, ones);
+        const __m128i quads = _mm_add_epi32(pairs, _mm_shuffle_epi32(pairs, 0x4E));
+        const __m128i sum = _mm_add_epi32(quads, _mm_shuffle_epi32(quads, 0xB1));
+        k += static_cast<std::size_t>(-_mm_cvtsi128_si32(sum));
+        lanes = zero;
+        groups_in_lanes = 0;
+    };
+
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, non_ascii_bits), zero)) == 0xFFFF) {
+            const __m128i x = _mm_add_epi16(_mm_or_si128(v, case_bit), a_to_lowest);
+            lanes = _mm_add_epi16(lanes, _mm_cmplt_epi16(x, past_z));
+            if (++groups_in_lanes == 0x7FFF)
+                settle();
+        } else {
+            for (std::size_t j = 0; j < 8; ++j)
+                k += unit_takes_turn(src, i + j, count, letters);
+        }
+    }
+    settle();
+    for (; i < count; ++i)
+        k += unit_takes_turn(src, i, count, letters);
+    return k;
+}
+
 bool have_ssse3()
 {
     static const bool have = __builtin_cpu_supports("ssse3");
@@ -199,6 +250,24 @@ std::size_t walk_block(const char16_t* src, char16_t* dst, std::size_t count,
     }
 #endif
     return walk_block_portable(src, dst, count, turns, direction);
+}
+
+std::size_t count_letters_portable(const char16_t* src, std::size_t count)
+{
+    const std::bitset<0x10000>& letters = bmp_letters();
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        k += unit_takes_turn(src, i, count, letters);
+    return k;
+}
+
+std::size_t count_letters(const char16_t* src, std::size_t count)
+{
+#ifdef CIPHER_HAVE_SSSE3
+    if (have_ssse3())
+        return count_letters_ssse3(src, count);
+#endif
+    return count_letters_portable(src, count);
 }
 
 } // namespace cipher::detail

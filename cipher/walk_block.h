@@ -21,4 +21,12 @@ std::size_t walk_block(const char16_t* src, char16_t* dst, std::size_t count,
 std::size_t walk_block_portable(const char16_t* src, char16_t* dst, std::size_t count,
                                 const unsigned char* turns, Direction direction);
 
+// How many letters walk_block would count in the same units, without
+// writing anything: what places each piece of a text in the key before the
+// pieces are walked side by side.
+std::size_t count_letters(const char16_t* src, std::size_t count);
+
+// The same without vector instructions.
+std::size_t count_letters_portable(const char16_t* src, std::size_t count);
+
 } // namespace cipher::detail

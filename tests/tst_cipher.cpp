@@ -1,5 +1,6 @@
 #include "cipher.h"
 #include "key_generator.h"
+#include "shift_in_pieces.h"
 #include "walk_block.h"
 
 #include <QRandomGenerator>
@@ -136,6 +137,9 @@ private Q_SLOTS:
     void round_trip_restores_every_text();
     void long_texts_match_the_plain_walk();
     void vector_and_portable_blocks_agree();
+    void pieces_walk_as_one_data();
+    void pieces_walk_as_one();
+    void big_texts_walk_as_on_one_thread();
     void generated_keys_have_length_and_range();
 };
 
@@ -347,6 +351,89 @@ void TestCipher::vector_and_portable_blocks_agree()
             QCOMPARE(fast_turns, portable_turns);
             QVERIFY(fast == portable);
         }
+        // The counts that place pieces in the key see the same letters.
+        QCOMPARE(cipher::detail::count_letters(QStringView(text).utf16(), n),
+                 cipher::detail::walk_block_portable(QStringView(text).utf16(),
+                                                     std::u16string(n, u'\0').data(), n,
+                                                     turns.data(), Direction::Forward));
+        QCOMPARE(cipher::detail::count_letters_portable(QStringView(text).utf16(), n),
+                 cipher::detail::count_letters(QStringView(text).utf16(), n));
+    }
+}
+
+void TestCipher::pieces_walk_as_one_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("piece_units");
+    QTest::addColumn<int>("threads");
+
+    const QString letter_pair = from_ucs4(U"\U0001D400"); // one letter, one turn
+    const QString emoji_pair = from_ucs4(U"\U0001F600"); // no letter
+    const QChar high(0xD835), low(0xDC00);
+    // Cuts at 3, 6, 9, ...: every fourth one would fall inside a pair.
+    const QString pairs_after_two = (u"ab"_qs + letter_pair).repeated(60);
+    QTest::newRow("pairs cut every fourth piece") << pairs_after_two << qsizetype(3) << 4;
+    QTest::newRow("pairs cut at every unit") << pairs_after_two << qsizetype(1) << 3;
+    QTest::newRow("emoji pairs cut") << (u"xy"_qs + emoji_pair).repeated(60) << qsizetype(3) << 4;
+    // The high half before the cut has no partner: the cut stays, and the
+    // pair after it keeps its turn.
+    QTest::newRow("unpaired high, then a pair, at a cut")
+        << (u"a"_qs + high + letter_pair + u"b"_qs).repeated(40) << qsizetype(2) << 3;
+    QTest::newRow("unpaired halves at cuts")
+        << (u"ab"_qs + low + high + u"cd"_qs + high).repeated(40) << qsizetype(3) << 4;
+    QTest::newRow("pair before a text's end") << u"abcdef"_qs.repeated(3) + letter_pair
+                                              << qsizetype(19) << 2;
+    QTest::newRow("combining marks at cuts")
+        << u"e\u0301a\u0300\u0301Zo\u0308"_qs.repeated(50) << qsizetype(2) << 5;
+    QTest::newRow("non-Latin letters at cuts")
+        << u"aβяb中c\u0627d\u05D0E\u3042f\u00E9"_qs.repeated(50) << qsizetype(5) << 4;
+    const QString prose = u"The quick brown fox jumps over the lazy dog. "_qs.repeated(70);
+    QTest::newRow("ASCII, pieces of seven") << prose << qsizetype(7) << 8;
+    QTest::newRow("ASCII, pieces past a vector group") << prose << qsizetype(17) << 3;
+    QTest::newRow("ASCII, pieces past a block") << prose << qsizetype(1025) << 2;
+    QTest::newRow("ASCII, a block edge in each piece") << prose << qsizetype(1500) << 2;
+    QTest::newRow("more threads than pieces") << prose << qsizetype(1000) << 16;
+    QTest::newRow("one thread, many pieces") << prose << qsizetype(64) << 1;
+    QTest::newRow("shorter than a piece") << u"abc"_qs << qsizetype(100) << 4;
+    QTest::newRow("empty") << QString() << qsizetype(1) << 4;
+    QRandomGenerator rng(2026);
+    for (const qsizetype piece : {1, 8, 9, 1000, 1023, 1024}) {
+        QTest::addRow("random, pieces of %lld", static_cast<long long>(piece))
+            << random_text_with_edges(rng, 6000) << piece << 4;
+    }
+}
+
+void TestCipher::pieces_walk_as_one()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, piece_units);
+    QFETCH(int, threads);
+
+    const Digits digits = {9, 0, 5, 1, 7, 2, 8, 3, 6, 4, 0, 1};
+    for (std::size_t length = 1; length <= digits.size(); ++length) {
+        const Digits key(digits.begin(), digits.begin() + std::ptrdiff_t(length));
+        for (const auto direction : {Direction::Forward, Direction::Backward}) {
+            const QString one = cipher::detail::shift_by_key_in_pieces(text, key, direction,
+                                                                       text.size(), 1);
+            const QString pieces = cipher::detail::shift_by_key_in_pieces(text, key, direction,
+                                                                          piece_units, threads);
+            QVERIFY2(pieces == one, first_difference(pieces, one, int(length)).constData());
+        }
+    }
+}
+
+void TestCipher::big_texts_walk_as_on_one_thread()
+{
+    // Big enough for shift_by_key to cut it into pieces on any machine with
+    // two cores, and built of a varied text so that the cuts fall anywhere.
+    QRandomGenerator rng(5);
+    const QString text = random_text_with_edges(rng, 9001).repeated(520);
+    const Digits key = {2, 7, 1, 8, 2, 8, 1};
+    for (const auto direction : {Direction::Forward, Direction::Backward}) {
+        const QString walked = cipher::shift_by_key(text, key, direction);
+        const QString one = cipher::detail::shift_by_key_in_pieces(text, key, direction,
+                                                                   text.size(), 1);
+        QVERIFY2(walked == one, first_difference(walked, one, 0).constData());
     }
 }
 

@@ -1,17 +1,24 @@
 // Fuzzes the cipher. The input's first byte says how many UTF-16 units of
-// the rest form the key text; the next two bytes (little-endian, modulo
-// 2048) how many filler letters go before the text; the remaining units are
-// the text. Any UTF-16 is fair, unpaired surrogates included.
+// the rest form the key text; the next two bytes (little-endian) say, modulo
+// 2048, how many filler letters go before the text, and by their top five
+// bits how long the pieces are that the text is also walked in; the
+// remaining units are the text. Any UTF-16 is fair, unpaired surrogates
+// included.
 //
 // The fast walk goes in blocks of 1024 units, eight units at a time, and is
 // held against a plain walk one code point at a time. The filler lets a
 // short input put what it holds on any block edge, where a long one would
-// take many more runs to find the same.
+// take many more runs to find the same. The walk in pieces runs them on one
+// thread and one way: what it adds, the cuts and each piece's place in the
+// key, is the same on one thread as on many and either way, and starting
+// threads on every run would slow the fuzzer down many times.
 #include "cipher.h"
+#include "shift_in_pieces.h"
 #include "walk_block.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +33,12 @@
 namespace {
 
 constexpr std::size_t filler_limit = 2048;
+
+// The pieces' lengths: every one up to 16 units, where cuts fall on each
+// kind of character in turn, then some across the vector groups and blocks.
+constexpr qsizetype piece_units_of[32] = {1,  2,  3,  4,  5,  6,   7,   8,   9,    10,   11,
+                                          12, 13, 14, 15, 16, 17,  23,  31,  33,   63,   64,
+                                          65, 127, 255, 511, 513, 1000, 1023, 1024, 1025, 4000};
 
 using Units = std::vector<char16_t>;
 
@@ -146,7 +159,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::size_t units = (size - 3) / 2;
     const std::size_t key_units = std::min<std::size_t>(data[0], units);
-    const std::size_t filler = (data[1] | std::size_t(data[2]) << 8) % filler_limit;
+    const std::size_t lengths = data[1] | std::size_t(data[2]) << 8;
+    const std::size_t filler = lengths % filler_limit;
+    // At most so many pieces: each costs a call or two, many times the
+    // work on a short one, and a long text of short pieces would take the
+    // fuzzer's time from other inputs.
+    const qsizetype most_pieces = 256;
     Units key_text(key_units);
     Units text(filler + units - key_units, u'a');
     // memcpy wants real pointers even for no bytes, and an empty vector has none.
@@ -170,6 +188,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(d >= 0 && d <= 9, "a key digit outside 0..9");
 
     const QStringView view(text.data(), qsizetype(text.size()));
+    const qsizetype piece_units =
+        std::max(piece_units_of[lengths >> 11], (view.size() + most_pieces - 1) / most_pieces);
     const Walked forward = plain_walk(text, key, cipher::Direction::Forward);
     const Walked backward = plain_walk(text, key, cipher::Direction::Backward);
     const QString enciphered = cipher::shift_by_key(view, key, cipher::Direction::Forward);
@@ -179,6 +199,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "deciphering differs from the plain walk");
     check(cipher::shift_by_key(enciphered, key, cipher::Direction::Backward) == view,
           "deciphering did not restore the text");
+    // The count that places each piece in the key; the portable count, as
+    // slow here as a walk, is left to the unit tests.
+    check(cipher::detail::count_letters(text.data(), text.size()) == forward.letters,
+          "the letter count differs from the plain walk");
+    check(same_units(cipher::detail::shift_by_key_in_pieces(view, key, cipher::Direction::Forward,
+                                                            piece_units, 1),
+                     forward.text),
+          "enciphering in pieces differs from the plain walk");
     check_block_paths(text, key, cipher::Direction::Forward, forward);
     check_block_paths(text, key, cipher::Direction::Backward, backward);
     return 0;
