@@ -41,6 +41,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -237,6 +238,8 @@ private Q_SLOTS:
 
     void shape_of_data();
     void shape_of();
+    void a_break_anywhere_in_a_step_data();
+    void a_break_anywhere_in_a_step();
     void counts_in_words_data();
     void counts_in_words();
     void the_document_breaks_paragraphs_where_the_rule_says();
@@ -290,6 +293,61 @@ void TestTextLimits::shape_of_data()
     QTest::newRow("a line separator ends no paragraph")
         << u"ab\u2028cd\nx"_qs << qsizetype(3) << qsizetype(5);
     QTest::newRow("surrogate pair counts two") << u"\U0001D400\n"_qs << qsizetype(2) << qsizetype(2);
+    // Units next to the breaks, or holding their bytes, in texts long
+    // enough for the vector scan.
+    QTest::newRow("near misses")
+        << u"\u0A0D\u0D0A\u200A\u2928\u2128\u202A\u2027\u202B\uFCD1\uFDD2\uFDC1\uFDD3\u0A00\u000B\u000C\u000E"_qs.repeated(4)
+        << qsizetype(1) << qsizetype(64);
+    QTest::newRow("breaks in the tail of a long text")
+        << QString(67, u'a') + u"\r\n\u2028b\uFDD1"_qs << qsizetype(5) << qsizetype(67);
+    // Each U+2028 is a paragraph of one unit, the next break its end.
+    QTest::newRow("every unit a break") << u"\n\r\u2029\uFDD0\uFDD1\u2028"_qs.repeated(11)
+                                        << qsizetype(67) << qsizetype(1);
+}
+
+void TestTextLimits::a_break_anywhere_in_a_step_data()
+{
+    QTest::addColumn<char16_t>("line_break");
+    QTest::addColumn<QString>("filler");
+    QTest::addColumn<bool>("ends_paragraph");
+    const QString latin = u"a"_qs;
+    const QString pairs = u"\U0001F600"_qs;
+    for (const auto& [name, line_break, ends_paragraph] :
+         {std::tuple{"LF", u'\n', true}, {"CR", u'\r', true}, {"U+2029", u'\u2029', true},
+          {"U+FDD0", u'\uFDD0', true}, {"U+FDD1", u'\uFDD1', true}, {"U+2028", u'\u2028', false}}) {
+        QTest::addRow("%s in Latin", name) << line_break << latin << ends_paragraph;
+        QTest::addRow("%s among surrogate pairs", name) << line_break << pairs << ends_paragraph;
+    }
+}
+
+// The scan takes 32 units a step, then 16, then one at a time: a break at
+// each place of a text of each length up to three steps finds its line,
+// alone and beside another break.
+void TestTextLimits::a_break_anywhere_in_a_step()
+{
+    QFETCH(char16_t, line_break);
+    QFETCH(QString, filler);
+    QFETCH(bool, ends_paragraph);
+    for (qsizetype n = 1; n <= 100; ++n) {
+        const QString ground = filler.repeated(n).left(n);
+        for (qsizetype at = 0; at < n; ++at) {
+            QString text = ground;
+            text[at] = QChar(line_break);
+            const TextShape shape = quindle::shape_of(text);
+            const qsizetype longest = ends_paragraph ? std::max(at, n - at - 1) : n;
+            QVERIFY2(shape.lines == 2 && shape.longest_line == longest && shape.units == n,
+                     qPrintable(QStringLiteral("%1 units, the break at %2: %3 lines, longest %4")
+                                    .arg(n).arg(at).arg(shape.lines).arg(shape.longest_line)));
+            if (at + 1 < n) {
+                text[at + 1] = u'\n';
+                const TextShape two = quindle::shape_of(text);
+                const TextShape expected = quindle::detail::shape_of_portable(text);
+                QVERIFY2(two.lines == 3 && two.longest_line == expected.longest_line,
+                         qPrintable(QStringLiteral("%1 units, breaks at %2 and %3: %4 lines, longest %5")
+                                        .arg(n).arg(at).arg(at + 1).arg(two.lines).arg(two.longest_line)));
+            }
+        }
+    }
 }
 
 void TestTextLimits::shape_of()
@@ -297,10 +355,11 @@ void TestTextLimits::shape_of()
     QFETCH(QString, text);
     QFETCH(qsizetype, lines);
     QFETCH(qsizetype, longest_line);
-    const TextShape shape = quindle::shape_of(text);
-    QCOMPARE(shape.units, text.size());
-    QCOMPARE(shape.lines, lines);
-    QCOMPARE(shape.longest_line, longest_line);
+    for (const TextShape& shape : {quindle::shape_of(text), quindle::detail::shape_of_portable(text)}) {
+        QCOMPARE(shape.units, text.size());
+        QCOMPARE(shape.lines, lines);
+        QCOMPARE(shape.longest_line, longest_line);
+    }
 }
 
 void TestTextLimits::what_a_text_area_takes_data()
