@@ -11,6 +11,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 namespace quindle {
 
 namespace {
@@ -40,11 +42,15 @@ Outcome shift_input_into_output(ProgramState& state, cipher::Direction direction
         const qint64 result_bytes = 2 * qint64(state.input.units());
         check_memory(state.memory, state.input.text_bytes() + result_bytes, refusal);
         QString text = state.input.text();
+        // The cipher moves letters only, never a line break: the result has
+        // the input's shape, known without a scan while the read-only view
+        // holds the input.
+        const std::optional<TextShape> known_shape = state.input.known_shape();
+        const TextShape shape = known_shape ? *known_shape : shape_of(text);
         // The output view wraps the result, as slow as the input to wrap.
         progress.expect(wrap_cost(text));
-        // The result has the input's shape; it must fit the output area
-        // while the result itself is held beside it.
-        check_area_takes(state.memory, state.t2, shape_of(text), result_bytes, refusal);
+        // It must fit the output area while the result itself is held beside it.
+        check_area_takes(state.memory, state.t2, shape, result_bytes, refusal);
         progress.reached(0.2);
         const QString result = cipher::shift_by_key(text, key_digits, direction);
         progress.reached(0.5);

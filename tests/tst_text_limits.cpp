@@ -7,6 +7,7 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
+#include "cipher.h"
 #include "cipher_commands.h"
 #include "count_words.h"
 #include "failure.h"
@@ -17,6 +18,7 @@
 #include "run_command.h"
 #include "text_file.h"
 #include "text_limits.h"
+#include "text_view.h"
 #include "upload_command.h"
 
 #include <QApplication>
@@ -252,6 +254,8 @@ private Q_SLOTS:
     void upload_refuses_what_does_not_fit_data();
     void upload_refuses_what_does_not_fit();
     void encode_refuses_when_memory_is_short();
+    void a_step_counts_every_kind_of_line_data();
+    void a_step_counts_every_kind_of_line();
     void save_refuses_when_memory_is_short();
     void a_small_address_space_refuses_cleanly_data();
     void a_small_address_space_refuses_cleanly();
@@ -600,6 +604,66 @@ void TestTextLimits::encode_refuses_when_memory_is_short()
     QVERIFY(bar && bar->isVisible());
     QVERIFY2(bar->text().startsWith(u"Decode did nothing: there is not enough free memory"_qs),
              qPrintable(bar->text()));
+}
+
+void TestTextLimits::a_step_counts_every_kind_of_line_data()
+{
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<qsizetype>("pieces");
+    QTest::addColumn<bool>("read_only");
+    QTest::addColumn<qint64>("short_budget");
+    // Every line the output view gets costs it 24 bytes for its row, far
+    // more than the line's three units: a step refused on that budget
+    // would go through if the line ends it holds were not counted.
+    for (const auto& [name, line_end] : {std::pair{"CR", u"\r"_qs}, {"U+2029", u"\u2029"_qs},
+                                         {"U+FDD1", u"\uFDD1"_qs}}) {
+        QTest::addRow("%s, in the editor", name) << u"ab"_qs + line_end << qsizetype(100000) << false
+                                                 << qint64(3 << 20);
+    }
+    for (const auto& [name, line_end] : {std::pair{"CR", u"\r"_qs}, {"U+2028", u"\u2028"_qs},
+                                         {"U+2029", u"\u2029"_qs}, {"U+FDD0", u"\uFDD0"_qs}}) {
+        QTest::addRow("%s, read-only", name) << u"ab"_qs + line_end << qsizetype(200000) << true
+                                             << qint64(6 << 20);
+    }
+}
+
+// Encode is refused, and Decode then goes through, on a text whose lines
+// end in the rarer breaks, whether its shape is found by a scan (the
+// editor) or known from when it came (the read-only view).
+void TestTextLimits::a_step_counts_every_kind_of_line()
+{
+    QFETCH(QString, piece);
+    QFETCH(qsizetype, pieces);
+    QFETCH(bool, read_only);
+    QFETCH(qint64, short_budget);
+    const QString text = piece.repeated(pieces);
+    // As a paste puts it in (a load makes every line end LF).
+    if (read_only)
+        w->state.input.set_text(text, quindle::shape_of(text));
+    else
+        quindle::set_area_text(w->state.t1, text);
+    QCOMPARE(w->state.input.is_read_only(), read_only);
+    QCOMPARE(w->state.input.text(), text);
+    w->state.key_entry->setText(u"31415"_qs);
+    {
+        const quindle::ScopedMemoryBudget scoped_budget(w->state.memory, short_budget);
+        StderrCapture capture;
+        QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+        const QString printed = QString::fromUtf8(capture.finish());
+        QCOMPARE(area_text(w->state.t2), u"output here"_qs);
+        QVERIFY2(printed.startsWith(u"quindles-decoder: encode failed: not enough memory: "_qs),
+                 qPrintable(printed));
+        const quindle::NoticeBar* bar = quindle::notice_bar_of(w->screen.get());
+        QVERIFY(bar && bar->isVisible());
+        QVERIFY2(bar->text().startsWith(u"Encode did nothing: there is not enough free memory"_qs),
+                 qPrintable(bar->text()));
+    }
+    const quindle::ScopedMemoryBudget scoped_budget(w->state.memory, 4 * short_budget);
+    StderrCapture capture;
+    QTest::mouseClick(w->button("btn3"), Qt::LeftButton);
+    const QString printed = QString::fromUtf8(capture.finish());
+    QVERIFY2(printed.isEmpty(), qPrintable(printed));
+    QCOMPARE(area_text(w->state.t2), cipher::shift_by_key(text, {3, 1, 4, 1, 5}, cipher::Direction::Backward));
 }
 
 void TestTextLimits::save_refuses_when_memory_is_short()
