@@ -46,6 +46,9 @@
 #include <tuple>
 
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -254,6 +257,9 @@ private Q_SLOTS:
     void upload_refuses_what_does_not_fit_data();
     void upload_refuses_what_does_not_fit();
     void encode_refuses_when_memory_is_short();
+    void decode_lets_go_of_the_old_output_first_data();
+    void decode_lets_go_of_the_old_output_first();
+    void decode_holds_no_third_copy();
     void a_step_counts_every_kind_of_line_data();
     void a_step_counts_every_kind_of_line();
     void save_refuses_when_memory_is_short();
@@ -604,6 +610,86 @@ void TestTextLimits::encode_refuses_when_memory_is_short()
     QVERIFY(bar && bar->isVisible());
     QVERIFY2(bar->text().startsWith(u"Decode did nothing: there is not enough free memory"_qs),
              qPrintable(bar->text()));
+}
+
+void TestTextLimits::decode_lets_go_of_the_old_output_first_data()
+{
+    QTest::addColumn<bool>("output_held_elsewhere");
+    QTest::newRow("the old output goes first") << false;
+    // What is held elsewhere too gives nothing back when the view lets go.
+    QTest::newRow("the old output held elsewhere too") << true;
+}
+
+// The budget is a byte short of the input's copy and the result both beside
+// the old output: enough only when the old output goes before the result is
+// made.
+void TestTextLimits::decode_lets_go_of_the_old_output_first()
+{
+    QFETCH(bool, output_held_elsewhere);
+    const QString text = QString::fromLatin1(lines_of_text(1 << 20));
+    quindle::set_area_text(w->state.t1, text);
+    QCOMPARE(w->state.input.text_bytes(), 2 * qint64(text.size()));
+    w->state.key_entry->setText(u"31415"_qs);
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    QCOMPARE(w->state.t2->text().size(), text.size());
+    QString kept;
+    if (output_held_elsewhere)
+        kept = area_text(w->state.t2);
+
+    const quindle::ScopedMemoryBudget scoped_budget(w->state.memory, 4 * qint64(text.size()) - 1);
+    StderrCapture capture;
+    QTest::mouseClick(w->button("btn3"), Qt::LeftButton);
+    const QString printed = QString::fromUtf8(capture.finish());
+
+    const quindle::NoticeBar* bar = quindle::notice_bar_of(w->screen.get());
+    if (!output_held_elsewhere) {
+        QVERIFY2(printed.isEmpty(), qPrintable(printed));
+        QCOMPARE(area_text(w->state.t2), cipher::shift_by_key(text, {3, 1, 4, 1, 5}, cipher::Direction::Backward));
+        return;
+    }
+    QCOMPARE(area_text(w->state.t2), kept);
+    QVERIFY2(printed.startsWith(u"quindles-decoder: decode failed: not enough memory: "_qs),
+             qPrintable(printed));
+    QVERIFY(bar && bar->isVisible());
+    QVERIFY2(bar->text().startsWith(u"Decode did nothing: there is not enough free memory"_qs),
+             qPrintable(bar->text()));
+}
+
+// Measured for real: the peak of resident memory while Decode runs, over
+// what the process held before, stays well under a copy of the text.
+void TestTextLimits::decode_holds_no_third_copy()
+{
+    if (under_address_sanitizer)
+        QSKIP("AddressSanitizer keeps freed memory back for a while");
+#ifndef __GLIBC__
+    QSKIP("needs glibc's malloc_trim");
+#else
+    // Too big to edit: the read-only view holds the input and hands it out
+    // without a copy.
+    const QString text = QString::fromLatin1(lines_of_text(12 << 20));
+    w->state.input.set_text(text, quindle::shape_of(text));
+    QVERIFY(w->state.input.is_read_only());
+    w->state.key_entry->setText(u"31415"_qs);
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    QCOMPARE(w->state.t2->text().size(), text.size());
+    QCoreApplication::processEvents();
+
+    // Free memory the allocator still holds would hide a new copy.
+    malloc_trim(0);
+    QFile peak_reset(u"/proc/self/clear_refs"_qs);
+    if (!peak_reset.open(QIODevice::WriteOnly) || peak_reset.write("5") != 1 || !peak_reset.flush())
+        QSKIP("the peak of resident memory cannot be reset here");
+    peak_reset.close();
+    const qint64 before = quindle::process_status_bytes("VmRSS").value_or(-1);
+    QTest::mouseClick(w->button("btn3"), Qt::LeftButton);
+    const qint64 peak = quindle::process_status_bytes("VmHWM").value_or(-1);
+    QVERIFY(before > 0 && peak > 0);
+
+    QCOMPARE(w->state.t2->text(), cipher::shift_by_key(text, {3, 1, 4, 1, 5}, cipher::Direction::Backward));
+    const qint64 copy = 2 * qint64(text.size());
+    QVERIFY2(peak - before < copy / 2, qPrintable(QStringLiteral("%1 MiB more at the peak, a copy is %2 MiB")
+                                                     .arg((peak - before) >> 20).arg(copy >> 20)));
+#endif
 }
 
 void TestTextLimits::a_step_counts_every_kind_of_line_data()
