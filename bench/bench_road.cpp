@@ -202,9 +202,9 @@ int run_program(qsizetype size_mib, bool one_line)
 }
 
 // The program's road once, for its memory: what stays resident in the
-// window empty, after the upload, after Encode and after the save; the peak
-// with the text in both areas, as the bare widgets hold them, and over the
-// whole road.
+// window empty, after the upload, after Encode, after Decode and after the
+// save; the peak with the text in both areas, as the bare widgets hold
+// them, and over the whole road.
 int run_program_memory(qsizetype size_mib, bool one_line)
 {
     QTemporaryDir dir;
@@ -225,6 +225,9 @@ int run_program_memory(qsizetype size_mib, bool one_line)
     };
     step("upload", [&] { quindle::load_into_input(state, input_path); });
     step("encode", [&] { quindle::encode(state); });
+    // Decode replaces an output: the old one, the new one and the input
+    // are never all held at once.
+    step("decode", [&] { quindle::decode(state); });
     result[QStringLiteral("rss")] = bench::peak_rss_mib();
     step("save", [&] { quindle::write_chosen_area(state, false, dir.filePath(QStringLiteral("output.txt"))); });
     result[QStringLiteral("peak")] = bench::peak_rss_mib();
@@ -318,7 +321,7 @@ void print_memory_row(const char* text, qsizetype size_mib, const QMap<QString, 
     const double copy = 2.0 * double(size_mib);
     const double window = memory.value(u"rss_window"_qs);
     std::printf("| %-20s | %4.0f | %4.0f |", text, copy, window);
-    for (const char* figure : {"rss_upload", "rss_encode", "rss_save", "peak"}) {
+    for (const char* figure : {"rss_upload", "rss_encode", "rss_decode", "rss_save", "peak"}) {
         const double mib_held = memory.value(QLatin1String(figure));
         std::printf(" %5.0f (%4.2f) |", mib_held, (mib_held - window) / copy);
     }
@@ -347,7 +350,8 @@ int main(int argc, char** argv)
                 "(arial), encode, decode and read against the output's (arial black), each\n"
                 "reference timed before and after the program's road (both shown; ratios\n"
                 "against the faster); save also against writing and syncing the same bytes.\n"
-                "Peak memory in MiB with the text in both areas, against two bare widgets.\n\n");
+                "Peak memory in MiB with the text in both areas (after upload, encode and\n"
+                "decode), against two bare widgets.\n\n");
     std::printf("| text | setPlainText, input (before / after) | setPlainText, output (before / after) | upload | encode | decode | read | save (against writing) | program RSS | 2 bare RSS | ratio |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     std::vector<Uploads> uploads;
@@ -381,8 +385,8 @@ int main(int argc, char** argv)
     std::printf("\nResident memory (VmRSS) in MiB in the empty window and after each step, and\n"
                 "the peak (VmHWM) over the whole road; in brackets, the copies of the text\n"
                 "that is above the empty window, a copy being the text's UTF-16 size.\n\n");
-    std::printf("| text | a copy | empty window | after upload | after encode | after save | peak |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
+    std::printf("| text | a copy | empty window | after upload | after encode | after decode | after save | peak |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
     print_memory_row("100 MiB, many lines", 100, lines);
     print_memory_row("100 Mi, one line", 100, line);
     return 0;

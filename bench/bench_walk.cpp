@@ -4,9 +4,14 @@
 // that size: allocating it and writing it once, page faults included.
 // Each text is walked as shift_by_key walks it, on several threads, and on
 // the calling thread alone, as smaller texts are.
+//
+// Then a text's shape (shape_of, which every load, Encode and Decode asks
+// for) against the plainest scan of the same string: counting its line
+// feeds with QStringView::indexOf.
 #include "bench_texts.h"
 #include "cipher.h"
 #include "shift_in_pieces.h"
+#include "text_limits.h"
 #include "walk_block.h"
 
 #include <QElapsedTimer>
@@ -73,6 +78,40 @@ void compare(const char* name, const QString& text)
     }
 }
 
+constexpr qsizetype shape_units = 100LL * 1024 * 1024;
+
+// What a scan that only looks for line feeds finds: the floor of any count
+// of a text's lines.
+qsizetype line_feeds(QStringView text)
+{
+    qsizetype count = 0;
+    for (qsizetype at = text.indexOf(u'\n'); at >= 0; at = text.indexOf(u'\n', at + 1))
+        ++count;
+    return count;
+}
+
+void compare_shape(const char* name, const QString& text)
+{
+    qsizetype feeds = 0;
+    qsizetype lines = 0;
+    const double scan_s = best_seconds([&] { feeds = line_feeds(text); });
+    const double shape_s = best_seconds([&] { lines = quindle::shape_of(text).lines; });
+    std::printf("| shape, %-19s | %8.1f ms | %8.1f ms | %5.3f | %9lld | %9lld |\n", name,
+                shape_s * 1e3, scan_s * 1e3, scan_s / shape_s, static_cast<long long>(lines),
+                static_cast<long long>(feeds));
+}
+
+// The prose with each line ending CR LF: the character before each line
+// feed made a CR, so that the length stays.
+QString with_cr_lf(QString text)
+{
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i] == u'\n')
+            text[i - 1] = u'\r';
+    }
+    return text;
+}
+
 } // namespace
 
 int main()
@@ -81,5 +120,15 @@ int main()
     std::printf("|---------------------|------------|----------|----------------|----------------|-------|----------------|-------|\n");
     compare("ASCII prose", bench::ascii_prose(text_units));
     compare("mixed text", bench::mixed_text(text_units));
+
+    std::printf("\n| benchmark (100 Mi units)   | shape_of    | indexOf LF  | ratio | lines     | LFs       |\n");
+    std::printf("|----------------------------|-------------|-------------|-------|-----------|-----------|\n");
+    {
+        const QString prose = bench::ascii_prose(shape_units);
+        compare_shape("lines of prose", prose);
+        compare_shape("lines ending CR LF", with_cr_lf(prose));
+    }
+    compare_shape("one line", bench::ascii_prose(shape_units, true));
+    compare_shape("mixed text", bench::mixed_text(shape_units));
     return 0;
 }

@@ -11,6 +11,9 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+#include <optional>
+
 namespace quindle {
 
 namespace {
@@ -36,16 +39,28 @@ Outcome shift_input_into_output(ProgramState& state, cipher::Direction direction
                               state.input.units());
         const RefusalWords refusal{QString(), QStringLiteral("%1 did nothing").arg(command_words),
                               memory_advice(QStringLiteral("use a shorter text"))};
-        // The input's copy and the result, before the copy is taken.
         const qint64 result_bytes = 2 * qint64(state.input.units());
-        check_memory(state.memory, state.input.text_bytes() + result_bytes, refusal);
+        // The old output goes before the result is made (below), so that the
+        // two are never held at once: its memory serves the result.
+        const qint64 old_output_bytes = text_bytes_given_back(state.t2);
+        // The input's copy, then the result beside it, before the copy is taken.
+        check_memory(state.memory,
+                     state.input.text_bytes() + std::max<qint64>(0, result_bytes - old_output_bytes), refusal);
         QString text = state.input.text();
+        // The cipher moves letters only, never a line break: the result has
+        // the input's shape, known without a scan while the read-only view
+        // holds the input.
+        const std::optional<TextShape> known_shape = state.input.known_shape();
+        const TextShape shape = known_shape ? *known_shape : shape_of(text);
         // The output view wraps the result, as slow as the input to wrap.
         progress.expect(wrap_cost(text));
-        // The result has the input's shape; it must fit the output area
-        // while the result itself is held beside it.
-        check_area_takes(state.memory, state.t2, shape_of(text), result_bytes, refusal);
+        // It must fit the output area while the result itself is held beside it.
+        check_area_takes(state.memory, state.t2, shape, result_bytes, refusal);
         progress.reached(0.2);
+        // Every refusal is behind: the key has its digits and the memory is
+        // there. Should memory still run short while the result is made, the
+        // output shows nothing, not an old text, and the notice says why.
+        set_area_text(state.t2, QString());
         const QString result = cipher::shift_by_key(text, key_digits, direction);
         progress.reached(0.5);
         // The input's copy is not needed while the output area fills; for a

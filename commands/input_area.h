@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 namespace quindle {
 
 struct ProgramState;
@@ -88,6 +90,13 @@ public:
     // Whether the input is shown read-only because it is too big to edit, or
     // is being moved into the editor.
     bool is_read_only() const;
+
+    // The shape of the input's text where it is known without a scan: while
+    // the read-only view holds it.
+    std::optional<TextShape> known_shape() const
+    {
+        return is_read_only() ? std::optional<TextShape>(shape_) : std::nullopt;
+    }
 
     // Puts `pasted` in place of the editor's selection when that would make
     // the input too big to edit: the whole text is then shown read-only, as

@@ -7,6 +7,7 @@
 #include "gui_helpers.h"
 
 #include "area_text.h"
+#include "cipher.h"
 #include "cipher_commands.h"
 #include "count_words.h"
 #include "failure.h"
@@ -17,6 +18,7 @@
 #include "run_command.h"
 #include "text_file.h"
 #include "text_limits.h"
+#include "text_view.h"
 #include "upload_command.h"
 
 #include <QApplication>
@@ -41,8 +43,12 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -237,6 +243,8 @@ private Q_SLOTS:
 
     void shape_of_data();
     void shape_of();
+    void a_break_anywhere_in_a_step_data();
+    void a_break_anywhere_in_a_step();
     void counts_in_words_data();
     void counts_in_words();
     void the_document_breaks_paragraphs_where_the_rule_says();
@@ -249,6 +257,11 @@ private Q_SLOTS:
     void upload_refuses_what_does_not_fit_data();
     void upload_refuses_what_does_not_fit();
     void encode_refuses_when_memory_is_short();
+    void decode_lets_go_of_the_old_output_first_data();
+    void decode_lets_go_of_the_old_output_first();
+    void decode_holds_no_third_copy();
+    void a_step_counts_every_kind_of_line_data();
+    void a_step_counts_every_kind_of_line();
     void save_refuses_when_memory_is_short();
     void a_small_address_space_refuses_cleanly_data();
     void a_small_address_space_refuses_cleanly();
@@ -290,6 +303,61 @@ void TestTextLimits::shape_of_data()
     QTest::newRow("a line separator ends no paragraph")
         << u"ab\u2028cd\nx"_qs << qsizetype(3) << qsizetype(5);
     QTest::newRow("surrogate pair counts two") << u"\U0001D400\n"_qs << qsizetype(2) << qsizetype(2);
+    // Units next to the breaks, or holding their bytes, in texts long
+    // enough for the vector scan.
+    QTest::newRow("near misses")
+        << u"\u0A0D\u0D0A\u200A\u2928\u2128\u202A\u2027\u202B\uFCD1\uFDD2\uFDC1\uFDD3\u0A00\u000B\u000C\u000E"_qs.repeated(4)
+        << qsizetype(1) << qsizetype(64);
+    QTest::newRow("breaks in the tail of a long text")
+        << QString(67, u'a') + u"\r\n\u2028b\uFDD1"_qs << qsizetype(5) << qsizetype(67);
+    // Each U+2028 is a paragraph of one unit, the next break its end.
+    QTest::newRow("every unit a break") << u"\n\r\u2029\uFDD0\uFDD1\u2028"_qs.repeated(11)
+                                        << qsizetype(67) << qsizetype(1);
+}
+
+void TestTextLimits::a_break_anywhere_in_a_step_data()
+{
+    QTest::addColumn<char16_t>("line_break");
+    QTest::addColumn<QString>("filler");
+    QTest::addColumn<bool>("ends_paragraph");
+    const QString latin = u"a"_qs;
+    const QString pairs = u"\U0001F600"_qs;
+    for (const auto& [name, line_break, ends_paragraph] :
+         {std::tuple{"LF", u'\n', true}, {"CR", u'\r', true}, {"U+2029", u'\u2029', true},
+          {"U+FDD0", u'\uFDD0', true}, {"U+FDD1", u'\uFDD1', true}, {"U+2028", u'\u2028', false}}) {
+        QTest::addRow("%s in Latin", name) << line_break << latin << ends_paragraph;
+        QTest::addRow("%s among surrogate pairs", name) << line_break << pairs << ends_paragraph;
+    }
+}
+
+// The scan takes 32 units a step, then 16, then one at a time: a break at
+// each place of a text of each length up to three steps finds its line,
+// alone and beside another break.
+void TestTextLimits::a_break_anywhere_in_a_step()
+{
+    QFETCH(char16_t, line_break);
+    QFETCH(QString, filler);
+    QFETCH(bool, ends_paragraph);
+    for (qsizetype n = 1; n <= 100; ++n) {
+        const QString ground = filler.repeated(n).left(n);
+        for (qsizetype at = 0; at < n; ++at) {
+            QString text = ground;
+            text[at] = QChar(line_break);
+            const TextShape shape = quindle::shape_of(text);
+            const qsizetype longest = ends_paragraph ? std::max(at, n - at - 1) : n;
+            QVERIFY2(shape.lines == 2 && shape.longest_line == longest && shape.units == n,
+                     qPrintable(QStringLiteral("%1 units, the break at %2: %3 lines, longest %4")
+                                    .arg(n).arg(at).arg(shape.lines).arg(shape.longest_line)));
+            if (at + 1 < n) {
+                text[at + 1] = u'\n';
+                const TextShape two = quindle::shape_of(text);
+                const TextShape expected = quindle::detail::shape_of_portable(text);
+                QVERIFY2(two.lines == 3 && two.longest_line == expected.longest_line,
+                         qPrintable(QStringLiteral("%1 units, breaks at %2 and %3: %4 lines, longest %5")
+                                        .arg(n).arg(at).arg(at + 1).arg(two.lines).arg(two.longest_line)));
+            }
+        }
+    }
 }
 
 void TestTextLimits::shape_of()
@@ -297,10 +365,11 @@ void TestTextLimits::shape_of()
     QFETCH(QString, text);
     QFETCH(qsizetype, lines);
     QFETCH(qsizetype, longest_line);
-    const TextShape shape = quindle::shape_of(text);
-    QCOMPARE(shape.units, text.size());
-    QCOMPARE(shape.lines, lines);
-    QCOMPARE(shape.longest_line, longest_line);
+    for (const TextShape& shape : {quindle::shape_of(text), quindle::detail::shape_of_portable(text)}) {
+        QCOMPARE(shape.units, text.size());
+        QCOMPARE(shape.lines, lines);
+        QCOMPARE(shape.longest_line, longest_line);
+    }
 }
 
 void TestTextLimits::what_a_text_area_takes_data()
@@ -541,6 +610,146 @@ void TestTextLimits::encode_refuses_when_memory_is_short()
     QVERIFY(bar && bar->isVisible());
     QVERIFY2(bar->text().startsWith(u"Decode did nothing: there is not enough free memory"_qs),
              qPrintable(bar->text()));
+}
+
+void TestTextLimits::decode_lets_go_of_the_old_output_first_data()
+{
+    QTest::addColumn<bool>("output_held_elsewhere");
+    QTest::newRow("the old output goes first") << false;
+    // What is held elsewhere too gives nothing back when the view lets go.
+    QTest::newRow("the old output held elsewhere too") << true;
+}
+
+// The budget is a byte short of the input's copy and the result both beside
+// the old output: enough only when the old output goes before the result is
+// made.
+void TestTextLimits::decode_lets_go_of_the_old_output_first()
+{
+    QFETCH(bool, output_held_elsewhere);
+    const QString text = QString::fromLatin1(lines_of_text(1 << 20));
+    quindle::set_area_text(w->state.t1, text);
+    QCOMPARE(w->state.input.text_bytes(), 2 * qint64(text.size()));
+    w->state.key_entry->setText(u"31415"_qs);
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    QCOMPARE(w->state.t2->text().size(), text.size());
+    QString kept;
+    if (output_held_elsewhere)
+        kept = area_text(w->state.t2);
+
+    const quindle::ScopedMemoryBudget scoped_budget(w->state.memory, 4 * qint64(text.size()) - 1);
+    StderrCapture capture;
+    QTest::mouseClick(w->button("btn3"), Qt::LeftButton);
+    const QString printed = QString::fromUtf8(capture.finish());
+
+    const quindle::NoticeBar* bar = quindle::notice_bar_of(w->screen.get());
+    if (!output_held_elsewhere) {
+        QVERIFY2(printed.isEmpty(), qPrintable(printed));
+        QCOMPARE(area_text(w->state.t2), cipher::shift_by_key(text, {3, 1, 4, 1, 5}, cipher::Direction::Backward));
+        return;
+    }
+    QCOMPARE(area_text(w->state.t2), kept);
+    QVERIFY2(printed.startsWith(u"quindles-decoder: decode failed: not enough memory: "_qs),
+             qPrintable(printed));
+    QVERIFY(bar && bar->isVisible());
+    QVERIFY2(bar->text().startsWith(u"Decode did nothing: there is not enough free memory"_qs),
+             qPrintable(bar->text()));
+}
+
+// Measured for real: the peak of resident memory while Decode runs, over
+// what the process held before, stays well under a copy of the text.
+void TestTextLimits::decode_holds_no_third_copy()
+{
+    if (under_address_sanitizer)
+        QSKIP("AddressSanitizer keeps freed memory back for a while");
+#ifndef __GLIBC__
+    QSKIP("needs glibc's malloc_trim");
+#else
+    // Too big to edit: the read-only view holds the input and hands it out
+    // without a copy.
+    const QString text = QString::fromLatin1(lines_of_text(12 << 20));
+    w->state.input.set_text(text, quindle::shape_of(text));
+    QVERIFY(w->state.input.is_read_only());
+    w->state.key_entry->setText(u"31415"_qs);
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    QCOMPARE(w->state.t2->text().size(), text.size());
+    QCoreApplication::processEvents();
+
+    // Free memory the allocator still holds would hide a new copy.
+    malloc_trim(0);
+    QFile peak_reset(u"/proc/self/clear_refs"_qs);
+    if (!peak_reset.open(QIODevice::WriteOnly) || peak_reset.write("5") != 1 || !peak_reset.flush())
+        QSKIP("the peak of resident memory cannot be reset here");
+    peak_reset.close();
+    const qint64 before = quindle::process_status_bytes("VmRSS").value_or(-1);
+    QTest::mouseClick(w->button("btn3"), Qt::LeftButton);
+    const qint64 peak = quindle::process_status_bytes("VmHWM").value_or(-1);
+    QVERIFY(before > 0 && peak > 0);
+
+    QCOMPARE(w->state.t2->text(), cipher::shift_by_key(text, {3, 1, 4, 1, 5}, cipher::Direction::Backward));
+    const qint64 copy = 2 * qint64(text.size());
+    QVERIFY2(peak - before < copy / 2, qPrintable(QStringLiteral("%1 MiB more at the peak, a copy is %2 MiB")
+                                                     .arg((peak - before) >> 20).arg(copy >> 20)));
+#endif
+}
+
+void TestTextLimits::a_step_counts_every_kind_of_line_data()
+{
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<qsizetype>("pieces");
+    QTest::addColumn<bool>("read_only");
+    QTest::addColumn<qint64>("short_budget");
+    // Every line the output view gets costs it 24 bytes for its row, far
+    // more than the line's three units: a step refused on that budget
+    // would go through if the line ends it holds were not counted.
+    for (const auto& [name, line_end] : {std::pair{"CR", u"\r"_qs}, {"U+2029", u"\u2029"_qs},
+                                         {"U+FDD1", u"\uFDD1"_qs}}) {
+        QTest::addRow("%s, in the editor", name) << u"ab"_qs + line_end << qsizetype(100000) << false
+                                                 << qint64(3 << 20);
+    }
+    for (const auto& [name, line_end] : {std::pair{"CR", u"\r"_qs}, {"U+2028", u"\u2028"_qs},
+                                         {"U+2029", u"\u2029"_qs}, {"U+FDD0", u"\uFDD0"_qs}}) {
+        QTest::addRow("%s, read-only", name) << u"ab"_qs + line_end << qsizetype(200000) << true
+                                             << qint64(6 << 20);
+    }
+}
+
+// Encode is refused, and Decode then goes through, on a text whose lines
+// end in the rarer breaks, whether its shape is found by a scan (the
+// editor) or known from when it came (the read-only view).
+void TestTextLimits::a_step_counts_every_kind_of_line()
+{
+    QFETCH(QString, piece);
+    QFETCH(qsizetype, pieces);
+    QFETCH(bool, read_only);
+    QFETCH(qint64, short_budget);
+    const QString text = piece.repeated(pieces);
+    // As a paste puts it in (a load makes every line end LF).
+    if (read_only)
+        w->state.input.set_text(text, quindle::shape_of(text));
+    else
+        quindle::set_area_text(w->state.t1, text);
+    QCOMPARE(w->state.input.is_read_only(), read_only);
+    QCOMPARE(w->state.input.text(), text);
+    w->state.key_entry->setText(u"31415"_qs);
+    {
+        const quindle::ScopedMemoryBudget scoped_budget(w->state.memory, short_budget);
+        StderrCapture capture;
+        QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+        const QString printed = QString::fromUtf8(capture.finish());
+        QCOMPARE(area_text(w->state.t2), u"output here"_qs);
+        QVERIFY2(printed.startsWith(u"quindles-decoder: encode failed: not enough memory: "_qs),
+                 qPrintable(printed));
+        const quindle::NoticeBar* bar = quindle::notice_bar_of(w->screen.get());
+        QVERIFY(bar && bar->isVisible());
+        QVERIFY2(bar->text().startsWith(u"Encode did nothing: there is not enough free memory"_qs),
+                 qPrintable(bar->text()));
+    }
+    const quindle::ScopedMemoryBudget scoped_budget(w->state.memory, 4 * short_budget);
+    StderrCapture capture;
+    QTest::mouseClick(w->button("btn3"), Qt::LeftButton);
+    const QString printed = QString::fromUtf8(capture.finish());
+    QVERIFY2(printed.isEmpty(), qPrintable(printed));
+    QCOMPARE(area_text(w->state.t2), cipher::shift_by_key(text, {3, 1, 4, 1, 5}, cipher::Direction::Backward));
 }
 
 void TestTextLimits::save_refuses_when_memory_is_short()

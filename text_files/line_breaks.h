@@ -14,7 +14,8 @@
 //   paragraph separators (LF, CR, NEL, U+2028, U+2029), as the sentence
 //   rules say.
 // Written with bitwise operators so that a scan over a big text stays
-// branch-free (any_unit).
+// branch-free (any_unit). shape_of tests the shape's rules below with vector
+// instructions too (text_shape.cpp): a change here is a change there.
 #pragma once
 
 namespace quindle::line_breaks {

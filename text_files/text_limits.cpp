@@ -2,7 +2,6 @@
 
 #include "count_words.h"
 #include "failure.h"
-#include "line_breaks.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -241,12 +240,6 @@ extern "C" void on_crash(int signal_number)
 }
 #endif
 
-// Whether the text holds a break other than LF (line_breaks.h).
-bool has_rare_breaks(QStringView text)
-{
-    return any_unit(text, line_breaks::shape_needs_more_than_lf);
-}
-
 // What reading a file of `file_bytes` into a text takes at its peak, as
 // read_text_file reads and decodes it with Qt 6.4 (allocations measured):
 // - QIODevice::read(n) resizes an empty QByteArray to n bytes, which makes
@@ -267,38 +260,6 @@ qint64 bytes_to_read(qint64 file_bytes)
 }
 
 } // namespace
-
-TextShape shape_of(QStringView text)
-{
-    TextShape shape;
-    shape.units = text.size();
-    if (!has_rare_breaks(text)) {
-        qsizetype start = 0;
-        for (;;) {
-            const qsizetype end = text.indexOf(u'\n', start);
-            const qsizetype line_end = end < 0 ? text.size() : end;
-            shape.longest_line = std::max(shape.longest_line, line_end - start);
-            if (end < 0)
-                break;
-            ++shape.lines;
-            start = end + 1;
-        }
-        return shape;
-    }
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (line_breaks::ends_layout_line(c)) {
-            ++shape.lines;
-        } else if (line_breaks::ends_document_paragraph(c)) {
-            ++shape.lines;
-            shape.longest_line = std::max(shape.longest_line, i - start);
-            start = i + 1;
-        }
-    }
-    shape.longest_line = std::max(shape.longest_line, text.size() - start);
-    return shape;
-}
 
 qint64 editor_bytes(const TextShape& shape)
 {

@@ -42,7 +42,15 @@ struct TextShape {
     qsizetype longest_line = 0; // UTF-16 units of the longest paragraph
 };
 
+// One pass over the text, sixteen units a step where the processor has
+// vector instructions (text_shape.cpp).
 TextShape shape_of(QStringView text);
+
+namespace detail {
+// shape_of one unit at a time: what runs without vector instructions, and
+// what the vector scan is tested against.
+TextShape shape_of_portable(QStringView text);
+} // namespace detail
 
 // Whether `hit` holds for any UTF-16 unit of `text`. Branch-free within
 // blocks, so that it runs at memory speed over a big text; `hit` should be

@@ -220,7 +220,12 @@ void check_area_takes(const MemoryBudget& budget, const TextView* area, const Te
                       qint64 also_needed, const RefusalWords& refusal)
 {
     // Its old string goes when the new one is set.
-    check_memory(budget, also_needed + view_bytes(shape) - 2 * qint64(area->text().size()), refusal);
+    check_memory(budget, also_needed + view_bytes(shape) - text_bytes_given_back(area), refusal);
+}
+
+qint64 text_bytes_given_back(const TextView* area)
+{
+    return area->text().isDetached() ? 2 * qint64(area->text().size()) : 0;
 }
 
 void set_area_text(TextView* area, const QString& text)

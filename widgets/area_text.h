@@ -76,6 +76,10 @@ qint64 area_text_copy_bytes(const InputEditor* area);
 // What becomes of an area's old text when a new one goes in.
 enum class OldText { GivenBack, KeptForUndo };
 
+// The bytes a view gives back when its text is replaced: its string, where
+// nothing else holds it too.
+qint64 text_bytes_given_back(const TextView* area);
+
 // Throw Failure, before anything changes, when a text of `shape` cannot go
 // into `area`: when a text edit cannot show it, or when the memory to hold
 // it, less what the area gives back, and `also_needed` meanwhile is not
