@@ -24,9 +24,11 @@ int measured_in(const QFont& font)
     return AdvanceTables::of_application().table_for(font)->measured();
 }
 
+// The space is measured first, whatever the text.
 int distinct_characters(const QString& text)
 {
-    return int(QSet<QChar>(text.begin(), text.end()).size());
+    const QString with_space = text + u' ';
+    return int(QSet<QChar>(with_space.begin(), with_space.end()).size());
 }
 
 QList<qsizetype> row_starts(const TextView& view)

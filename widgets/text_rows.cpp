@@ -43,13 +43,31 @@ Fixed to_fixed(qreal pixels)
 
 // Every character below U+0300 (Latin, Greek and the common punctuation)
 // is a cluster of its own unless a combining character follows it: the
-// common case costs one look-up in the font's shared table; the others are
-// measured as they come.
+// common case costs one look-up, in a copy of the font's shared table that
+// this wrap keeps in step with it; the others are measured as they come.
 class Advances {
 public:
-    Advances(const QFont& font, const LatinAdvances& latin_table) : latin(latin_table), metrics_(font) {}
+    // Wider than any row, so that the common case leaves a character not
+    // measured yet to the general one, which measures it. Spaces hang past
+    // the end of a row, in the common case too: the space is measured first.
+    static constexpr Fixed not_measured = Fixed(1) << 40;
 
-    Fixed of_latin(char16_t c) const { return latin.of(c, metrics_); }
+    Advances(const QFont& font, const LatinAdvances& shared) : shared_(shared), metrics_(font)
+    {
+        for (char16_t c = 0; c < first_combining; ++c) {
+            const Fixed advance = shared.known(c);
+            latin[c] = advance >= 0 ? advance : not_measured;
+        }
+        of_latin(u' ');
+    }
+
+    Fixed of_latin(char16_t c)
+    {
+        Fixed& advance = latin[c];
+        if (advance == not_measured)
+            advance = shared_.of(c, metrics_);
+        return advance;
+    }
 
     Fixed of(QStringView cluster)
     {
@@ -73,9 +91,10 @@ public:
         return advance;
     }
 
-    const LatinAdvances& latin;
+    Fixed latin[first_combining];
 
 private:
+    const LatinAdvances& shared_;
     QFontMetricsF metrics_;
     std::vector<Fixed> bmp_;
     QHash<QStringView, Fixed> clusters_;
@@ -291,7 +310,8 @@ void TextRows::build_part(QStringView text, const QFont& font, const LatinAdvanc
         // keep in registers: characters below U+0300 other than tabs and
         // paragraph breaks, each followed by another such.
         if (!shaped_row) {
-            // A row break is left to the general case below.
+            // A row's end and characters not measured yet are left to the
+            // general case below.
             Fixed fast_x = x;
             qsizetype fast_k = k;
             const qsizetype fast_row_start = row_start;
@@ -301,11 +321,8 @@ void TextRows::build_part(QStringView text, const QFont& font, const LatinAdvanc
                 if (std::max(c, p[fast_k + 1]) >= first_combining || c == u'\t' || c == u'\n'
                     || c == u'\r')
                     break;
-                // A character not measured yet is measured below.
-                const Fixed advance = advances.latin.known(c);
-                if (advance < 0
-                    || (((fast_x + advance > max_width && c != u' ') || fast_k + 1 - fast_row_start > longest_row)
-                        && fast_k > fast_row_start))
+                const Fixed advance = advances.latin[c];
+                if ((fast_x + advance > max_width && c != u' ') || fast_k + 1 - fast_row_start > longest_row)
                     break;
                 fast_x += advance;
                 fast_direction_known |= strong_latin[c];
