@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     const char* names[] = {"program", "bare window", "bare window with a label",
                            "bare window with a plain text editor"};
     constexpr int kind_count = 4;
-    constexpr int rounds = 15;
+    constexpr int rounds = 21;
     std::vector<double> seconds[kind_count];
     std::vector<double> ratios[kind_count];
     double rss[kind_count] = {};

@@ -1,14 +1,15 @@
 // The advances of the characters below U+0300 (Latin, Greek and the common
 // punctuation) in a font, which wrapping looks up for nearly every
 // character. Measuring a character loads its glyph, and one the font lacks
-// is looked for in the fallback fonts: all 768 of them took a quarter of
-// the program's start-up. A table is made for a font when a wrap first
+// is looked for in the fallback fonts: measuring all 768 at every wrap took
+// much of the program's start-up. A table is made for a font when a wrap first
 // needs one, shared by every view that shows that font, and measures each
 // character once, when a text first holds it.
 #pragma once
 
 #include <QFont>
 #include <QObject>
+#include <QStringView>
 
 #include <array>
 #include <atomic>

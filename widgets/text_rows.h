@@ -31,8 +31,9 @@ public:
     // text costly to wrap is wrapped in parts by up to `most_threads`
     // threads, to the same rows.
     void build(QStringView text, const QFont& font, qreal width, qreal tab_stop, int most_threads = 8);
-    // The same with the font's table of advances, measured beforehand;
-    // without one, it is measured here when the text is not empty.
+    // The same with the font's shared table of advances, which measures
+    // what it lacks as the wrap comes to it; without one, the wrap makes a
+    // table of its own.
     void build(QStringView text, const QFont& font, const LatinAdvances* advances, qreal width, qreal tab_stop,
                int most_threads = 8);
     void clear();
