@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -42,15 +43,30 @@ Fixed to_fixed(qreal pixels)
 
 // Every character below U+0300 (Latin, Greek and the common punctuation)
 // is a cluster of its own unless a combining character follows it: the
-// common case costs one table look-up.
-constexpr char16_t first_combining = 0x300;
-
+// common case costs one look-up, in a copy of the font's shared table that
+// this wrap keeps in step with it; the others are measured as they come.
 class Advances {
 public:
-    explicit Advances(const QFont& font) : metrics_(font)
+    // Wider than any row, so that the common case leaves a character not
+    // measured yet to the general one, which measures it. Spaces hang past
+    // the end of a row, in the common case too: the space is measured first.
+    static constexpr Fixed not_measured = Fixed(1) << 40;
+
+    Advances(const QFont& font, const LatinAdvances& shared) : shared_(shared), metrics_(font)
     {
-        for (char16_t c = 0; c < first_combining; ++c)
-            latin[c] = to_fixed(metrics_.horizontalAdvance(QChar(c)));
+        for (char16_t c = 0; c < first_combining; ++c) {
+            const Fixed advance = shared.known(c);
+            latin[c] = advance >= 0 ? advance : not_measured;
+        }
+        of_latin(u' ');
+    }
+
+    Fixed of_latin(char16_t c)
+    {
+        Fixed& advance = latin[c];
+        if (advance == not_measured)
+            advance = shared_.of(c, metrics_);
+        return advance;
     }
 
     Fixed of(QStringView cluster)
@@ -58,7 +74,7 @@ public:
         if (cluster.size() == 1) {
             const char16_t c = cluster[0].unicode();
             if (c < first_combining)
-                return latin[c];
+                return of_latin(c);
             if (bmp_.empty())
                 bmp_.assign(0x10000, -1);
             Fixed& advance = bmp_[c];
@@ -78,6 +94,7 @@ public:
     Fixed latin[first_combining];
 
 private:
+    const LatinAdvances& shared_;
     QFontMetricsF metrics_;
     std::vector<Fixed> bmp_;
     QHash<QStringView, Fixed> clusters_;
@@ -251,10 +268,11 @@ void TextRows::set_right_to_left()
     std::fill(right_to_left_.begin() + paragraph_row_, right_to_left_.end(), true);
 }
 
-void TextRows::build_part(QStringView text, const QFont& font, qreal width, qreal tab_stop)
+void TextRows::build_part(QStringView text, const QFont& font, const LatinAdvances& latin, qreal width,
+                          qreal tab_stop)
 {
     clear();
-    Advances advances(font);
+    Advances advances(font, latin);
     Clusters clusters;
     const Fixed max_width = to_fixed(width);
     const Fixed tab = std::max<Fixed>(1, to_fixed(tab_stop));
@@ -292,7 +310,8 @@ void TextRows::build_part(QStringView text, const QFont& font, qreal width, qrea
         // keep in registers: characters below U+0300 other than tabs and
         // paragraph breaks, each followed by another such.
         if (!shaped_row) {
-            // A row break is left to the general case below.
+            // A row's end and characters not measured yet are left to the
+            // general case below.
             Fixed fast_x = x;
             qsizetype fast_k = k;
             const qsizetype fast_row_start = row_start;
@@ -303,8 +322,7 @@ void TextRows::build_part(QStringView text, const QFont& font, qreal width, qrea
                     || c == u'\r')
                     break;
                 const Fixed advance = advances.latin[c];
-                if (((fast_x + advance > max_width && c != u' ') || fast_k + 1 - fast_row_start > longest_row)
-                    && fast_k > fast_row_start)
+                if ((fast_x + advance > max_width && c != u' ') || fast_k + 1 - fast_row_start > longest_row)
                     break;
                 fast_x += advance;
                 fast_direction_known |= strong_latin[c];
@@ -324,7 +342,7 @@ void TextRows::build_part(QStringView text, const QFont& font, qreal width, qrea
         Fixed advance;
         if (c < first_combining && (k + 1 == n || p[k + 1] < first_combining) && c != u'\n'
             && c != u'\r') {
-            advance = c == u'\t' ? tab - x % tab : advances.latin[c];
+            advance = c == u'\t' ? tab - x % tab : advances.of_latin(c);
             direction_known |= strong_latin[c];
         } else if (is_paragraph_break(c)) {
             if (near_the_edge(x, max_width) && cut_shaped_row(k))
@@ -460,9 +478,23 @@ qsizetype sure_row_before(QStringView text, const std::vector<qsizetype>& starts
 
 void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab_stop, int most_threads)
 {
+    build(text, font, nullptr, width, tab_stop, most_threads);
+}
+
+void TextRows::build(QStringView text, const QFont& font, const LatinAdvances* advances, qreal width,
+                     qreal tab_stop, int most_threads)
+{
+    if (text.isEmpty()) {
+        clear();
+        return;
+    }
+    std::optional<LatinAdvances> own;
+    if (!advances)
+        advances = &own.emplace();
+    const LatinAdvances& latin = *advances;
     const std::vector<Cut> cuts = cuts_for_threads(text, most_threads);
     if (cuts.size() == 2) {
-        build_part(text, font, width, tab_stop);
+        build_part(text, font, latin, width, tab_stop);
         return;
     }
 
@@ -472,7 +504,7 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
     for (size_t i = 0; i < count; ++i)
         fonts.push_back(font_of_its_own(font));
     run_in_threads(count, [&](size_t i) {
-        parts[i].build_part(text.mid(cuts[i].at, cuts[i + 1].at - cuts[i].at), fonts[i], width, tab_stop);
+        parts[i].build_part(text.mid(cuts[i].at, cuts[i + 1].at - cuts[i].at), fonts[i], latin, width, tab_stop);
     });
     // A part cut off within a paragraph started a row at the cut, which the
     // whole text need not have. The part before it wraps on past the cut
@@ -482,11 +514,11 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
     run_in_threads(count, [&](size_t i) {
         if (i == 0 || !cuts[i].in_paragraph)
             return;
-        rejoins[i] = rejoin(text, fonts[i], width, tab_stop,
+        rejoins[i] = rejoin(text, fonts[i], latin, width, tab_stop,
                             sure_row_before(text, parts[i - 1].starts_, cuts[i - 1].at, cuts[i].at),
                             cuts[i].at, cuts[i + 1].at, parts[i].starts_);
     });
-    merge(text, font, width, tab_stop, cuts, parts, rejoins);
+    merge(text, font, latin, width, tab_stop, cuts, parts, rejoins);
     parts.clear();
     rejoins.clear();
 #ifdef __GLIBC__
@@ -497,8 +529,8 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
 #endif
 }
 
-TextRows::Rejoin TextRows::rejoin(QStringView text, const QFont& font, qreal width, qreal tab_stop,
-                                  qsizetype resume, qsizetype from, qsizetype to,
+TextRows::Rejoin TextRows::rejoin(QStringView text, const QFont& font, const LatinAdvances& latin, qreal width,
+                                  qreal tab_stop, qsizetype resume, qsizetype from, qsizetype to,
                                   const std::vector<qsizetype>& part_starts)
 {
     Rejoin joined;
@@ -508,7 +540,7 @@ TextRows::Rejoin TextRows::rejoin(QStringView text, const QFont& font, qreal wid
     for (;;) {
         const qsizetype end = whole ? to : std::min(to, resume + window);
         TextRows again;
-        again.build_part(text.mid(resume, end - resume), font, width, tab_stop);
+        again.build_part(text.mid(resume, end - resume), font, latin, width, tab_stop);
         // Its own last rows are as unsure, unless the part ends there.
         const qsizetype sure_until = end == to ? to : end - unsure_reach;
         size_t j = 0;
@@ -552,8 +584,9 @@ TextRows::Rejoin TextRows::rejoin(QStringView text, const QFont& font, qreal wid
 // cut. Those were wrapped from a row of the part before, which is sure to
 // be one of the whole text unless that part was not joined yet there:
 // then they are wrapped again from the rows joined so far.
-void TextRows::merge(QStringView text, const QFont& font, qreal width, qreal tab_stop,
-                     const std::vector<Cut>& cuts, std::vector<TextRows>& parts, std::vector<Rejoin>& rejoins)
+void TextRows::merge(QStringView text, const QFont& font, const LatinAdvances& latin, qreal width,
+                     qreal tab_stop, const std::vector<Cut>& cuts, std::vector<TextRows>& parts,
+                     std::vector<Rejoin>& rejoins)
 {
     starts_.clear();
     right_to_left_.clear();
@@ -569,8 +602,8 @@ void TextRows::merge(QStringView text, const QFont& font, qreal width, qreal tab
         size_t first = 0;
         if (cuts[i].in_paragraph) {
             if (!std::binary_search(starts_.begin(), starts_.end(), rejoins[i].resume)) {
-                rejoins[i] = rejoin(text, font, width, tab_stop, sure_row_before(text, starts_, 0, from), from,
-                                    cuts[i + 1].at, part_starts);
+                rejoins[i] = rejoin(text, font, latin, width, tab_stop, sure_row_before(text, starts_, 0, from),
+                                    from, cuts[i + 1].at, part_starts);
             }
             const Rejoin& joined = rejoins[i];
             const auto kept = std::lower_bound(starts_.begin(), starts_.end(), joined.resume);

@@ -9,6 +9,8 @@
 // measured by the text layout itself. Spaces hang past the end of a row.
 #pragma once
 
+#include "glyph_advances.h"
+
 #include <QFont>
 #include <QStringView>
 
@@ -29,6 +31,11 @@ public:
     // text costly to wrap is wrapped in parts by up to `most_threads`
     // threads, to the same rows.
     void build(QStringView text, const QFont& font, qreal width, qreal tab_stop, int most_threads = 8);
+    // The same with the font's shared table of advances, which measures
+    // what it lacks as the wrap comes to it; without one, the wrap makes a
+    // table of its own.
+    void build(QStringView text, const QFont& font, const LatinAdvances* advances, qreal width, qreal tab_stop,
+               int most_threads = 8);
     void clear();
 
     qsizetype count() const { return qsizetype(starts_.size()); }
@@ -57,11 +64,13 @@ private:
         size_t first = 0; // the part's row they meet; all of them when none
     };
     static std::vector<Cut> cuts_for_threads(QStringView text, int most_threads);
-    void build_part(QStringView text, const QFont& font, qreal width, qreal tab_stop);
-    static Rejoin rejoin(QStringView text, const QFont& font, qreal width, qreal tab_stop, qsizetype resume,
-                         qsizetype from, qsizetype to, const std::vector<qsizetype>& part_starts);
-    void merge(QStringView text, const QFont& font, qreal width, qreal tab_stop, const std::vector<Cut>& cuts,
-               std::vector<TextRows>& parts, std::vector<Rejoin>& rejoins);
+    void build_part(QStringView text, const QFont& font, const LatinAdvances& latin, qreal width,
+                    qreal tab_stop);
+    static Rejoin rejoin(QStringView text, const QFont& font, const LatinAdvances& latin, qreal width,
+                         qreal tab_stop, qsizetype resume, qsizetype from, qsizetype to,
+                         const std::vector<qsizetype>& part_starts);
+    void merge(QStringView text, const QFont& font, const LatinAdvances& latin, qreal width, qreal tab_stop,
+               const std::vector<Cut>& cuts, std::vector<TextRows>& parts, std::vector<Rejoin>& rejoins);
     void set_paragraph_direction(QStringView text, qsizetype position);
     void add_row(qsizetype start, bool new_paragraph);
     void set_right_to_left();

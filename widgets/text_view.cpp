@@ -367,7 +367,7 @@ void TextView::rewrap()
     rewrap_later_.stop();
     drop_rewrap();
     wrapped_at_ = wrap_width();
-    rows_.build(text_, font(), wrapped_at_, tab_stop);
+    rows_.build(text_, font(), advances_.for_text(text_, font()).get(), wrapped_at_, tab_stop);
     ++wraps_;
     update_scroll_range();
     verticalScrollBar()->setValue(int(rows_.row_of(top)));
@@ -387,9 +387,10 @@ void TextView::rewrap_in_background()
     rewrap_failure_ = std::make_shared<std::exception_ptr>();
     // The thread holds its own share of the text, of the rows and of the font.
     rewrap_thread_.reset(QThread::create([text = text_, font = font_of_its_own(font()), width = rewrapping_at_,
-                                          rows = rewrapped_, failure = rewrap_failure_] {
+                                          advances = advances_.for_text(text_, font()), rows = rewrapped_,
+                                          failure = rewrap_failure_] {
         try {
-            rows->build(text, font, width, tab_stop);
+            rows->build(text, font, advances.get(), width, tab_stop);
         } catch (...) {
             *failure = std::current_exception();
         }

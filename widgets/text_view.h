@@ -99,6 +99,7 @@ private:
     QString text_;
     qsizetype wrap_cost_ = 0; // of text_, in plain units (wrap_cost)
     TextRows rows_;
+    FontAdvances advances_; // of the font, for wrapping
     qreal wrapped_at_ = -1;
     int wraps_ = 0;
     qreal row_height_ = 1;
