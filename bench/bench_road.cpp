@@ -2,7 +2,8 @@
 // output area, save it, Decode. Each step that fills an area is set against
 // one QPlainTextEdit::setPlainText of the same text in a bare widget with
 // the wrap mode and the font of that area, timed in the same process before
-// and after the road; saving against writing and syncing the same bytes.
+// and after the road; saving against a safe write of the same bytes (a new
+// file written, synced and renamed over the old, and its folder synced).
 // Peak memory with the text in both areas against a process with two bare
 // widgets holding the same two texts. A line longer than a text widget
 // shows gets seconds only.
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <functional>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -73,14 +76,30 @@ double bare_fill(const QString& text, const QFont& font)
     return seconds_of([&] { area->setPlainText(text); });
 }
 
-// Writes `bytes` to `path` and syncs them, as a save does: the reference
-// for saving.
+// Writes `bytes` as a safe save must at least: a new file beside `path`,
+// written and synced, renamed over it, and the folder synced. The
+// reference for saving.
 double bare_write(const QByteArray& bytes, const QString& path)
 {
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray fresh = target + ".new";
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     return seconds_of([&] {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
-            || !file.flush() || ::fsync(file.handle()) != 0)
+        const int fd = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        bool done = fd >= 0;
+        for (qsizetype at = 0; done && at < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+            done = n > 0;
+            at += n;
+        }
+        done = done && ::fsync(fd) == 0;
+        done = ::close(fd) == 0 && done;
+        done = done && ::rename(fresh.constData(), target.constData()) == 0;
+        const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        done = done && dir >= 0 && ::fsync(dir) == 0;
+        if (dir >= 0)
+            ::close(dir);
+        if (!done)
             std::exit(1);
     });
 }
@@ -267,7 +286,8 @@ int main(int argc, char** argv)
     std::printf("Upload against one bare setPlainText of the same text in the input's font\n"
                 "(arial), encode, decode and read against the output's (arial black), each\n"
                 "reference timed before and after the program's road (both shown; ratios\n"
-                "against the faster); save also against writing and syncing the same bytes.\n"
+                "against the faster); save also against a safe write of the same bytes (new\n"
+                "file, write, fsync, rename, the folder's fsync).\n"
                 "Peak memory in MiB with the text in both areas, against two bare widgets.\n\n");
     std::printf("| text | setPlainText, input (before / after) | setPlainText, output (before / after) | upload | encode | decode | read | save (against writing) | program RSS | 2 bare RSS | ratio |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
