@@ -3,7 +3,8 @@
 // one QPlainTextEdit::setPlainText of the same text in a bare widget with
 // the wrap mode and the font of that area, timed in the same process before
 // and after the road; saving against a safe write of the same bytes (a new
-// file written, synced and renamed over the old, and its folder synced).
+// file written, synced and renamed over the old, and its folder synced)
+// timed just before and after the save.
 // Peak memory with the text in both areas against a process with two bare
 // widgets holding the same two texts. A line longer than a text widget
 // shows gets seconds only.
@@ -119,8 +120,6 @@ bool run_road(qsizetype size_mib, bool one_line, const QString& input_path,
             result[u"bare_input"_qs + suffix] = bare_fill(text, quindle::arial(14));
             result[u"bare_output"_qs + suffix] = bare_fill(enciphered, quindle::arial_black(14));
         }
-        result[u"bare_write"_qs + suffix] = bare_write(
-            quindle::encode_text_file(enciphered, quindle::platform_line_ends), output_path);
     };
     references("_before");
 
@@ -135,8 +134,22 @@ bool run_road(qsizetype size_mib, bool one_line, const QString& input_path,
         result[QStringLiteral("encode")] = seconds_of([&] { quindle::encode(state); });
         qsizetype output_size = 0;
         result[QStringLiteral("read")] = seconds_of([&] { output_size = quindle::area_text(state.t2).size(); });
-        result[QStringLiteral("save")] = seconds_of(
-            [&] { quindle::write_chosen_area(state, false, output_path); });
+        {
+            // The save against a safe write of the same bytes, timed just
+            // before and just after it, each on a disk with nothing of this
+            // process's left to write back.
+            const QByteArray bytes
+                = quindle::encode_text_file(quindle::area_text(state.t2), quindle::platform_line_ends);
+            const auto settled = [](double seconds) {
+                ::sync();
+                return seconds;
+            };
+            ::sync();
+            result[u"bare_write_before"_qs] = settled(bare_write(bytes, output_path));
+            result[QStringLiteral("save")] = settled(seconds_of(
+                [&] { quindle::write_chosen_area(state, false, output_path); }));
+            result[u"bare_write_after"_qs] = settled(bare_write(bytes, output_path));
+        }
         result[QStringLiteral("decode")] = seconds_of([&] { quindle::decode(state); });
         if (output_size != size_mib * mib || state.input.units() != size_mib * mib)
             return false;
