@@ -2,7 +2,9 @@
 // output area, save it, Decode. Each step that fills an area is set against
 // one QPlainTextEdit::setPlainText of the same text in a bare widget with
 // the wrap mode and the font of that area, timed in the same process before
-// and after the road; saving against writing and syncing the same bytes.
+// and after the road; saving against a safe write of the same bytes (a new
+// file written, synced and renamed over the old, and its folder synced)
+// timed just before and after the save.
 // Peak memory with the text in both areas against a process with two bare
 // widgets holding the same two texts. A line longer than a text widget
 // shows gets seconds only. A second upload into the same window, once it
@@ -26,6 +28,7 @@
 #include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -36,6 +39,7 @@
 #include <functional>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -104,14 +108,30 @@ double last_wrap(const quindle::TextView& view, const QElapsedTimer& since)
     return last;
 }
 
-// Writes `bytes` to `path` and syncs them, as a save does: the reference
-// for saving.
+// Writes `bytes` as a safe save must at least: a new file beside `path`,
+// written and synced, renamed over it, and the folder synced. The
+// reference for saving.
 double bare_write(const QByteArray& bytes, const QString& path)
 {
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray fresh = target + ".new";
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     return seconds_of([&] {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
-            || !file.flush() || ::fsync(file.handle()) != 0)
+        const int fd = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        bool done = fd >= 0;
+        for (qsizetype at = 0; done && at < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+            done = n > 0;
+            at += n;
+        }
+        done = done && ::fsync(fd) == 0;
+        done = ::close(fd) == 0 && done;
+        done = done && ::rename(fresh.constData(), target.constData()) == 0;
+        const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        done = done && dir >= 0 && ::fsync(dir) == 0;
+        if (dir >= 0)
+            ::close(dir);
+        if (!done)
             std::exit(1);
     });
 }
@@ -131,8 +151,6 @@ bool run_road(qsizetype size_mib, bool one_line, const QString& input_path,
             result[u"bare_input"_qs + suffix] = bare_fill(text, quindle::arial(14));
             result[u"bare_output"_qs + suffix] = bare_fill(enciphered, quindle::arial_black(14));
         }
-        result[u"bare_write"_qs + suffix] = bare_write(
-            quindle::encode_text_file(enciphered, quindle::platform_line_ends), output_path);
     };
     references("_before");
 
@@ -161,8 +179,22 @@ bool run_road(qsizetype size_mib, bool one_line, const QString& input_path,
         result[QStringLiteral("output_wraps")] = state.t2->wraps();
         qsizetype output_size = 0;
         result[QStringLiteral("read")] = seconds_of([&] { output_size = quindle::area_text(state.t2).size(); });
-        result[QStringLiteral("save")] = seconds_of(
-            [&] { quindle::write_chosen_area(state, false, output_path); });
+        {
+            // The save against a safe write of the same bytes, timed just
+            // before and just after it, each on a disk with nothing of this
+            // process's left to write back.
+            const QByteArray bytes
+                = quindle::encode_text_file(quindle::area_text(state.t2), quindle::platform_line_ends);
+            const auto settled = [](double seconds) {
+                ::sync();
+                return seconds;
+            };
+            ::sync();
+            result[u"bare_write_before"_qs] = settled(bare_write(bytes, output_path));
+            result[QStringLiteral("save")] = settled(seconds_of(
+                [&] { quindle::write_chosen_area(state, false, output_path); }));
+            result[u"bare_write_after"_qs] = settled(bare_write(bytes, output_path));
+        }
         result[QStringLiteral("decode")] = seconds_of([&] { quindle::decode(state); });
         if (output_size != size_mib * mib || state.input.units() != size_mib * mib)
             return false;
@@ -349,7 +381,8 @@ int main(int argc, char** argv)
     std::printf("Upload against one bare setPlainText of the same text in the input's font\n"
                 "(arial), encode, decode and read against the output's (arial black), each\n"
                 "reference timed before and after the program's road (both shown; ratios\n"
-                "against the faster); save also against writing and syncing the same bytes.\n"
+                "against the faster); save also against a safe write of the same bytes (new\n"
+                "file, write, fsync, rename, the folder's fsync).\n"
                 "Peak memory in MiB with the text in both areas (after upload, encode and\n"
                 "decode), against two bare widgets.\n\n");
     std::printf("| text | setPlainText, input (before / after) | setPlainText, output (before / after) | upload | encode | decode | read | save (against writing) | program RSS | 2 bare RSS | ratio |\n");
