@@ -12,7 +12,8 @@
 // Usage: bench_outside [PROGRAM] [ROW ...]   (rows: keys, line, start,
 // road; all when none is named. On an X server: DISPLAY set, ideally
 // with a window manager; PROGRAM defaults to the build's own executable).
-// With BENCH_OUTSIDE_SHOTS set to a folder, it saves a picture of the
+// Its test files (about 420 MiB) go in a folder it makes in the working
+// folder and removes after. With BENCH_OUTSIDE_SHOTS set to a folder, it saves a picture of the
 // window there as each step ends, to check what it saw.
 #include "bench_process.h"
 #include "bench_texts.h"
@@ -102,6 +103,10 @@ const QPoint multi_digit(30, 289);
 const QRect probe = button(2);
 // An empty stretch of the left bar, where the pointer lets go.
 const QPoint probe_release(110, 630);
+// A spot of the probe's background, clear of its label and focus frame,
+// and its colour while it is held down (its style sheet's :pressed).
+const QRect probe_spot(12, 105 + 15, 4, 10);
+constexpr quint32 pressed_colour = 0x4a4a4a;
 } // namespace layout
 
 // ---------------------------------------------------------------------------
@@ -494,8 +499,7 @@ public:
         desk_.flush();
         auto changed = std::optional<Clock::time_point>();
         enum class Probe { Idle, Pressed, Letting_go } probe = Probe::Idle;
-        Clock::time_point probe_sent = start, answered = start;
-        QImage probe_look;
+        Clock::time_point probe_sent = start, pressed_again = start, answered = start;
         for (;;) {
             const auto now = Clock::now();
             const QImage image = desk_.grab(window_, area);
@@ -506,54 +510,71 @@ public:
                 switch (probe) {
                 case Probe::Idle:
                     if (probe_sent <= *changed) {
-                        probe_look = desk_.grab(window_, layout::probe);
                         desk_.move_to(window_, layout::probe.center());
                         desk_.button(true);
                         desk_.flush();
-                        probe_sent = Clock::now();
+                        probe_sent = pressed_again = Clock::now();
                         probe = Probe::Pressed;
                     } else if (seconds_between(*changed, now) >= settle) {
                         shoot("step");
                         return seconds_between(start, std::max(*changed, answered));
                     }
                     break;
-                case Probe::Pressed: {
-                    const QImage look = desk_.grab(window_, layout::probe);
-                    if (!difference(probe_look, look).isEmpty()) {
+                // Only the pressed colour tells: the button may be drawn
+                // again for other reasons meanwhile (the window getting
+                // the focus back from a dialog).
+                // A press that came while a dialog still held the window
+                // is lost: press again now and then, letting go away from
+                // the button in between, so that it is never clicked.
+                case Probe::Pressed:
+                    if (probe_shows_pressed()) {
                         answered = Clock::now();
-                        probe_look = look;
                         desk_.move_to(window_, layout::probe_release);
                         desk_.button(false);
                         desk_.flush();
                         probe = Probe::Letting_go;
+                    } else if (seconds_between(pressed_again, now) > 0.25) {
+                        desk_.move_to(window_, layout::probe_release);
+                        desk_.button(false);
+                        desk_.move_to(window_, layout::probe.center());
+                        desk_.button(true);
+                        desk_.flush();
+                        pressed_again = Clock::now();
                     }
                     break;
-                }
                 case Probe::Letting_go:
-                    if (!difference(probe_look, desk_.grab(window_, layout::probe)).isEmpty())
+                    if (!probe_shows_pressed())
                         probe = Probe::Idle;
                     break;
                 }
             }
-            if (seconds_between(start, now) > 300)
-                fail("a step did not end within five minutes");
+            if (seconds_between(start, now) > 300) {
+                shoot("stuck");
+                fail(!changed ? "a step showed no change within five minutes"
+                     : probe == Probe::Pressed ? "the window did not answer within five minutes"
+                                               : "the window did not come to rest within five minutes");
+            }
             if (process_->state() != QProcess::Running)
                 fail("the program ended during a step");
             QThread::usleep(area.width() * area.height() > 100'000 ? 500 : 100);
         }
     }
 
-    // Waits until `area` has not changed for half a second.
+    // Waits until `area` has shown no change but a blinking text cursor
+    // for half a second.
     void wait_still(const QRect& area)
     {
         QImage last = desk_.grab(window_, area);
-        auto still_since = Clock::now();
+        const auto start = Clock::now();
+        auto still_since = start;
         while (seconds_between(still_since, Clock::now()) < 0.5) {
             QThread::usleep(5000);
             const QImage image = desk_.grab(window_, area);
-            if (!difference(last, image).isEmpty())
+            if (shows_a_change(last, image))
                 still_since = Clock::now();
             last = image;
+            if (seconds_between(start, Clock::now()) > 300)
+                fail("the window did not come to rest within five minutes");
         }
     }
 
@@ -648,6 +669,19 @@ public:
     }
 
 private:
+    bool probe_shows_pressed()
+    {
+        const QImage spot = desk_.grab(window_, layout::probe_spot);
+        for (int y = 0; y < spot.height(); ++y) {
+            const auto* line = reinterpret_cast<const quint32*>(spot.constScanLine(y));
+            for (int x = 0; x < spot.width(); ++x) {
+                if ((line[x] & 0xffffff) != layout::pressed_colour)
+                    return false;
+            }
+        }
+        return !spot.isNull();
+    }
+
     void wait_painted(Window w) const
     {
         const auto start = Clock::now();
