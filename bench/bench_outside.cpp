@@ -959,15 +959,22 @@ struct Bench {
                     clicks[i].push_back(spread_of(round_clicks[i]).median);
                 }
             }
-            for (int round = 0; round < rounds; ++round)
-                typing.push_back(spread_of(window.type_letters(11, in_text)).median);
         }
-        {
-            DrivenWindow window(desk);
-            start_bare(window, file("1.txt"));
-            window.key_step(layout::work, XK_e);
-            for (int round = 0; round < rounds; ++round)
+        // The program and the bare editor in turn, a new window each round,
+        // so that both meet about the same load of a shared machine.
+        for (int round = 0; round < rounds; ++round) {
+            {
+                DrivenWindow window(desk);
+                start_program(window);
+                window.through_file_dialog(XK_o, QStringLiteral("Select file"), file("1.txt"), layout::work);
+                typing.push_back(spread_of(window.type_letters(11, in_text)).median);
+            }
+            {
+                DrivenWindow window(desk);
+                start_bare(window, file("1.txt"));
+                window.key_step(layout::work, XK_e);
                 bare_typing.push_back(spread_of(window.type_letters(11, in_text)).median);
+            }
         }
         const char* names[] = {"Ctrl+E", "Ctrl+D", "Ctrl+G"};
         const char* buttons[] = {"click Encode", "click Decode", "click Generate"};
