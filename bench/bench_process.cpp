@@ -31,6 +31,21 @@ double rss_mib()
     return status_mib("VmRSS");
 }
 
+double peak_rss_mib(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            // "VmHWM:     1234 kB"
+            const QList<QByteArray> words = line.simplified().split(' ');
+            return words.size() >= 2 ? words[1].toDouble() / 1024.0 : 0;
+        }
+    }
+    return 0;
+}
+
 void reset_peak_rss()
 {
     QFile clear_refs(QStringLiteral("/proc/self/clear_refs"));

@@ -13,6 +13,10 @@ namespace bench {
 double peak_rss_mib();
 double rss_mib();
 
+// The peak resident memory so far of another process, by its id, in MiB
+// (Linux; 0 elsewhere or once it has ended).
+double peak_rss_mib(qint64 pid);
+
 // Sets the peak back to the memory resident now, so that what the process
 // did before (making its test texts) does not count (Linux; nothing
 // elsewhere).
