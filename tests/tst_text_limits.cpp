@@ -262,8 +262,8 @@ private Q_SLOTS:
     void decode_holds_no_third_copy();
     void a_step_counts_every_kind_of_line_data();
     void a_step_counts_every_kind_of_line();
-    void save_refuses_when_memory_is_short();
-    void save_needs_no_copy_of_the_text_in_bytes();
+    void saving_asks_memory_for_the_text_and_a_piece_data();
+    void saving_asks_memory_for_the_text_and_a_piece();
     void a_small_address_space_refuses_cleanly_data();
     void a_small_address_space_refuses_cleanly();
     void a_read_is_counted_as_it_allocates_data();
@@ -753,17 +753,38 @@ void TestTextLimits::a_step_counts_every_kind_of_line()
     QCOMPARE(area_text(w->state.t2), cipher::shift_by_key(text, {3, 1, 4, 1, 5}, cipher::Direction::Backward));
 }
 
-void TestTextLimits::save_refuses_when_memory_is_short()
+// A save needs the area's text, and the bytes only a piece at a time: a
+// budget below the text is refused, one far below a copy in bytes saves.
+void TestTextLimits::saving_asks_memory_for_the_text_and_a_piece_data()
 {
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<int>("lines_bytes");
+    QTest::addColumn<qint64>("budget");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("input, budget below its copy") << u"save_input"_qs << (1 << 20) << qint64(1 << 20) << false;
+    QTest::newRow("output, budget below a copy in bytes")
+        << u"save_output"_qs << (8 << 20) << qint64(4 << 20) << true;
+}
+
+void TestTextLimits::saving_asks_memory_for_the_text_and_a_piece()
+{
+    QFETCH(QString, area);
+    QFETCH(int, lines_bytes);
+    QFETCH(qint64, budget);
+    QFETCH(bool, saved);
     const QString path = dir->filePath(u"kept.txt"_qs);
     write_file(path, "the old file\n");
-    quindle::set_area_text(w->state.t1, QString::fromLatin1(lines_of_text(1 << 20)));
+    const QByteArray text = lines_of_text(lines_bytes);
+    if (area == u"save_input")
+        quindle::set_area_text(w->state.t1, QString::fromLatin1(text));
+    else
+        quindle::set_area_text(w->state.t2, QString::fromLatin1(text));
     QTest::mouseClick(w->button("btn4"), Qt::LeftButton);
     const QPointer<QDialog> dialog = w->screen->findChild<QDialog*>(u"save_dialog"_qs);
     QVERIFY(dialog);
-    QTest::mouseClick(dialog->findChild<QRadioButton*>(u"save_input"_qs), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QRadioButton*>(area), Qt::LeftButton);
 
-    const quindle::ScopedMemoryBudget scoped_budget(w->state.memory, 1 << 20);
+    const quindle::ScopedMemoryBudget scoped_budget(w->state.memory, budget);
     StderrCapture capture;
     const auto file_dialog = answer_next_file_dialog(path, true);
     const auto saved_box = close_next_message_box();
@@ -771,7 +792,12 @@ void TestTextLimits::save_refuses_when_memory_is_short()
     const QString printed = QString::fromUtf8(capture.finish());
 
     QVERIFY(file_dialog->seen);
-    QVERIFY(!saved_box->seen);
+    QCOMPARE(saved_box->seen, saved);
+    if (saved) {
+        QVERIFY2(printed.isEmpty(), qPrintable(printed));
+        QVERIFY(bytes_of(path) == text);
+        return;
+    }
     QCOMPARE(bytes_of(path), QByteArray("the old file\n"));
     QVERIFY2(printed.startsWith(u"quindles-decoder: save failed: \""_qs + path + u"\": not enough memory"_qs),
              qPrintable(printed));
@@ -780,32 +806,6 @@ void TestTextLimits::save_refuses_when_memory_is_short()
     QVERIFY2(bar->text().startsWith(u"Could not save kept.txt: "_qs), qPrintable(bar->text()));
     QVERIFY(dialog && dialog->isVisible());
     dialog->close();
-}
-
-// The bytes are made and written a piece at a time: a budget far below a
-// copy of the output in bytes still saves it.
-void TestTextLimits::save_needs_no_copy_of_the_text_in_bytes()
-{
-    const QString path = dir->filePath(u"kept.txt"_qs);
-    write_file(path, "the old file\n");
-    const QByteArray text = lines_of_text(8 << 20);
-    quindle::set_area_text(w->state.t2, QString::fromLatin1(text));
-    QTest::mouseClick(w->button("btn4"), Qt::LeftButton);
-    const QPointer<QDialog> dialog = w->screen->findChild<QDialog*>(u"save_dialog"_qs);
-    QVERIFY(dialog);
-    QTest::mouseClick(dialog->findChild<QRadioButton*>(u"save_output"_qs), Qt::LeftButton);
-
-    const quindle::ScopedMemoryBudget scoped_budget(w->state.memory, 4 << 20);
-    StderrCapture capture;
-    const auto file_dialog = answer_next_file_dialog(path, true);
-    const auto saved_box = close_next_message_box();
-    QTest::mouseClick(dialog->findChild<QPushButton*>(u"bt1"_qs), Qt::LeftButton);
-    const QString printed = QString::fromUtf8(capture.finish());
-
-    QVERIFY2(printed.isEmpty(), qPrintable(printed));
-    QVERIFY(file_dialog->seen);
-    QVERIFY(saved_box->seen);
-    QVERIFY(bytes_of(path) == text);
 }
 
 void TestTextLimits::a_small_address_space_refuses_cleanly_data()
