@@ -112,6 +112,7 @@ private Q_SLOTS:
     void a_costly_text_rewraps_while_the_window_answers();
     void a_line_wrapped_in_parts_wraps_as_one_data();
     void a_line_wrapped_in_parts_wraps_as_one();
+    void the_wrap_cost_counts_every_shaped_unit_wherever_it_lies();
     void the_wheel_and_the_keys_scroll();
     void selects_by_keyboard_data();
     void selects_by_keyboard();
@@ -369,6 +370,32 @@ void TestTextView::a_costly_text_rewraps_while_the_window_answers()
 
 // A long paragraph costly to wrap is cut into parts for threads; the rows
 // and their directions are those one thread finds.
+// The cost is read 32 units at a time where no unit is shaped: each edge
+// of the shaped ranges, at every place of texts up to three steps long.
+void TestTextView::the_wrap_cost_counts_every_shaped_unit_wherever_it_lies()
+{
+    const std::pair<char16_t, bool> units[] = {
+        {u'\u05FF', false}, {u'\u0600', true}, {u'\u0DFF', true}, {u'\u0E00', false}, {u'\u0EFF', false},
+        {u'\u0F00', true},  {u'\u10FF', true}, {u'\u1100', false}, {u'\u177F', false}, {u'\u1780', true},
+        {u'\u18AF', true},  {u'\u18B0', false}, {u'\uA7FF', false}, {u'\uA800', true}, {u'\uABFF', true},
+        {u'\uAC00', false}, {u'\uFB4F', false}, {u'\uFB50', true}, {u'\uFDFF', true}, {u'\uFE00', false},
+        {u'\uFE6F', false}, {u'\uFE70', true}, {u'\uFEFF', true}, {u'\uFF00', false}, {u'\uFFFF', false},
+    };
+    for (qsizetype length = 1; length <= 100; ++length) {
+        for (qsizetype at = 0; at < length; ++at) {
+            for (const auto& [unit, shaped] : units) {
+                QString text(length, u'a');
+                text[at] = QChar(unit);
+                const qsizetype expected = length + (shaped ? quindle::shaped_unit_cost - 1 : 0);
+                QVERIFY2(quindle::wrap_cost(text) == expected,
+                         qPrintable(u"U+%1 at %2 of %3"_qs.arg(int(unit), 4, 16, QChar(u'0')).arg(at).arg(length)));
+            }
+        }
+        // Every unit shaped.
+        QCOMPARE(quindle::wrap_cost(QString(length, u'\u0627')), length * quindle::shaped_unit_cost);
+    }
+}
+
 void TestTextView::a_line_wrapped_in_parts_wraps_as_one_data()
 {
     QTest::addColumn<QString>("text");

@@ -15,6 +15,10 @@
 #include <memory>
 #include <optional>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 
@@ -229,16 +233,47 @@ QFont font_of_its_own(const QFont& font)
     return own;
 }
 
-qsizetype wrap_cost(QStringView text)
+namespace {
+
+// Units of the scripts whose letters change shape with their neighbours.
+qsizetype shaped_units(const char16_t* p, qsizetype n)
 {
-    const char16_t* p = text.utf16();
     qsizetype shaped = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i];
         shaped += ((c >= 0x0600) & (c < 0x0E00)) | ((c >= 0x0F00) & (c < 0x1100)) | ((c >= 0x1780) & (c < 0x18B0))
             | ((c >= 0xA800) & (c < 0xAC00)) | ((c >= 0xFB50) & (c < 0xFE00)) | ((c >= 0xFE70) & (c < 0xFF00));
     }
-    return text.size() + (shaped_unit_cost - 1) * shaped;
+    return shaped;
+}
+
+} // namespace
+
+qsizetype wrap_cost(QStringView text)
+{
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype shaped = 0;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Most texts lie below U+0600, where no unit is shaped: 32 units at a
+    // time tell so at once, and only a step with a unit above is counted.
+    // Every upload, Encode and Decode asks this of its whole text.
+    constexpr qsizetype step = 32;
+    const __m128i below_shaped = _mm_set1_epi16(0x05FF);
+    for (; i + step <= n; i += step) {
+        const auto* v = reinterpret_cast<const __m128i*>(p + i);
+        const __m128i over = _mm_or_si128(
+            _mm_or_si128(_mm_subs_epu16(_mm_loadu_si128(v), below_shaped),
+                         _mm_subs_epu16(_mm_loadu_si128(v + 1), below_shaped)),
+            _mm_or_si128(_mm_subs_epu16(_mm_loadu_si128(v + 2), below_shaped),
+                         _mm_subs_epu16(_mm_loadu_si128(v + 3), below_shaped)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(over, _mm_setzero_si128())) != 0xFFFF)
+            shaped += shaped_units(p + i, step);
+    }
+#endif
+    shaped += shaped_units(p + i, n - i);
+    return n + (shaped_unit_cost - 1) * shaped;
 }
 
 qsizetype paragraph_break_at(QStringView text, qsizetype position)
