@@ -174,12 +174,10 @@ void write_chosen_area(const ProgramState& state, bool add_key, const QString& p
         StepProgress progress(state.progress_strip,
                               QStringLiteral("Saving %1").arg(printable_path(QFileInfo(path).fileName())),
                               input ? state.input.units() : state.t2->text().size());
-        // The area's copy (the view hands out its own string) and the UTF-8
-        // bytes of it and the key (up to three a unit, and as many again for
-        // CR LF line ends).
-        const qint64 units = (input ? qint64(state.input.units()) : state.t2->text().size()) + key.size();
-        const qint64 bytes_per_unit = platform_line_ends == LineEnds::CrLf ? 6 : 3;
-        check_memory(state.memory, (input ? state.input.text_bytes() : 0) + bytes_per_unit * units,
+        // The input area's copy (the view hands out its own string), and
+        // the pieces the bytes are made in: never the whole text in bytes.
+        check_memory(state.memory,
+                     (input ? state.input.text_bytes() : 0) + write_text_file_memory(platform_line_ends),
                      RefusalWords{QStringLiteral("\"%1\"").arg(printable_path(path)),
                              QStringLiteral("Could not save %1").arg(printable_path(QFileInfo(path).fileName())),
                              memory_advice()});

@@ -4,6 +4,7 @@
 #include "file_size_limit.h"
 #include "full_disk.h"
 #include "text_file.h"
+#include "utf8_pieces.h"
 
 #include <QDir>
 #include <QFile>
@@ -251,6 +252,8 @@ private Q_SLOTS:
     void open_refuses_what_was_swapped_in();
     void read_follows_a_symbolic_link();
     void write_gives_exact_bytes_and_replaces();
+    void saved_bytes_do_not_depend_on_the_pieces_data();
+    void saved_bytes_do_not_depend_on_the_pieces();
     void failed_write_keeps_the_old_file();
     void refused_writes_leave_everything_as_it_was_data();
     void refused_writes_leave_everything_as_it_was();
@@ -452,6 +455,71 @@ void TestTextFile::write_gives_exact_bytes_and_replaces()
     quindle::write_text_file(path, u"x\n"_qs + QChar(0xD800), LineEnds::CrLf, QChar(0xDC00) + u"\n12"_qs);
     QCOMPARE(bytes_of(path), QByteArray("x\r\n\xF0\x90\x80\x80\r\n12"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.txt"_qs});
+}
+
+// A big text is saved a piece at a time: the bytes are those of the whole
+// text at once, wherever a piece ends (a surrogate pair or a line break on
+// its edge, a pair straddling the text and the key there), and written in
+// place too. The fixture has CR LF line ends, U+2028, U+2029, a leading
+// U+FEFF, NUL, and characters outside the BMP.
+void TestTextFile::saved_bytes_do_not_depend_on_the_pieces_data()
+{
+    QTest::addColumn<qsizetype>("filler");
+    QTest::addColumn<qsizetype>("key_from"); // where the key begins, or -1 for none
+    QTest::addColumn<LineEnds>("line_ends");
+    QTest::addColumn<bool>("linked");
+
+    const QString text = quindle::read_text_file(fixtures + u"/saved_crlf.txt"_qs);
+    const qsizetype pair
+        = std::find_if(text.begin(), text.end(), [](QChar c) { return c.isHighSurrogate(); }) - text.begin();
+    const qsizetype lf = text.indexOf(u'\n');
+    QVERIFY(pair < text.size() && lf > 0);
+    const qsizetype edge = quindle::utf8_piece_units;
+    // With `filler` units before the fixture, its unit at `at` ends the first piece.
+    const auto last_of_piece = [edge](qsizetype at) { return edge - 1 - at; };
+    const auto row = [](const char* name, qsizetype filler, qsizetype key_from, LineEnds line_ends,
+                        bool linked) { QTest::newRow(name) << filler << key_from << line_ends << linked; };
+    row("small, CR LF", 0, -1, LineEnds::CrLf, false);
+    row("small, LF", 0, -1, LineEnds::Lf, false);
+    row("pair on a piece's edge, CR LF", last_of_piece(pair), -1, LineEnds::CrLf, false);
+    row("pair on a piece's edge, LF", last_of_piece(pair), -1, LineEnds::Lf, false);
+    row("line break ending a piece", last_of_piece(lf), -1, LineEnds::CrLf, false);
+    row("pair across the text and the key on a piece's edge", last_of_piece(pair), edge, LineEnds::CrLf, false);
+    row("pieces on in the key, written in place", 2 * edge + 7, 2 * edge - 3, LineEnds::Lf, true);
+    row("pair on a piece's edge, written in place", last_of_piece(pair), -1, LineEnds::CrLf, true);
+}
+
+void TestTextFile::saved_bytes_do_not_depend_on_the_pieces()
+{
+    QFETCH(qsizetype, filler);
+    QFETCH(qsizetype, key_from);
+    QFETCH(LineEnds, line_ends);
+    QFETCH(bool, linked);
+
+    QByteArray fixture_bytes = bytes_of(fixtures + u"/saved_crlf.txt"_qs);
+    if (line_ends == LineEnds::Lf)
+        fixture_bytes.replace("\r\n", "\n");
+    const QString whole = QString(filler, u'x') + quindle::read_text_file(fixtures + u"/saved_crlf.txt"_qs);
+    const QByteArray expected = QByteArray(filler, 'x') + fixture_bytes;
+    QVERIFY(quindle::encode_text_file(whole, line_ends) == expected);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"saved.txt"_qs);
+    const QString other = dir.filePath(u"other name.txt"_qs);
+    if (linked) {
+        write_bytes(path, "old\n");
+        QCOMPARE(link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    }
+    const qsizetype split = key_from < 0 ? whole.size() : key_from;
+    quindle::write_text_file(path, QStringView(whole).first(split), line_ends,
+                             QStringView(whole).sliced(split));
+    const QByteArray saved = bytes_of(path);
+    QCOMPARE(saved.size(), expected.size());
+    const auto differ = std::mismatch(saved.begin(), saved.end(), expected.begin());
+    QVERIFY2(differ.first == saved.end(),
+             qPrintable(QStringLiteral("first differs at byte %1").arg(differ.first - saved.begin())));
+    if (linked)
+        QVERIFY(bytes_of(other) == expected);
 }
 
 void TestTextFile::failed_write_keeps_the_old_file()
@@ -670,6 +738,10 @@ void TestTextFile::save_refuses_a_broken_character_data()
     row("lone low surrogate starting the key", u"x\n"_qs, low + u"12"_qs, in_key.arg(1));
     row("lone high surrogate ending the key", u"one\n"_qs, u"12"_qs + high, in_key.arg(3));
     row("in the key after a pair that straddles", u"a"_qs + high, low + u"1"_qs + low, in_key.arg(3));
+    // Found as the pieces are made, after the first ones were written.
+    const qsizetype later = quindle::utf8_piece_units + 10;
+    row("in a later piece", QString(later, u'x') + high + u'y', {}, in_text.arg(1).arg(later + 1));
+    row("in a later piece of the key", u"x"_qs, QString(later, u'1') + low, in_key.arg(later + 1));
 }
 
 void TestTextFile::save_refuses_a_broken_character()
@@ -694,6 +766,18 @@ void TestTextFile::save_refuses_a_broken_character()
     QCOMPARE(bytes_of(path), old_bytes);
     QVERIFY(!failure_of([&] { quindle::write_text_file(fresh, text, LineEnds::Lf, key); }).isEmpty());
     QCOMPARE(entries_of(dir.path()), QStringList{u"letter.txt"_qs});
+
+    // A file with a second name is written in place: refused before any
+    // byte of it changes.
+    const QString other = dir.filePath(u"other name.txt"_qs);
+    QCOMPARE(link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    QVERIFY(failure_of([&] { quindle::write_text_file(path, text, LineEnds::Lf, key); }).contains(where));
+    QCOMPARE(bytes_of(path), old_bytes);
+    QCOMPARE(entries_of(dir.path()), (QStringList{u"letter.txt"_qs, u"other name.txt"_qs}));
+
+    // What failed too is not what the user is told to mend first.
+    const QString nowhere = dir.filePath(u"no such folder/letter.txt"_qs);
+    QVERIFY(failure_of([&] { quindle::write_text_file(nowhere, text, LineEnds::Lf, key); }).contains(where));
 }
 
 void TestTextFile::messages_show_control_characters_escaped_data()

@@ -250,6 +250,7 @@ private Q_SLOTS:
     void upload_refuses_what_does_not_fit();
     void encode_refuses_when_memory_is_short();
     void save_refuses_when_memory_is_short();
+    void save_needs_no_copy_of_the_text_in_bytes();
     void a_small_address_space_refuses_cleanly_data();
     void a_small_address_space_refuses_cleanly();
     void a_read_is_counted_as_it_allocates_data();
@@ -570,6 +571,32 @@ void TestTextLimits::save_refuses_when_memory_is_short()
     QVERIFY2(bar->text().startsWith(u"Could not save kept.txt: "_qs), qPrintable(bar->text()));
     QVERIFY(dialog && dialog->isVisible());
     dialog->close();
+}
+
+// The bytes are made and written a piece at a time: a budget far below a
+// copy of the output in bytes still saves it.
+void TestTextLimits::save_needs_no_copy_of_the_text_in_bytes()
+{
+    const QString path = dir->filePath(u"kept.txt"_qs);
+    write_file(path, "the old file\n");
+    const QByteArray text = lines_of_text(8 << 20);
+    quindle::set_area_text(w->state.t2, QString::fromLatin1(text));
+    QTest::mouseClick(w->button("btn4"), Qt::LeftButton);
+    const QPointer<QDialog> dialog = w->screen->findChild<QDialog*>(u"save_dialog"_qs);
+    QVERIFY(dialog);
+    QTest::mouseClick(dialog->findChild<QRadioButton*>(u"save_output"_qs), Qt::LeftButton);
+
+    const quindle::ScopedMemoryBudget scoped_budget(w->state.memory, 4 << 20);
+    StderrCapture capture;
+    const auto file_dialog = answer_next_file_dialog(path, true);
+    const auto saved_box = close_next_message_box();
+    QTest::mouseClick(dialog->findChild<QPushButton*>(u"bt1"_qs), Qt::LeftButton);
+    const QString printed = QString::fromUtf8(capture.finish());
+
+    QVERIFY2(printed.isEmpty(), qPrintable(printed));
+    QVERIFY(file_dialog->seen);
+    QVERIFY(saved_box->seen);
+    QVERIFY(bytes_of(path) == text);
 }
 
 void TestTextLimits::a_small_address_space_refuses_cleanly_data()

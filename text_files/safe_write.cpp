@@ -80,6 +80,13 @@ WriteFailure failed(int error)
     return failure;
 }
 
+WriteFailure not_whole()
+{
+    WriteFailure failure = failed(EILSEQ);
+    failure.not_whole = true;
+    return failure;
+}
+
 // Where a save goes: an open folder, and a name in it. Every step works
 // relative to the folder, so that no name longer than the user's path is
 // ever made.
@@ -233,22 +240,26 @@ bool keep_flags(int fd, unsigned old_flags)
     return ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0 && inode_flags(fd) == wanted;
 }
 
-// Writes all of `bytes` at the descriptor's offset; `written` counts what
-// reached the file, a failure included.
-bool write_all(int fd, QByteArrayView bytes, qsizetype& written)
+// Writes every piece of `bytes` at the descriptor's offset; `written`
+// counts what reached the file, a failure included.
+bool write_all(int fd, ByteSource& bytes, qint64& written)
 {
     written = 0;
-    while (written < bytes.size()) {
-        const auto chunk = size_t(std::min<qsizetype>(bytes.size() - written, qsizetype(1) << 30));
-        const ssize_t n = ::write(fd, bytes.data() + written, chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
+    bytes.rewind();
+    for (QByteArrayView piece = bytes.next(); !piece.isEmpty(); piece = bytes.next()) {
+        for (qsizetype at = 0; at < piece.size();) {
+            const auto chunk = size_t(std::min<qsizetype>(piece.size() - at, qsizetype(1) << 30));
+            const ssize_t n = ::write(fd, piece.data() + at, chunk);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                if (n == 0)
+                    errno = EIO;
+                return false;
+            }
+            at += n;
+            written += n;
         }
-        written += n;
     }
     return true;
 }
@@ -256,7 +267,7 @@ bool write_all(int fd, QByteArrayView bytes, qsizetype& written)
 // Syncs a file that should now hold `size` bytes. A file system that cannot
 // sync at all says so with EINVAL or ENOSYS; any other failure of the sync
 // may mean lost data.
-bool synced(const Descriptor& file, qsizetype size)
+bool synced(const Descriptor& file, qint64 size)
 {
     struct stat after {};
     if (::fsync(file.get()) != 0 && errno != EINVAL && errno != ENOSYS)
@@ -452,7 +463,7 @@ struct Replaced {
 };
 
 // Writes a new file and renames it over the target.
-Replaced replace(const Place& place, const OldFile* old, QByteArrayView bytes)
+Replaced replace(const Place& place, const OldFile* old, ByteSource& bytes)
 {
     // The text stays private until the old file's mode is known to allow more.
     const mode_t mode = old ? 0600 : 0666;
@@ -472,12 +483,14 @@ Replaced replace(const Place& place, const OldFile* old, QByteArrayView bytes)
 
     if (old && !keep_flags(file.get(), old->flags))
         return {true, {}};
-    qsizetype written = 0;
+    qint64 written = 0;
     if (!write_all(file.get(), bytes, written))
         return {false, failed(errno)};
+    if (!bytes.whole())
+        return {false, not_whole()};
     if (old && !keep_what_the_file_was(*old, file.get()))
         return {true, {}};
-    if (!synced(file, bytes.size()))
+    if (!synced(file, written))
         return {false, failed(errno)};
     if (name.isEmpty() && !give_name(file.get(), place, name))
         return {false, failed(errno)};
@@ -500,8 +513,12 @@ Replaced replace(const Place& place, const OldFile* old, QByteArrayView bytes)
 // Overwrites the old file itself, for when a replacement could not be what
 // it was. The space is claimed first, so that a full disk fails before any
 // old byte changes.
-std::optional<WriteFailure> write_in_place(const Place& place, QByteArrayView bytes)
+std::optional<WriteFailure> write_in_place(const Place& place, ByteSource& bytes)
 {
+    const std::optional<qint64> measured = bytes.measure();
+    if (!measured)
+        return not_whole();
+    const qint64 size = *measured;
     Descriptor file(::openat(place.folder.get(), place.name.constData(),
                              O_WRONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (!file.valid())
@@ -524,20 +541,20 @@ std::optional<WriteFailure> write_in_place(const Place& place, QByteArrayView by
             (void)::fchmod(file.get(), now.st_mode & 07777);
     };
     const auto on_failure = qScopeGuard(keep_set_id_bits);
-    if (!bytes.isEmpty() && ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0
+    if (size > 0 && ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(size)) != 0
         && errno != EOPNOTSUPP && errno != ENOSYS)
         return failed(errno);
 
-    qsizetype written = 0;
+    qint64 written = 0;
     bool done = write_all(file.get(), bytes, written);
     bool changed = written > 0;
-    if (done && now.st_size != off_t(bytes.size())) {
-        done = ::ftruncate(file.get(), off_t(bytes.size())) == 0;
+    if (done && now.st_size != off_t(size)) {
+        done = ::ftruncate(file.get(), off_t(size)) == 0;
         changed = changed || done;
     }
     if (done)
         keep_set_id_bits();
-    done = done && synced(file, bytes.size()) && file.close();
+    done = done && synced(file, size) && file.close();
     if (!done) {
         WriteFailure failure = failed(errno);
         failure.old_file_damaged = changed;
@@ -583,7 +600,7 @@ void remove_stale_copies(const Place& place)
 
 } // namespace
 
-std::optional<WriteFailure> safe_write(const QString& path, QByteArrayView bytes)
+std::optional<WriteFailure> safe_write(const QString& path, ByteSource& bytes)
 {
     const QByteArray given = QFile::encodeName(path);
     Place place;

@@ -6,12 +6,14 @@
 // user cannot give, a folder the user cannot write in) the old file is
 // overwritten in place. Symbolic links are followed as the kernel follows
 // them, on the bytes of their targets. Every write, sync and close is
-// checked. Qt Core only.
+// checked. The bytes come piece by piece, so that no whole copy of them need
+// be held. Qt Core only.
 #pragma once
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -22,11 +24,31 @@ struct WriteFailure {
     bool making_new_file = false; // no new file could be made in the folder
     bool not_regular = false;     // the target turned out to be no regular file
     bool old_file_damaged = false; // written in place, and it failed half-way
+    bool not_whole = false;       // the source could not make all its bytes
     bool immutable = false;       // the old file is marked immutable (chattr +i)
     bool append_only = false;     // the old file may only grow (chattr +a)
     // Where a symbolic link led the save into another folder than the
     // path's own: that folder (missing, or not to be written in).
     QByteArray folder;
+};
+
+// The bytes of a file, handed out piece by piece.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Goes back to the first piece: a save that turns to writing in place
+    // after a new file was written needs them all again.
+    virtual void rewind() = 0;
+    // The next piece, valid until the next call; empty once all were given.
+    virtual QByteArrayView next() = 0;
+    // Whether every piece given since the last rewind was made as it should
+    // be: asked once the last was given, before the new bytes replace
+    // anything.
+    virtual bool whole() const = 0;
+    // The size of all the pieces together, or nothing when they cannot all
+    // be made whole: a pass over what they are made from, for a writer that
+    // must claim the space before its first byte.
+    virtual std::optional<qint64> measure() = 0;
 };
 
 // Makes `bytes` the whole content of the regular file `path` (through
@@ -35,6 +57,6 @@ struct WriteFailure {
 // came after its first byte changed (`old_file_damaged`). A copy that an
 // earlier save of the same file left behind when it was killed is removed
 // once the file is saved. Linux only.
-std::optional<WriteFailure> safe_write(const QString& path, QByteArrayView bytes);
+std::optional<WriteFailure> safe_write(const QString& path, ByteSource& bytes);
 
 } // namespace quindle

@@ -2,6 +2,7 @@
 
 #include "failure.h"
 #include "safe_write.h"
+#include "utf8_pieces.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -451,22 +452,14 @@ void write_text_file(const QString& path, QStringView text, LineEnds line_ends, 
         fail_save(path, qt_error_string(EACCES), WriteFailure{EACCES}, existed);
 #endif
 
-    // Stateless, so that a lone high surrogate at the very end of a part is
-    // an error too rather than silently held back; a pair cut between the
-    // text and the key is encoded whole.
-    const qsizetype cut = !text.isEmpty() && text.back().isHighSurrogate() && !key.isEmpty()
-                                  && key.front().isLowSurrogate() ? 1 : 0;
-    const QChar pair[] = {cut ? text.back() : QChar(), cut ? key.front() : QChar()};
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    QByteArray utf8 = encoder.encode(text.chopped(cut));
-    utf8 += encoder.encode(QStringView(pair, 2 * cut));
-    utf8 += encoder.encode(key.sliced(cut));
-    if (encoder.hasError())
-        refuse_broken_character(path, text, key);
-    const QByteArray bytes = with_line_ends(std::move(utf8), line_ends);
-
+    // A broken character shows as the pieces are made, before the new
+    // bytes replace anything. Where something else failed too, the notice
+    // tells of the broken character: no other folder or name would mend it.
+    Utf8Pieces bytes(text, key, line_ends);
 #ifdef Q_OS_LINUX
     if (const auto failure = safe_write(path, bytes)) {
+        if (failure->not_whole || broken_character(text, key))
+            refuse_broken_character(path, text, key);
         if (failure->not_regular)
             refuse_to_replace(path);
         fail_save(path, qt_error_string(failure->error), *failure, existed);
@@ -478,14 +471,27 @@ void write_text_file(const QString& path, QStringView text, LineEnds line_ends, 
     const WriteFailure unknown;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail_save(path, file.errorString(), unknown, existed);
-    if (file.write(bytes) != bytes.size()) {
-        const QString cause = file.errorString();
+    for (QByteArrayView piece = bytes.next(); !piece.isEmpty(); piece = bytes.next()) {
+        if (file.write(piece.data(), piece.size()) != piece.size()) {
+            const QString cause = file.errorString();
+            file.cancelWriting();
+            if (broken_character(text, key))
+                refuse_broken_character(path, text, key);
+            fail_save(path, cause, unknown, existed);
+        }
+    }
+    if (!bytes.whole()) {
         file.cancelWriting();
-        fail_save(path, cause, unknown, existed);
+        refuse_broken_character(path, text, key);
     }
     if (!file.commit())
         fail_save(path, file.errorString(), unknown, existed);
 #endif
+}
+
+qint64 write_text_file_memory(LineEnds line_ends)
+{
+    return Utf8Pieces::buffer_bytes(line_ends);
 }
 
 QString printable_path(QStringView path)

@@ -44,8 +44,8 @@ QString read_text_file(const QString& path,
 void open_text_file(QFile& file, const QString& path);
 
 // Writes `text`, then `key`, to `path` as encode_text_file does with the
-// two joined, but without a joined copy of a big text; over a regular file
-// or to a new name. Anything else is refused, and so is a text or a key
+// two joined, but a piece at a time, never holding the bytes of the whole;
+// over a regular file or to a new name. Anything else is refused, and so is a text or a key
 // holding a lone UTF-16 surrogate, which UTF-8 cannot hold (the notice says
 // which of the two). The new content goes into a new file, which takes
 // over the old file's owner, group, mode, ACLs, extended attributes and
@@ -55,6 +55,10 @@ void open_text_file(QFile& file, const QString& path);
 // the old file is unchanged.
 void write_text_file(const QString& path, QStringView text, LineEnds line_ends,
                      QStringView key = {});
+
+// The memory write_text_file takes beyond the text and key it is given,
+// whatever their size.
+qint64 write_text_file_memory(LineEnds line_ends);
 
 // `path` as messages show it: control characters and line or paragraph
 // separators written as escapes (\n, \r, \t, \u{1b}), so that a file name
