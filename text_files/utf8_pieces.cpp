@@ -27,9 +27,10 @@ struct Measured {
 };
 
 // The UTF-8 size of `units` (an LF counted twice for CR LF), and whether
-// every surrogate in it is one of a pair, in one read of the text. A unit
-// is 3 bytes, one less below U+0800, one less
-// again below U+0080, and a surrogate 2 (a pair making 4).
+// every surrogate in it is one of a pair, in one quick read of the text:
+// for a file written in place, whose space is claimed before its first
+// byte changes. A unit is 3 bytes, one less below U+0800, one less again
+// below U+0080, and a surrogate 2 (a pair making 4).
 Measured measure_units(QStringView units, bool crlf)
 {
     const auto* p = reinterpret_cast<const char16_t*>(units.utf16());
