@@ -1,0 +1,51 @@
+#include "cipher_stream.h"
+
+#include "output.h"
+
+namespace quindle::cli {
+
+CipherPieces::CipherPieces(Input& input, const std::vector<int>& key_digits,
+                           cipher::Direction direction, std::size_t block_size)
+    : input_(input), walk_(key_digits, direction), buffer_(qsizetype(block_size), Qt::Uninitialized)
+{
+}
+
+QByteArrayView CipherPieces::next()
+{
+    if (ended_)
+        return {};
+    std::size_t got = 0;
+    try {
+        got = input_.read(buffer_.data(), std::size_t(buffer_.size()));
+    } catch (const Refusal& refusal) {
+        failure_ = refusal;
+    }
+    const bool valid = failure_ ? false : got > 0 ? walk_.walk(buffer_.data(), got) : walk_.finish();
+    if (!valid && !failure_) {
+        failure_ = Refusal(exit_data, QStringLiteral("%1: not valid UTF-8 at byte %2")
+                                          .arg(input_.name())
+                                          .arg(walk_.bad_offset()));
+    }
+    if (!valid || got == 0) {
+        ended_ = true;
+        return {};
+    }
+    return QByteArrayView(buffer_.constData(), qsizetype(got));
+}
+
+void run_cipher(Input& input, const std::optional<QString>& output,
+                const std::vector<int>& key_digits, cipher::Direction direction)
+{
+    CipherPieces pieces(input, key_digits, direction);
+    if (output) {
+        if (!write_file(*output, pieces) && pieces.failure())
+            throw *pieces.failure();
+        return;
+    }
+    for (QByteArrayView piece = pieces.next(); !piece.isEmpty(); piece = pieces.next())
+        write_standard_output(piece);
+    if (pieces.failure())
+        throw *pieces.failure();
+}
+
+} // namespace quindle::cli
