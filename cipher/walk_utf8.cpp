@@ -107,34 +107,73 @@ inline bool walk_one(unsigned char* bytes, std::size_t& i, std::size_t size, Tur
 Stop walk_portable(unsigned char* bytes, std::size_t size, Turns& t, const AsciiTable& table)
 {
     const std::bitset<0x10000>& bmp = bmp_letters();
+    Turns local = t; // where no store into the text can reach it
     Stop stop;
     for (std::size_t i = 0; i < size;) {
-        if (!walk_one(bytes, i, size, t, table, bmp, stop))
-            return stop;
+        if (!walk_one(bytes, i, size, local, table, bmp, stop))
+            break;
     }
+    t = local;
     return stop;
 }
 
 #ifdef CIPHER_UTF8_SSSE3
 
-// Sixteen bytes at a time while they are ASCII: which are letters comes
-// from a range test, each letter's place among them from a prefix sum, and
-// a byte shuffle fetches its key digit from the next sixteen turns. Only
-// the turn index carries from one group to the next, so groups overlap in
-// the processor. A group holding other bytes is walked a character at a
-// time.
+// Sixteen bytes, of which those in the lanes of `lanes` are walked and the
+// others stored as they were; `others` marks the first bytes of the letters
+// above ASCII among them. Which bytes are ASCII letters comes from a range
+// test, each letter's place among the group's letters from a prefix sum,
+// and a byte shuffle fetches its key digit from the next sixteen turns.
 template <bool forward>
-__attribute__((target("ssse3"))) Stop walk_ssse3(unsigned char* bytes, std::size_t size, Turns& t,
-                                                  const AsciiTable& table)
+__attribute__((target("ssse3"), always_inline)) inline void
+walk_group(unsigned char* at, __m128i v, __m128i lanes, __m128i others, Turns& t)
 {
-    const std::bitset<0x10000>& bmp = bmp_letters();
     const __m128i case_bit = _mm_set1_epi8(0x20);
-    const __m128i a_lower = _mm_set1_epi8('a');
-    const __m128i a_upper = _mm_set1_epi8('A');
     const __m128i twenty_five = _mm_set1_epi8(25);
     const __m128i twenty_six = _mm_set1_epi8(26);
-    const __m128i ones = _mm_set1_epi8(1);
+    const __m128i x = _mm_sub_epi8(_mm_or_si128(v, case_bit), _mm_set1_epi8('a'));
+    const __m128i latin = _mm_and_si128(_mm_cmpeq_epi8(_mm_min_epu8(x, twenty_five), x), lanes);
+    const __m128i one = _mm_and_si128(_mm_or_si128(latin, others), _mm_set1_epi8(1));
+    __m128i upto = _mm_add_epi8(one, _mm_slli_si128(one, 1));
+    upto = _mm_add_epi8(upto, _mm_slli_si128(upto, 2));
+    upto = _mm_add_epi8(upto, _mm_slli_si128(upto, 4));
+    upto = _mm_add_epi8(upto, _mm_slli_si128(upto, 8));
+    const auto letters = static_cast<std::size_t>(_mm_extract_epi16(upto, 7)) >> 8;
+    const __m128i before = _mm_sub_epi8(upto, one);
+
+    const __m128i window = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.turns + t.turn));
+    const __m128i d = _mm_shuffle_epi8(window, before);
+    __m128i y;
+    if constexpr (forward) {
+        y = _mm_add_epi8(x, d);
+        y = _mm_sub_epi8(y, _mm_and_si128(_mm_cmpgt_epi8(y, twenty_five), twenty_six));
+    } else {
+        y = _mm_sub_epi8(x, d);
+        y = _mm_add_epi8(y, _mm_and_si128(_mm_cmpgt_epi8(_mm_setzero_si128(), y), twenty_six));
+    }
+    const __m128i moved = _mm_add_epi8(y, _mm_add_epi8(_mm_and_si128(v, case_bit), _mm_set1_epi8('A')));
+    const __m128i out = _mm_or_si128(_mm_and_si128(latin, moved), _mm_andnot_si128(latin, v));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), out);
+    t.turn += letters;
+    t.turn -= t.turn >= t.period ? t.period : 0;
+}
+
+// Sixteen bytes at a time. Only the turn index carries from one group of
+// ASCII to the next, so groups overlap in the processor; a group that holds
+// other characters looks each of them up first.
+template <bool forward>
+__attribute__((target("ssse3"))) Stop walk_ssse3_loop(unsigned char* bytes, std::size_t size, Turns& t,
+                                                       const AsciiTable& table)
+{
+    const std::bitset<0x10000>& bmp = bmp_letters();
+    const __m128i all_lanes = _mm_set1_epi8(-1);
+    const __m128i lane = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m128i zero = _mm_setzero_si128();
+    // A 16-bit lane mask spread over the lanes: its low byte to the first
+    // eight, its high byte to the last eight, each lane testing its own bit.
+    const __m128i low_high = _mm_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1);
+    const __m128i lane_bit = _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, char(128), 1, 2, 4, 8, 16, 32,
+                                           64, char(128));
 
     Stop stop;
     std::size_t i = 0;
@@ -145,40 +184,49 @@ __attribute__((target("ssse3"))) Stop walk_ssse3(unsigned char* bytes, std::size
             continue;
         }
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-        if (_mm_movemask_epi8(v) != 0) {
-            for (const std::size_t end = i + 16; i < end;) {
-                if (!walk_one(bytes, i, size, t, table, bmp, stop))
-                    return stop;
-            }
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
+        if (high == 0) {
+            // All ASCII, by far the most common: the next group's place is
+            // known without waiting for this one's bytes.
+            walk_group<forward>(bytes + i, v, all_lanes, zero, t);
+            i += 16;
             continue;
         }
-        const __m128i x = _mm_sub_epi8(_mm_or_si128(v, case_bit), a_lower);
-        const __m128i latin = _mm_cmpeq_epi8(_mm_min_epu8(x, twenty_five), x);
-        const __m128i one = _mm_and_si128(latin, ones);
-        __m128i upto = _mm_add_epi8(one, _mm_slli_si128(one, 1));
-        upto = _mm_add_epi8(upto, _mm_slli_si128(upto, 2));
-        upto = _mm_add_epi8(upto, _mm_slli_si128(upto, 4));
-        upto = _mm_add_epi8(upto, _mm_slli_si128(upto, 8));
-        const auto letters = static_cast<std::size_t>(_mm_extract_epi16(upto, 7)) >> 8;
-        const __m128i before = _mm_sub_epi8(upto, one);
-
-        const __m128i window = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.turns + t.turn));
-        const __m128i d = _mm_shuffle_epi8(window, before);
-        __m128i y;
-        if constexpr (forward) {
-            y = _mm_add_epi8(x, d);
-            y = _mm_sub_epi8(y, _mm_and_si128(_mm_cmpgt_epi8(y, twenty_five), twenty_six));
-        } else {
-            y = _mm_sub_epi8(x, d);
-            y = _mm_add_epi8(y, _mm_and_si128(_mm_cmpgt_epi8(zero, y), twenty_six));
+        // The characters above ASCII that lie wholly in the group, told one
+        // by one; the group ends before one that does not, or is no UTF-8,
+        // which is then walked by itself.
+        unsigned letters_above = 0;
+        unsigned end = 16;
+        for (unsigned rest = high; rest != 0;) {
+            const unsigned p = unsigned(__builtin_ctz(rest));
+            char32_t code_point = 0;
+            const int n = detail::decode_utf8(bytes + i + p, size - i - p, code_point);
+            if (n <= 0 || p + unsigned(n) > 16) {
+                end = p;
+                break;
+            }
+            letters_above |= unsigned(is_letter(code_point, bmp)) << p;
+            rest &= ~(((1u << n) - 1) << p);
         }
-        const __m128i moved = _mm_add_epi8(y, _mm_add_epi8(_mm_and_si128(v, case_bit), a_upper));
-        const __m128i out = _mm_or_si128(_mm_and_si128(latin, moved), _mm_andnot_si128(latin, v));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i), out);
-        t.turn += letters;
-        t.turn -= t.turn >= t.period ? t.period : 0;
-        i += 16;
+        const __m128i bits = _mm_shuffle_epi8(_mm_cvtsi32_si128(int(letters_above)), low_high);
+        const __m128i others = _mm_cmpeq_epi8(_mm_and_si128(bits, lane_bit), lane_bit);
+        walk_group<forward>(bytes + i, v, _mm_cmplt_epi8(lane, _mm_set1_epi8(char(end))), others, t);
+        i += end;
+        if (end < 16 && !walk_one(bytes, i, size, t, table, bmp, stop))
+            return stop;
     }
+    return stop;
+}
+
+// The turns are copied where no store into the text can reach them, so
+// that they stay in registers.
+template <bool forward>
+__attribute__((target("ssse3"))) Stop walk_ssse3(unsigned char* bytes, std::size_t size, Turns& t,
+                                                  const AsciiTable& table)
+{
+    Turns local = t;
+    const Stop stop = walk_ssse3_loop<forward>(bytes, size, local, table);
+    t = local;
     return stop;
 }
 
