@@ -2,6 +2,8 @@
 
 #include "output.h"
 
+#include <algorithm>
+
 namespace quindle::cli {
 
 CipherPieces::CipherPieces(Input& input, const std::vector<int>& key_digits,
@@ -19,18 +21,24 @@ QByteArrayView CipherPieces::next()
         got = input_.read(buffer_.data(), std::size_t(buffer_.size()));
     } catch (const Refusal& refusal) {
         failure_ = refusal;
-    }
-    const bool valid = failure_ ? false : got > 0 ? walk_.walk(buffer_.data(), got) : walk_.finish();
-    if (!valid && !failure_) {
-        failure_ = Refusal(exit_data, QStringLiteral("%1: not valid UTF-8 at byte %2")
-                                          .arg(input_.name())
-                                          .arg(walk_.bad_offset()));
-    }
-    if (!valid || got == 0) {
         ended_ = true;
         return {};
     }
-    return QByteArrayView(buffer_.constData(), qsizetype(got));
+    const bool valid = got > 0 ? walk_.walk(buffer_.data(), got) : walk_.finish();
+    if (valid) {
+        ended_ = got == 0;
+        read_ += got;
+        return QByteArrayView(buffer_.constData(), qsizetype(got));
+    }
+    failure_ = Refusal(exit_data, QStringLiteral("%1: not valid UTF-8 at byte %2")
+                                      .arg(input_.name())
+                                      .arg(walk_.bad_offset()));
+    ended_ = true;
+    // What came before the bad byte, as a filter gives it; a cut character
+    // at the end was given with its block already.
+    const std::uint64_t bad = walk_.bad_offset();
+    const std::size_t before = bad > read_ ? std::size_t(bad - read_) : 0;
+    return QByteArrayView(buffer_.constData(), qsizetype(std::min(before, got)));
 }
 
 void run_cipher(Input& input, const std::optional<QString>& output,

@@ -27,8 +27,9 @@ public:
 
     // Pieces are made once: a rewind before the first is all there can be.
     void rewind() override {}
-    // The next block enciphered; empty at the end, or at the first byte
-    // that is no UTF-8 (failure() then says where).
+    // The next block enciphered; at the first byte that is no UTF-8, the
+    // block's bytes before it, and then nothing (failure() says where);
+    // empty at the end.
     QByteArrayView next() override;
     bool whole() const override { return !failure_; }
     // The pieces are not kept, so they cannot be measured ahead.
@@ -41,6 +42,7 @@ private:
     Input& input_;
     cipher::Utf8Walk walk_;
     QByteArray buffer_;
+    std::uint64_t read_ = 0; // the input's bytes before the block in buffer_
     bool ended_ = false;
     std::optional<Refusal> failure_;
 };
