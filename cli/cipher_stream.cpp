@@ -46,8 +46,12 @@ void run_cipher(Input& input, const std::optional<QString>& output,
 {
     CipherPieces pieces(input, key_digits, direction);
     if (output) {
-        if (!write_file(*output, pieces) && pieces.failure())
-            throw *pieces.failure();
+        if (!write_file(*output, pieces)) {
+            throw pieces.failure() ? *pieces.failure()
+                                   : Refusal(exit_io, QStringLiteral("%1: not written: its text "
+                                                                     "could not be made")
+                                                          .arg(*output));
+        }
         return;
     }
     for (QByteArrayView piece = pieces.next(); !piece.isEmpty(); piece = pieces.next())
