@@ -54,6 +54,8 @@ private Q_SLOTS:
     void what_it_writes();
     void output_file_is_kept_on_failure_data();
     void output_file_is_kept_on_failure();
+    void unwritable_output_data();
+    void unwritable_output();
     void full_disk_keeps_the_old_output();
     void closed_pipe_ends_quietly();
     void find_key_names_key_and_language();
@@ -227,6 +229,59 @@ void TestCliCommand::output_file_is_kept_on_failure()
     QCOMPARE(ran.status, status);
     QCOMPARE(read_all(path(u"out.txt"_s)), old);
     QCOMPARE(names_in(dir->path()), before);
+}
+
+void TestCliCommand::unwritable_output_data()
+{
+    QTest::addColumn<bool>("old_file");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("no old file, in a folder you may not write in")
+        << false << u"%1: cannot make a new file: Permission denied"_s;
+    // Where the window would write in place, the command line refuses.
+    QTest::newRow("an old file you may write, in a folder you may not")
+        << true << u"%1: not replaced: a new file could not keep what the old one is (its other hard "
+                   "links, owner, group or attributes), and it is never overwritten in place"_s;
+}
+
+// As a user without root's rights, in a folder of root's (or, run as
+// that user already, one made read-only).
+void TestCliCommand::unwritable_output()
+{
+    QFETCH(bool, old_file);
+    QFETCH(QString, line);
+    const QString work = path(u"work"_s);
+    const QString locked = path(u"locked"_s);
+    const QString out = locked + u"/out.txt"_s;
+    const QByteArray old = "old\n";
+    QVERIFY(QDir().mkpath(work) && QDir().mkpath(locked));
+    QVERIFY(write_all(work + u"/plain.txt"_s, "Hello\n"));
+    if (old_file)
+        QVERIFY(write_all(out, old));
+    QVERIFY(QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                   | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(work, QFileDevice::Permissions(0x7777)));
+    QVERIFY(QFile::setPermissions(work + u"/plain.txt"_s, QFileDevice::Permissions(0x6666)));
+    if (old_file)
+        QVERIFY(QFile::setPermissions(out, QFileDevice::Permissions(0x6666)));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                              | QFile::ExeOther));
+    const uid_t uid = geteuid() == 0 ? nobody_uid : geteuid();
+    const gid_t gid = geteuid() == 0 ? nobody_gid : getegid();
+    const QString answer = as_user(uid, gid, [&]() -> QString {
+        const Ran ran = run_cli({u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, out}, work);
+        if (ran.status != 73)
+            return u"status %1: %2"_s.arg(ran.status).arg(QString::fromUtf8(ran.err));
+        if (QString::fromUtf8(ran.err) != u"quindles-decoder-cli: "_s + line.arg(out) + u'\n')
+            return QString::fromUtf8(ran.err);
+        return {};
+    });
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (answer.startsWith(QString::fromUtf16(cannot_become_user)))
+        QSKIP(qPrintable(answer));
+    QVERIFY2(answer.isEmpty(), qPrintable(answer));
+    QCOMPARE(names_in(locked), old_file ? QStringList {u"out.txt"_s} : QStringList());
+    if (old_file)
+        QCOMPARE(read_all(out), old);
 }
 
 // A disk that fills half-way through: the old output stays as it was, and
