@@ -238,14 +238,17 @@ bool have_ssse3()
 
 #endif
 
-Stop walk_bytes(unsigned char* bytes, std::size_t size, Turns& t, Direction direction)
+Stop walk_bytes(unsigned char* bytes, std::size_t size, Turns& t, Direction direction,
+                Utf8Walk::Loop loop)
 {
     const AsciiTable& table = ascii_table(direction);
 #ifdef CIPHER_UTF8_SSSE3
-    if (have_ssse3()) {
+    if (loop == Utf8Walk::Loop::Fastest && have_ssse3()) {
         return direction == Direction::Forward ? walk_ssse3<true>(bytes, size, t, table)
                                                : walk_ssse3<false>(bytes, size, t, table);
     }
+#else
+    (void)loop;
 #endif
     return walk_portable(bytes, size, t, table);
 }
@@ -301,7 +304,8 @@ int decode_utf8(const unsigned char* bytes, std::size_t size, char32_t& code_poi
 
 } // namespace detail
 
-Utf8Walk::Utf8Walk(const std::vector<int>& key_digits, Direction direction) : direction_(direction)
+Utf8Walk::Utf8Walk(const std::vector<int>& key_digits, Direction direction, Loop loop)
+    : direction_(direction), loop_(loop)
 {
     if (key_digits.empty())
         throw KeyWithoutDigits();
@@ -353,7 +357,7 @@ bool Utf8Walk::walk(char* data, std::size_t size)
         return !failed_;
     }
     Turns t {turns_.data(), period_, turn_};
-    const Stop stop = walk_bytes(bytes + used, size - used, t, direction_);
+    const Stop stop = walk_bytes(bytes + used, size - used, t, direction_, loop_);
     turn_ = t.turn;
     const std::size_t at = used + stop.at;
     if (stop.kind == Stop::Bad) {

@@ -18,8 +18,12 @@ namespace cipher {
 // cut by a block's end takes its one turn when its last byte comes.
 class Utf8Walk {
 public:
+    // The loop that walks: the fastest the processor has, or the one
+    // without vector instructions that runs where it has none (for tests).
+    enum class Loop { Fastest, Portable };
+
     // Throws KeyWithoutDigits when `key_digits` is empty.
-    Utf8Walk(const std::vector<int>& key_digits, Direction direction);
+    Utf8Walk(const std::vector<int>& key_digits, Direction direction, Loop loop = Loop::Fastest);
 
     // Walks the next `size` bytes of the text. False at the first byte that
     // starts no valid UTF-8 character (bad_offset() says where); the bytes
@@ -45,6 +49,7 @@ private:
     std::size_t period_ = 0;
     std::size_t turn_ = 0; // the next letter's place in turns_, below period_
     Direction direction_;
+    Loop loop_;
     std::uint64_t walked_ = 0; // bytes of the text before the block being walked
     // A character cut by the last block's end: its bytes so far.
     std::array<unsigned char, 4> pending_ {};

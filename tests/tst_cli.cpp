@@ -60,9 +60,10 @@ QByteArray window_result(const QByteArray& text, const std::vector<int>& key, ci
 
 // The text walked in reads of the sizes `sizes` gives, one after the other.
 template <typename Sizes>
-QByteArray walked(QByteArray text, const std::vector<int>& key, cipher::Direction direction, Sizes sizes)
+QByteArray walked(QByteArray text, const std::vector<int>& key, cipher::Direction direction, Sizes sizes,
+                  cipher::Utf8Walk::Loop loop = cipher::Utf8Walk::Loop::Fastest)
 {
-    cipher::Utf8Walk walk(key, direction);
+    cipher::Utf8Walk walk(key, direction, loop);
     for (qsizetype at = 0; at < text.size();) {
         const qsizetype n = std::min<qsizetype>(sizes(), text.size() - at);
         if (!walk.walk(text.data() + at, std::size_t(n)))
@@ -101,11 +102,17 @@ void TestCli::walk_is_the_windows_cipher_data()
 {
     QTest::addColumn<int>("key_length");
     QTest::addColumn<bool>("forward");
+    QTest::addColumn<bool>("portable");
     for (const int length : {1, 2, 3, 7, 8, 15, 16, 17, 31, 40}) {
         for (const bool forward : {true, false}) {
             QTest::addRow("%d digits %s", length, forward ? "forward" : "backward")
-                << length << forward;
+                << length << forward << false;
         }
+    }
+    // The loop of processors without vector instructions.
+    for (const int length : {1, 8, 40}) {
+        QTest::addRow("%d digits forward, portable loop", length) << length << true << true;
+        QTest::addRow("%d digits backward, portable loop", length) << length << false << true;
     }
 }
 
@@ -115,16 +122,18 @@ void TestCli::walk_is_the_windows_cipher()
 {
     QFETCH(int, key_length);
     QFETCH(bool, forward);
+    QFETCH(bool, portable);
     const auto direction = forward ? cipher::Direction::Forward : cipher::Direction::Backward;
+    const auto loop = portable ? cipher::Utf8Walk::Loop::Portable : cipher::Utf8Walk::Loop::Fastest;
     QRandomGenerator rng(quint32(key_length * 2 + forward));
     for (int round = 0; round < 12; ++round) {
         const std::vector<int> key = random_key(rng, key_length);
         const QByteArray text = random_text(rng, rng.bounded(1, 400));
         const QByteArray expected = window_result(text, key, direction);
         for (int size = 1; size <= 40; ++size)
-            QCOMPARE(walked(text, key, direction, [&] { return size; }), expected);
-        QCOMPARE(walked(text, key, direction, [&] { return rng.bounded(1, 5000); }), expected);
-        QCOMPARE(walked(text, key, direction, [&] { return qsizetype(text.size()); }), expected);
+            QCOMPARE(walked(text, key, direction, [&] { return size; }, loop), expected);
+        QCOMPARE(walked(text, key, direction, [&] { return rng.bounded(1, 5000); }, loop), expected);
+        QCOMPARE(walked(text, key, direction, [&] { return qsizetype(text.size()); }, loop), expected);
     }
 }
 
