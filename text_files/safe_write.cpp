@@ -87,6 +87,13 @@ WriteFailure not_whole()
     return failure;
 }
 
+WriteFailure in_place_only()
+{
+    WriteFailure failure = failed(EPERM);
+    failure.in_place_only = true;
+    return failure;
+}
+
 // Where a save goes: an open folder, and a name in it. Every step works
 // relative to the folder, so that no name longer than the user's path is
 // ever made.
@@ -598,9 +605,10 @@ void remove_stale_copies(const Place& place)
     }
 }
 
-} // namespace
+// Where in place is not allowed, writing there is refused instead.
+enum class InPlace { Allowed, Refused };
 
-std::optional<WriteFailure> safe_write(const QString& path, ByteSource& bytes)
+std::optional<WriteFailure> write_file(const QString& path, ByteSource& bytes, InPlace in_place_allowed)
 {
     const QByteArray given = QFile::encodeName(path);
     Place place;
@@ -631,18 +639,34 @@ std::optional<WriteFailure> safe_write(const QString& path, ByteSource& bytes)
             return failure;
         }
     }
+    const auto in_place = [&] {
+        return in_place_allowed == InPlace::Allowed ? write_in_place(place, bytes)
+                                                    : std::optional(in_place_only());
+    };
     // A replacement would leave the other names with the old text.
     if (exists && old.info.st_nlink > 1) {
-        result = write_in_place(place, bytes);
+        result = in_place();
     } else {
         Replaced replaced = replace(place, exists ? &old : nullptr, bytes);
-        result = replaced.in_place_instead ? write_in_place(place, bytes) : replaced.failure;
+        result = replaced.in_place_instead ? in_place() : replaced.failure;
     }
     if (!result)
         remove_stale_copies(place);
     else if (result->making_new_file && place.through_link)
         result->folder = path_of(place.folder.get());
     return result;
+}
+
+} // namespace
+
+std::optional<WriteFailure> safe_write(const QString& path, ByteSource& bytes)
+{
+    return write_file(path, bytes, InPlace::Allowed);
+}
+
+std::optional<WriteFailure> safe_write_new_file(const QString& path, ByteSource& bytes)
+{
+    return write_file(path, bytes, InPlace::Refused);
 }
 
 } // namespace quindle

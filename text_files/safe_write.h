@@ -25,6 +25,7 @@ struct WriteFailure {
     bool not_regular = false;     // the target turned out to be no regular file
     bool old_file_damaged = false; // written in place, and it failed half-way
     bool not_whole = false;       // the source could not make all its bytes
+    bool in_place_only = false;   // only writing in place would keep what the old file was
     bool immutable = false;       // the old file is marked immutable (chattr +i)
     bool append_only = false;     // the old file may only grow (chattr +a)
     // Where a symbolic link led the save into another folder than the
@@ -58,5 +59,12 @@ public:
 // earlier save of the same file left behind when it was killed is removed
 // once the file is saved. Linux only.
 std::optional<WriteFailure> safe_write(const QString& path, ByteSource& bytes);
+
+// As safe_write, for bytes that come once, as a stream does: only ever
+// through a new file, so that the pieces are asked for once (rewind() comes
+// before the first alone) and never measured. Where only writing in place
+// would keep what the old file was, nothing is written (`in_place_only`).
+// Either way a failure leaves the old file as it was and no new one behind.
+std::optional<WriteFailure> safe_write_new_file(const QString& path, ByteSource& bytes);
 
 } // namespace quindle

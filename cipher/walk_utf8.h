@@ -1,0 +1,72 @@
+// The keyed walk over UTF-8 bytes as they come, a block at a time, for
+// texts too big to hold: the same cipher as shift_by_key, letter for letter.
+// Qt Core only.
+#pragma once
+
+#include "cipher.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace cipher {
+
+// Enciphers a UTF-8 text in place as its blocks come, of any size: every
+// Unicode letter takes the next key digit, only a to z and A to Z move, and
+// every other byte (CR, a byte order mark, NUL) stays as it is. A letter
+// cut by a block's end takes its one turn when its last byte comes.
+class Utf8Walk {
+public:
+    // The loop that walks: the fastest the processor has, or the one
+    // without vector instructions that runs where it has none (for tests).
+    enum class Loop { Fastest, Portable };
+
+    // Throws KeyWithoutDigits when `key_digits` is empty.
+    Utf8Walk(const std::vector<int>& key_digits, Direction direction, Loop loop = Loop::Fastest);
+
+    // Walks the next `size` bytes of the text. False at the first byte that
+    // starts no valid UTF-8 character (bad_offset() says where); the bytes
+    // from there on are left as they were, and the walk stays failed.
+    bool walk(char* bytes, std::size_t size);
+
+    // Whether the text may end here: false when its last character was cut
+    // off, bad_offset() then being that character's first byte.
+    bool finish();
+
+    // The offset, from the text's first byte, of the first byte that starts
+    // no valid character.
+    std::uint64_t bad_offset() const { return bad_offset_; }
+
+private:
+    bool complete_pending(const unsigned char* bytes, std::size_t size, std::size_t& used);
+    std::size_t walk_scalar(unsigned char* bytes, std::size_t from, std::size_t to,
+                            std::size_t size);
+
+    // The key repeated to a multiple of its length of at least 16, and 16
+    // more turns, so that any 16 letters from any turn are read at once.
+    std::vector<unsigned char> turns_;
+    std::size_t period_ = 0;
+    std::size_t turn_ = 0; // the next letter's place in turns_, below period_
+    Direction direction_;
+    Loop loop_;
+    std::uint64_t walked_ = 0; // bytes of the text before the block being walked
+    // A character cut by the last block's end: its bytes so far.
+    std::array<unsigned char, 4> pending_ {};
+    std::size_t pending_size_ = 0;
+    bool failed_ = false;
+    std::uint64_t bad_offset_ = 0;
+};
+
+namespace detail {
+
+// How many bytes the UTF-8 character at `bytes` takes, if all `size` bytes
+// given of it are right so far: its length (its code point in `code_point`)
+// when whole, 0 when more bytes must come, -1 when it is no valid start of
+// a character (Unicode's table of well-formed sequences: no overlong form,
+// no surrogate, nothing past U+10FFFF).
+int decode_utf8(const unsigned char* bytes, std::size_t size, char32_t& code_point);
+
+} // namespace detail
+
+} // namespace cipher

@@ -1,0 +1,193 @@
+#include "arguments.h"
+
+#include "cipher.h"
+
+namespace quindle::cli {
+
+namespace {
+
+Refusal usage(const QString& what)
+{
+    return Refusal(exit_usage,
+                   what + QStringLiteral(" (see quindles-decoder-cli --help)"));
+}
+
+std::optional<Command> command_named(const QString& name)
+{
+    if (name == u"encode")
+        return Command::Encode;
+    if (name == u"decode")
+        return Command::Decode;
+    if (name == u"find-key")
+        return Command::FindKey;
+    if (name == u"generate-key")
+        return Command::GenerateKey;
+    return std::nullopt;
+}
+
+int positive_number(const QString& option, const QString& text, int most)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < 1 || n > most)
+        throw usage(QStringLiteral("%1 takes a whole number from 1 to %2").arg(option).arg(most));
+    return n;
+}
+
+// The options each command takes, and whether they take a value.
+struct Option {
+    const char16_t* name;
+    bool takes_value;
+};
+
+bool takes_value(Command command, const QString& name, bool& known)
+{
+    static constexpr Option cipher_options[] = {
+        {u"--key", true}, {u"--key-file", true}, {u"-o", true}, {u"--output", true}};
+    static constexpr Option find_options[] = {
+        {u"--max-length", true}, {u"--count", true}, {u"--json", false}};
+    static constexpr Option generate_options[] = {{u"--single", false}, {u"--multi", false}};
+    const auto look = [&](const auto& options) {
+        for (const Option& option : options) {
+            if (name == option.name) {
+                known = true;
+                return option.takes_value;
+            }
+        }
+        known = false;
+        return false;
+    };
+    switch (command) {
+    case Command::Encode:
+    case Command::Decode:
+        return look(cipher_options);
+    case Command::FindKey:
+        return look(find_options);
+    case Command::GenerateKey:
+        return look(generate_options);
+    default:
+        known = false;
+        return false;
+    }
+}
+
+void apply(Arguments& arguments, const QString& name, const QString& value)
+{
+    if (name == u"--key")
+        arguments.key = value;
+    else if (name == u"--key-file")
+        arguments.key_file = value;
+    else if (name == u"-o" || name == u"--output")
+        arguments.output = value;
+    else if (name == u"--max-length")
+        arguments.max_length = positive_number(name, value, cipher::guess_keys_longest_key);
+    else if (name == u"--count")
+        arguments.count = positive_number(name, value, 100);
+    else if (name == u"--json")
+        arguments.json = true;
+    else if (name == u"--single")
+        arguments.multi = false;
+    else if (name == u"--multi")
+        arguments.multi = true;
+}
+
+} // namespace
+
+Arguments parse_arguments(const QStringList& list)
+{
+    Arguments arguments;
+    if (list.isEmpty())
+        throw usage(QStringLiteral("a command is needed"));
+    const QString& first = list.first();
+    if (first == u"--help" || first == u"-h" || first == u"help") {
+        arguments.command = Command::Help;
+        return arguments;
+    }
+    if (first == u"--version") {
+        arguments.command = Command::Version;
+        return arguments;
+    }
+    const std::optional<Command> command = command_named(first);
+    if (!command)
+        throw usage(QStringLiteral("unknown command '%1'").arg(first));
+    arguments.command = *command;
+
+    bool input_given = false;
+    bool options_end = false;
+    for (qsizetype i = 1; i < list.size(); ++i) {
+        const QString& word = list[i];
+        if (!options_end && (word == u"--help" || word == u"-h")) {
+            arguments.command = Command::Help;
+            return arguments;
+        }
+        if (!options_end && word == u"--") {
+            options_end = true;
+            continue;
+        }
+        if (options_end || !word.startsWith(u'-') || word == u"-") {
+            if (arguments.command == Command::GenerateKey)
+                throw usage(QStringLiteral("generate-key reads no file"));
+            if (input_given)
+                throw usage(QStringLiteral("only one input file is read"));
+            arguments.input = word;
+            input_given = true;
+            continue;
+        }
+        QString name = word;
+        std::optional<QString> value;
+        if (const qsizetype equals = word.indexOf(u'='); word.startsWith(u"--") && equals > 0) {
+            name = word.left(equals);
+            value = word.mid(equals + 1);
+        }
+        bool known = false;
+        const bool needs_value = takes_value(arguments.command, name, known);
+        if (!known)
+            throw usage(QStringLiteral("%1 takes no option '%2'").arg(first, name));
+        if (needs_value && !value) {
+            if (i + 1 == list.size())
+                throw usage(QStringLiteral("%1 needs a value").arg(name));
+            value = list[++i];
+        } else if (!needs_value && value) {
+            throw usage(QStringLiteral("%1 takes no value").arg(name));
+        }
+        apply(arguments, name, value.value_or(QString()));
+    }
+
+    if (arguments.command == Command::Encode || arguments.command == Command::Decode) {
+        if (arguments.key.has_value() == arguments.key_file.has_value())
+            throw usage(QStringLiteral("%1 needs one of --key DIGITS or --key-file FILE").arg(first));
+        if (arguments.output && arguments.output->isEmpty())
+            throw usage(QStringLiteral("-o needs a file name"));
+    }
+    return arguments;
+}
+
+QString usage_text()
+{
+    return QStringLiteral(
+        "Usage:\n"
+        "  quindles-decoder-cli encode (--key DIGITS | --key-file FILE) [FILE] [-o OUT]\n"
+        "  quindles-decoder-cli decode (--key DIGITS | --key-file FILE) [FILE] [-o OUT]\n"
+        "  quindles-decoder-cli find-key [FILE] [--max-length N] [--count N] [--json]\n"
+        "  quindles-decoder-cli generate-key [--single | --multi]\n"
+        "  quindles-decoder-cli --help | --version\n"
+        "\n"
+        "Enciphers and deciphers UTF-8 texts of any size with a key of decimal digits,\n"
+        "as Quindle's decoder does: every letter takes the next digit of the key, and\n"
+        "the letters a to z and A to Z move along the alphabet by it.\n"
+        "\n"
+        "  --key DIGITS       the key; only its decimal digits count\n"
+        "  --key-file FILE    read the key from FILE (kept out of the process list)\n"
+        "  -o, --output OUT   write to OUT, replacing it only once all is written\n"
+        "  --max-length N     find keys of up to N digits (12; at most 32)\n"
+        "  --count N          print the N likeliest keys (1)\n"
+        "  --json             print the keys as JSON\n"
+        "  --single, --multi  generate one digit, or five (the default)\n"
+        "\n"
+        "No FILE, or -, reads the standard input; no -o writes the standard output.\n"
+        "Exit status: 0 done, 64 wrong command line, 65 invalid text or key,\n"
+        "66 input missing or unreadable, 73 output cannot be made, 74 read or write\n"
+        "failed. See quindles-decoder-cli(1).\n");
+}
+
+} // namespace quindle::cli

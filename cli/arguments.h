@@ -1,0 +1,39 @@
+// The command line of quindles-decoder-cli, read into what it asks for.
+#pragma once
+
+#include "exit_status.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace quindle::cli {
+
+enum class Command { Help, Version, Encode, Decode, FindKey, GenerateKey };
+
+struct Arguments {
+    Command command = Command::Help;
+    // encode and decode: the key itself, or the file that holds it.
+    std::optional<QString> key;
+    std::optional<QString> key_file;
+    // The input ("-" for the standard input) and the output (none for the
+    // standard output).
+    QString input = QStringLiteral("-");
+    std::optional<QString> output;
+    // find-key
+    int max_length = 12;
+    int count = 1;
+    bool json = false;
+    // generate-key
+    bool multi = true;
+};
+
+// Reads the arguments after the program's name. Throws a Refusal with
+// exit_usage, saying what is wrong, for a command line it cannot follow.
+Arguments parse_arguments(const QStringList& arguments);
+
+// What --help prints.
+QString usage_text();
+
+} // namespace quindle::cli

@@ -1,0 +1,63 @@
+#include "cipher_stream.h"
+
+#include "output.h"
+
+#include <algorithm>
+
+namespace quindle::cli {
+
+CipherPieces::CipherPieces(Input& input, const std::vector<int>& key_digits,
+                           cipher::Direction direction, std::size_t block_size)
+    : input_(input), walk_(key_digits, direction), buffer_(qsizetype(block_size), Qt::Uninitialized)
+{
+}
+
+QByteArrayView CipherPieces::next()
+{
+    if (ended_)
+        return {};
+    std::size_t got = 0;
+    try {
+        got = input_.read(buffer_.data(), std::size_t(buffer_.size()));
+    } catch (const Refusal& refusal) {
+        failure_ = refusal;
+        ended_ = true;
+        return {};
+    }
+    const bool valid = got > 0 ? walk_.walk(buffer_.data(), got) : walk_.finish();
+    if (valid) {
+        ended_ = got == 0;
+        read_ += got;
+        return QByteArrayView(buffer_.constData(), qsizetype(got));
+    }
+    failure_ = Refusal(exit_data, QStringLiteral("%1: not valid UTF-8 at byte %2")
+                                      .arg(input_.name())
+                                      .arg(walk_.bad_offset()));
+    ended_ = true;
+    // What came before the bad byte, as a filter gives it; a cut character
+    // at the end was given with its block already.
+    const std::uint64_t bad = walk_.bad_offset();
+    const std::size_t before = bad > read_ ? std::size_t(bad - read_) : 0;
+    return QByteArrayView(buffer_.constData(), qsizetype(std::min(before, got)));
+}
+
+void run_cipher(Input& input, const std::optional<QString>& output,
+                const std::vector<int>& key_digits, cipher::Direction direction)
+{
+    CipherPieces pieces(input, key_digits, direction);
+    if (output) {
+        if (!write_file(*output, pieces)) {
+            throw pieces.failure() ? *pieces.failure()
+                                   : Refusal(exit_io, QStringLiteral("%1: not written: its text "
+                                                                     "could not be made")
+                                                          .arg(*output));
+        }
+        return;
+    }
+    for (QByteArrayView piece = pieces.next(); !piece.isEmpty(); piece = pieces.next())
+        write_standard_output(piece);
+    if (pieces.failure())
+        throw *pieces.failure();
+}
+
+} // namespace quindle::cli

@@ -1,0 +1,56 @@
+// encode and decode: the input enciphered a block at a time, so that a text
+// of any size takes the same little memory.
+#pragma once
+
+#include "exit_status.h"
+#include "input.h"
+#include "safe_write.h"
+#include "walk_utf8.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace quindle::cli {
+
+// Big enough that a read costs little beside the walk, small enough to stay
+// in the processor's cache.
+inline constexpr std::size_t cipher_block_size = 128 * 1024;
+
+// The input's blocks, each enciphered when it is asked for: the pieces of
+// the output file, or of the standard output.
+class CipherPieces final : public ByteSource {
+public:
+    // Throws KeyWithoutDigits for an empty key.
+    CipherPieces(Input& input, const std::vector<int>& key_digits, cipher::Direction direction,
+                 std::size_t block_size = cipher_block_size);
+
+    // Pieces are made once: a rewind before the first is all there can be.
+    void rewind() override {}
+    // The next block enciphered; at the first byte that is no UTF-8, the
+    // block's bytes before it, and then nothing (failure() says where);
+    // empty at the end.
+    QByteArrayView next() override;
+    bool whole() const override { return !failure_; }
+    // The pieces are not kept, so they cannot be measured ahead.
+    std::optional<qint64> measure() override { return std::nullopt; }
+
+    // Why the input was refused, once a piece came back empty.
+    const std::optional<Refusal>& failure() const { return failure_; }
+
+private:
+    Input& input_;
+    cipher::Utf8Walk walk_;
+    QByteArray buffer_;
+    std::uint64_t read_ = 0; // the input's bytes before the block in buffer_
+    bool ended_ = false;
+    std::optional<Refusal> failure_;
+};
+
+// Enciphers (or deciphers) all of `input` into `output` (the standard
+// output when there is none). Throws a Refusal for every failure, ClosedPipe
+// for a reader that went away.
+void run_cipher(Input& input, const std::optional<QString>& output,
+                const std::vector<int>& key_digits, cipher::Direction direction);
+
+} // namespace quindle::cli

@@ -1,0 +1,18 @@
+// quindles-decoder-cli: the window's cipher for scripts, pipes and files of
+// any size. Qt Core only; it needs no display.
+#include "run.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <csignal>
+
+int main(int argc, char* argv[])
+{
+    // A closed pipe then comes back as EPIPE, which ends the program quietly.
+    std::signal(SIGPIPE, SIG_IGN);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return quindle::cli::run(arguments);
+}

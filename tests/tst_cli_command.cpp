@@ -1,0 +1,399 @@
+// quindles-decoder-cli as scripts run it: its exit statuses and one-line
+// refusals, its output file kept whole through every failure, a full disk
+// included, a closed pipe, find-key and generate-key.
+#include "child_process.h"
+#include "cli_run.h"
+#include "full_disk.h"
+
+#include "cipher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The names in a folder, but for the captured streams.
+QStringList names_in(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// An English text long enough for the key guesser.
+QByteArray english()
+{
+    return "It is a truth universally acknowledged, that a single man in possession of a good "
+           "fortune, must be in want of a wife. However little known the feelings or views of "
+           "such a man may be on his first entering a neighbourhood, this truth is so well fixed "
+           "in the minds of the surrounding families, that he is considered the rightful property "
+           "of some one or other of their daughters.\n";
+}
+
+} // namespace
+
+class TestCliCommand : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void refusals_data();
+    void refusals();
+    void what_it_writes_data();
+    void what_it_writes();
+    void output_file_is_kept_on_failure_data();
+    void output_file_is_kept_on_failure();
+    void unwritable_output_data();
+    void unwritable_output();
+    void full_disk_keeps_the_old_output();
+    void closed_pipe_ends_quietly();
+    void find_key_names_key_and_language();
+    void find_key_reads_only_the_beginning();
+    void generate_key_data();
+    void generate_key();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    QString path(const QString& name) const { return dir->filePath(name); }
+};
+
+void TestCliCommand::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    QVERIFY(write_all(path(u"plain.txt"_s), "Hello, World!\n"));
+    QVERIFY(write_all(path(u"short.txt"_s), "Hi there\n"));
+    QVERIFY(write_all(path(u"no digits.key"_s), "no digits here\n"));
+    QVERIFY(write_all(path(u"broken.txt"_s), "ab\xC3(cd"));
+    QVERIFY(write_all(path(u"cut.txt"_s), "abc\xE4\xB8"));
+    QVERIFY(QDir(dir->path()).mkdir(u"folder"_s));
+}
+
+void TestCliCommand::cleanup()
+{
+    dir.reset();
+}
+
+void TestCliCommand::refusals_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QByteArray>("out");
+    const auto row = [](const char* name, QStringList arguments, int status, const QString& line,
+                        const QByteArray& out = {}) {
+        QTest::newRow(name) << arguments << status << line << out;
+    };
+    row("no command", {}, 64, u"a command is needed (see quindles-decoder-cli --help)"_s);
+    row("unknown command", {u"encrypt"_s}, 64, u"unknown command 'encrypt' (see quindles-decoder-cli --help)"_s);
+    row("no key", {u"encode"_s, u"plain.txt"_s}, 64,
+        u"encode needs one of --key DIGITS or --key-file FILE (see quindles-decoder-cli --help)"_s);
+    row("both keys", {u"decode"_s, u"--key=1"_s, u"--key-file"_s, u"k"_s}, 64,
+        u"decode needs one of --key DIGITS or --key-file FILE (see quindles-decoder-cli --help)"_s);
+    row("an option of another command", {u"encode"_s, u"--key"_s, u"1"_s, u"--json"_s}, 64,
+        u"encode takes no option '--json' (see quindles-decoder-cli --help)"_s);
+    row("a count of 0", {u"find-key"_s, u"--count"_s, u"0"_s}, 64,
+        u"--count takes a whole number from 1 to 100 (see quindles-decoder-cli --help)"_s);
+    row("two inputs", {u"encode"_s, u"--key"_s, u"1"_s, u"a"_s, u"b"_s}, 64,
+        u"only one input file is read (see quindles-decoder-cli --help)"_s);
+    row("a key without digits", {u"encode"_s, u"--key"_s, u"abc"_s, u"plain.txt"_s}, 64,
+        u"Key must contain digits"_s);
+    row("a key file without digits", {u"encode"_s, u"--key-file"_s, u"no digits.key"_s, u"plain.txt"_s},
+        65, u"no digits.key: Key must contain digits"_s);
+    row("a missing key file", {u"decode"_s, u"--key-file"_s, u"gone.key"_s}, 66,
+        u"gone.key: cannot open: No such file or directory"_s);
+    row("a missing file", {u"encode"_s, u"--key"_s, u"1"_s, u"gone.txt"_s}, 66,
+        u"gone.txt: cannot open: No such file or directory"_s);
+    row("a folder", {u"decode"_s, u"--key"_s, u"1"_s, u"folder"_s}, 66, u"folder: is a folder, not a file"_s);
+    row("find-key on a folder", {u"find-key"_s, u"folder"_s}, 66, u"folder: is a folder, not a file"_s);
+    row("invalid UTF-8", {u"encode"_s, u"--key"_s, u"1"_s, u"broken.txt"_s}, 65,
+        u"broken.txt: not valid UTF-8 at byte 2"_s, "bc");
+    row("a character cut by the end", {u"encode"_s, u"--key"_s, u"1"_s, u"cut.txt"_s}, 65,
+        u"cut.txt: not valid UTF-8 at byte 3"_s, "bcd\xE4\xB8");
+    row("invalid UTF-8 read by find-key", {u"find-key"_s, u"broken.txt"_s}, 65,
+        u"broken.txt: not valid UTF-8 at byte 2"_s);
+    row("too few letters to find a key", {u"find-key"_s, u"short.txt"_s}, 65,
+        u"short.txt: too few letters to find a key (at least 8 of a to z are needed)"_s);
+    row("an output in a missing folder", {u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, u"gone/out.txt"_s},
+        73, u"gone/out.txt: cannot write: No such file or directory; the old file is as it was"_s);
+    row("an output that is a folder", {u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, u"folder"_s},
+        73, u"folder: is no regular file"_s);
+}
+
+// One line on the standard error stream, the status a script tells the
+// failure by, and on the standard output nothing, or what came before a
+// bad byte, as a filter gives it.
+void TestCliCommand::refusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, line);
+    QFETCH(QByteArray, out);
+    const QStringList before = names_in(dir->path());
+    const Ran ran = run_cli(arguments, dir->path());
+    QCOMPARE(QString::fromUtf8(ran.err), u"quindles-decoder-cli: "_s + line + u'\n');
+    QCOMPARE(ran.status, status);
+    QCOMPARE(ran.out, out);
+    QCOMPARE(names_in(dir->path()), before);
+}
+
+void TestCliCommand::what_it_writes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("output");
+    const QByteArray mixed = "\xEF\xBB\xBFZebra\r\n\0\xD0\x96 Abc\r\n"_ba;
+    QTest::newRow("every byte but a letter's stays: BOM, CR LF, NUL, Cyrillic")
+        << QStringList {u"encode"_s, u"--key"_s, u"12"_s} << mixed
+        << "\xEF\xBB\xBF" "Agctb\r\n\0\xD0\x96 Bdd\r\n"_ba;
+    QTest::newRow("decode takes it back")
+        << QStringList {u"decode"_s, u"--key"_s, u"12"_s, u"-"_s}
+        << "\xEF\xBB\xBF" "Agctb\r\n\0\xD0\x96 Bdd\r\n"_ba << mixed;
+    QTest::newRow("a key file's digits of any script: Arabic-Indic one, two")
+        << QStringList {u"encode"_s, u"--key-file"_s, u"arabic.key"_s} << "Zebra"_ba << "Agctb"_ba;
+    QTest::newRow("--key= and a key's other characters")
+        << QStringList {u"encode"_s, u"--key=1-2"_s} << "Zebra"_ba << "Agctb"_ba;
+    QTest::newRow("an empty text") << QStringList {u"encode"_s, u"--key"_s, u"7"_s} << QByteArray()
+                                   << QByteArray();
+    QTest::newRow("to -o OUT, nothing on the standard output")
+        << QStringList {u"encode"_s, u"--key"_s, u"1"_s, u"-o"_s, u"out.txt"_s} << "abc"_ba << QByteArray();
+}
+
+void TestCliCommand::what_it_writes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, output);
+    QVERIFY(write_all(path(u"arabic.key"_s), "\xD9\xA1 \xD9\xA2"));
+    QVERIFY(write_all(path(u"in.txt"_s), input));
+    const Ran ran = run_cli(arguments, dir->path(), path(u"in.txt"_s));
+    QCOMPARE(ran.err, QByteArray());
+    QCOMPARE(ran.status, 0);
+    QCOMPARE(ran.out, output);
+    if (arguments.contains(u"-o"_s))
+        QCOMPARE(read_all(path(u"out.txt"_s)), "bcd"_ba);
+}
+
+void TestCliCommand::output_file_is_kept_on_failure_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("hard_link");
+    QTest::newRow("invalid UTF-8 after the first block")
+        << QStringList {u"encode"_s, u"--key"_s, u"3"_s, u"big broken.txt"_s, u"-o"_s, u"out.txt"_s} << 65
+        << u"big broken.txt: not valid UTF-8 at byte 1000000"_s << false;
+    QTest::newRow("a key without digits")
+        << QStringList {u"encode"_s, u"--key"_s, u"x"_s, u"plain.txt"_s, u"-o"_s, u"out.txt"_s} << 64
+        << u"Key must contain digits"_s << false;
+    QTest::newRow("a missing input")
+        << QStringList {u"encode"_s, u"--key"_s, u"1"_s, u"gone.txt"_s, u"-o"_s, u"out.txt"_s} << 66
+        << u"gone.txt: cannot open: No such file or directory"_s << false;
+    // Replacing a file with another name would leave that name the old
+    // text; writing it in place could leave it half-written.
+    QTest::newRow("an output with another name")
+        << QStringList {u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, u"out.txt"_s} << 73
+        << u"out.txt: not replaced: a new file could not keep what the old one is (its other hard "
+           "links, owner, group or attributes), and it is never overwritten in place"_s << true;
+}
+
+// The old output stays byte for byte, and no copy is left beside it.
+void TestCliCommand::output_file_is_kept_on_failure()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, line);
+    QFETCH(bool, hard_link);
+    const QByteArray old = "the old output\r\n";
+    QVERIFY(write_all(path(u"out.txt"_s), old));
+    QVERIFY(write_all(path(u"big broken.txt"_s), QByteArray(1000000, 'a') + "\xFF"));
+    if (hard_link) {
+        QCOMPARE(::link(QFile::encodeName(path(u"out.txt"_s)).constData(),
+                        QFile::encodeName(path(u"other name.txt"_s)).constData()),
+                 0);
+    }
+    const QStringList before = names_in(dir->path());
+    const Ran ran = run_cli(arguments, dir->path());
+    QCOMPARE(QString::fromUtf8(ran.err), u"quindles-decoder-cli: "_s + line + u'\n');
+    QCOMPARE(ran.status, status);
+    QCOMPARE(read_all(path(u"out.txt"_s)), old);
+    QCOMPARE(names_in(dir->path()), before);
+}
+
+void TestCliCommand::unwritable_output_data()
+{
+    QTest::addColumn<bool>("old_file");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("no old file, in a folder you may not write in")
+        << false << u"%1: cannot make a new file: Permission denied"_s;
+    // Where the window would write in place, the command line refuses.
+    QTest::newRow("an old file you may write, in a folder you may not")
+        << true << u"%1: not replaced: a new file could not keep what the old one is (its other hard "
+                   "links, owner, group or attributes), and it is never overwritten in place"_s;
+}
+
+// As a user without root's rights, in a folder of root's (or, run as
+// that user already, one made read-only).
+void TestCliCommand::unwritable_output()
+{
+    QFETCH(bool, old_file);
+    QFETCH(QString, line);
+    const QString work = path(u"work"_s);
+    const QString locked = path(u"locked"_s);
+    const QString out = locked + u"/out.txt"_s;
+    const QByteArray old = "old\n";
+    QVERIFY(QDir().mkpath(work) && QDir().mkpath(locked));
+    QVERIFY(write_all(work + u"/plain.txt"_s, "Hello\n"));
+    if (old_file)
+        QVERIFY(write_all(out, old));
+    QVERIFY(QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                   | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(work, QFileDevice::Permissions(0x7777)));
+    QVERIFY(QFile::setPermissions(work + u"/plain.txt"_s, QFileDevice::Permissions(0x6666)));
+    if (old_file)
+        QVERIFY(QFile::setPermissions(out, QFileDevice::Permissions(0x6666)));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                              | QFile::ExeOther));
+    const uid_t uid = geteuid() == 0 ? nobody_uid : geteuid();
+    const gid_t gid = geteuid() == 0 ? nobody_gid : getegid();
+    const QString answer = as_user(uid, gid, [&]() -> QString {
+        const Ran ran = run_cli({u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, out}, work);
+        if (ran.status != 73)
+            return u"status %1: %2"_s.arg(ran.status).arg(QString::fromUtf8(ran.err));
+        if (QString::fromUtf8(ran.err) != u"quindles-decoder-cli: "_s + line.arg(out) + u'\n')
+            return QString::fromUtf8(ran.err);
+        return {};
+    });
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (answer.startsWith(QString::fromUtf16(cannot_become_user)))
+        QSKIP(qPrintable(answer));
+    QVERIFY2(answer.isEmpty(), qPrintable(answer));
+    QCOMPARE(names_in(locked), old_file ? QStringList {u"out.txt"_s} : QStringList());
+    if (old_file)
+        QCOMPARE(read_all(out), old);
+}
+
+// A disk that fills half-way through: the old output stays as it was, and
+// the new one's bytes are gone with the file that held them.
+void TestCliCommand::full_disk_keeps_the_old_output()
+{
+    const QString disk = path(u"disk"_s);
+    QVERIFY(QDir().mkpath(disk));
+    QVERIFY(write_all(path(u"long.txt"_s), QByteArray(2 * 1024 * 1024, 'q')));
+    const QByteArray old = "what the file held\n";
+    const QString answer = in_child([&]() -> QString {
+        if (const QString why = mount_small_tmpfs(disk, 1024); !why.isEmpty())
+            return u"skip: "_s + why;
+        if (!write_all(disk + u"/out.txt"_s, old))
+            return u"no old output"_s;
+        if (const QString why = fill_leaving(disk + u"/filler"_s, 64 * 1024); !why.isEmpty())
+            return why;
+        const Ran ran = run_cli({u"encode"_s, u"--key"_s, u"5"_s, u"long.txt"_s, u"-o"_s, u"disk/out.txt"_s},
+                                dir->path());
+        if (ran.status != 74)
+            return u"status %1: %2"_s.arg(ran.status).arg(QString::fromUtf8(ran.err));
+        if (ran.err != "quindles-decoder-cli: disk/out.txt: cannot write: No space left on device; "
+                       "the old file is as it was\n")
+            return QString::fromUtf8(ran.err);
+        if (read_all(disk + u"/out.txt"_s) != old)
+            return u"the old output changed"_s;
+        if (names_in(disk) != QStringList {u"filler"_s, u"out.txt"_s})
+            return u"left behind: "_s + names_in(disk).join(u", "_s);
+        return {};
+    });
+    if (answer.startsWith(u"skip: "_s))
+        QSKIP(qPrintable(answer));
+    QVERIFY2(answer.isEmpty(), qPrintable(answer));
+}
+
+// A reader that went away, as `head` does once it has its lines: no word
+// of it, and the status of a filter that did its part.
+void TestCliCommand::closed_pipe_ends_quietly()
+{
+    QVERIFY(write_all(path(u"long.txt"_s), QByteArray(4 * 1024 * 1024, 'q')));
+    for (const QStringList& arguments :
+         {QStringList {u"encode"_s, u"--key"_s, u"1"_s, u"long.txt"_s}, QStringList {u"generate-key"_s},
+          QStringList {u"--help"_s}}) {
+        int ends[2];
+        QCOMPARE(::pipe2(ends, O_CLOEXEC), 0);
+        ::close(ends[0]);
+        const Ran ran = run_cli(arguments, dir->path(), {}, ends[1]);
+        ::close(ends[1]);
+        QCOMPARE(ran.err, QByteArray());
+        QCOMPARE(ran.status, 0);
+    }
+}
+
+void TestCliCommand::find_key_names_key_and_language()
+{
+    QVERIFY(write_all(path(u"english.txt"_s), english().repeated(3)));
+    const Ran encoded = run_cli({u"encode"_s, u"--key"_s, u"31415"_s, u"english.txt"_s, u"-o"_s,
+                                 u"secret.txt"_s},
+                                dir->path());
+    QCOMPARE(encoded.status, 0);
+
+    const Ran lines = run_cli({u"find-key"_s, u"secret.txt"_s, u"--count"_s, u"2"_s}, dir->path());
+    QCOMPARE(lines.err, QByteArray());
+    QCOMPARE(lines.status, 0);
+    const QList<QByteArray> found = lines.out.split('\n');
+    QCOMPARE(found.size(), 3); // two lines, each ended
+    QCOMPARE(found[0], "31415\ten\treads"_ba);
+    QVERIFY2(QRegularExpression(u"^[0-9]+\t[a-z][a-z]\t(reads|unsure)$"_s).match(QString::fromUtf8(found[1])).hasMatch(),
+             found[1].constData());
+
+    const Ran json = run_cli({u"find-key"_s, u"--json"_s, u"--max-length=5"_s}, dir->path(),
+                             path(u"secret.txt"_s));
+    QCOMPARE(json.status, 0);
+    const QJsonArray guesses = QJsonDocument::fromJson(json.out).array();
+    QCOMPARE(guesses.size(), 1);
+    QCOMPARE(guesses[0].toObject(), (QJsonObject {{u"key"_s, u"31415"_s}, {u"language"_s, u"en"_s},
+                                                  {u"reads"_s, true}}));
+}
+
+// Bytes past what the guesser reads are never looked at: not even a broken
+// character there, well within what a text without Latin letters would be
+// read to, stops it.
+void TestCliCommand::find_key_reads_only_the_beginning()
+{
+    QByteArray text = english().repeated(20);
+    QVERIFY(cipher::count_latin_letters(QString::fromUtf8(text)) > 4000);
+    text += QByteArray(200 * 1024, ' ') + "\xFF";
+    QVERIFY(write_all(path(u"huge.txt"_s), text));
+    const Ran ran = run_cli({u"find-key"_s, u"huge.txt"_s}, dir->path());
+    QCOMPARE(ran.err, QByteArray());
+    QCOMPARE(ran.status, 0);
+    QCOMPARE(ran.out, "0\ten\treads\n"_ba);
+}
+
+void TestCliCommand::generate_key_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("digits");
+    QTest::newRow("five digits by default") << QStringList {u"generate-key"_s} << 5;
+    QTest::newRow("--multi") << QStringList {u"generate-key"_s, u"--multi"_s} << 5;
+    QTest::newRow("--single") << QStringList {u"generate-key"_s, u"--single"_s} << 1;
+}
+
+void TestCliCommand::generate_key()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, digits);
+    const Ran ran = run_cli(arguments, dir->path());
+    QCOMPARE(ran.status, 0);
+    QVERIFY2(QRegularExpression(u"^[1-9]{%1}\n$"_s.arg(digits)).match(QString::fromUtf8(ran.out)).hasMatch(),
+             ran.out.constData());
+}
+
+QTEST_APPLESS_MAIN(TestCliCommand)
+#include "tst_cli_command.moc"
