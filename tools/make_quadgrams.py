@@ -9,7 +9,8 @@ The texts, all running prose that Debian packages ship (no manual pages):
       installation guide, installation-guide-amd64 (GPL-2), in each language;
   de fr es it pt
       also the Debian Reference, debian-reference-<code> (GPL-2+);
-  pl  the GNOME desktop help alone (no other Polish guide is packaged).
+  pl  the GNOME desktop help and the LibreOffice help, libreoffice-help-pl
+      (MPL-2.0), but for its Basic programming part.
 Portuguese counts both the European and the Brazilian translations. A
 translation's paragraphs that are word for word its English original's
 (not yet translated) are left out.
@@ -78,7 +79,7 @@ LANGUAGES = {
     "nl": {"name": "Dutch", "sources": [("help", "nl"), ("install", "nl")]},
     "pt": {"name": "Portuguese",
            "sources": [("help", "pt"), ("help", "pt_BR"), ("install", "pt"), ("reference", "pt")]},
-    "pl": {"name": "Polish", "sources": [("help", "pl")]},
+    "pl": {"name": "Polish", "sources": [("help", "pl"), ("office", "pl")]},
 }
 
 DESCRIPTIONS = {
@@ -88,6 +89,7 @@ DESCRIPTIONS = {
     "help": "the GNOME desktop help (Debian package gnome-user-docs, CC-BY-SA-3.0)",
     "install": "the Debian installation guide (installation-guide-amd64, GPL-2)",
     "reference": "the Debian Reference (debian-reference-<code>, GPL-2+)",
+    "office": "the LibreOffice help (libreoffice-help-<code>, MPL-2.0)",
 }
 
 
@@ -205,6 +207,13 @@ def reference_paragraphs(root, code):
         root, "usr/share/debian-reference", "*." + code + ".html")))
 
 
+def office_paragraphs(root, folder):
+    base = os.path.join(root, "usr/share/libreoffice/help", folder, "text")
+    # The Basic reference is mostly code.
+    return html_paragraphs(p for p in glob.glob(os.path.join(base, "**", "*.html"), recursive=True)
+                           if not p.startswith(os.path.join(base, "sbasic") + os.sep))
+
+
 def normalised(paragraphs):
     return [p for p in (" ".join(q.split()) for q in paragraphs) if p]
 
@@ -250,6 +259,11 @@ def source_text(packages, source):
         root = packages.root(INSTALL)
         english = set(normalised(install_paragraphs(root, "en")))
         own = normalised(install_paragraphs(root, source[1]))
+    elif kind == "office":
+        english = set(normalised(office_paragraphs(packages.root("libreoffice-help-en-us"),
+                                                   "en-US")))
+        own = normalised(office_paragraphs(packages.root("libreoffice-help-" + source[1]),
+                                           source[1]))
     else:
         english = set(normalised(reference_paragraphs(packages.root(reference("en")), "en")))
         own = normalised(reference_paragraphs(packages.root(reference(source[1])), source[1]))
