@@ -68,16 +68,35 @@ bool reads_as(double cost_per_window, std::size_t windows, std::size_t key_digit
 
 // The Latin letters of a text as the model sees them: each letter's value
 // 0..25 and its turn of the key, with a boundary wherever anything stands
-// between two of them.
+// between two of them but a letter with a mark, which stands as its base
+// letter and takes no turn here (it does not move).
 struct Letters {
     std::vector<std::uint8_t> symbols; // 0..25, or the boundary
-    std::vector<long long> turns;      // the key turn of each symbol; -1 for a boundary
+    std::vector<long long> turns;      // the key turn of each symbol; -1 for one that does not move
     long long total_turns = 0;         // turns seen, Latin or not
     int latin = 0;
     // The letters outside a to z among them, lower case: the cipher leaves
     // them be, so they tell the language whatever the key.
     std::vector<char32_t> others;
 };
+
+// The letter a to z that `c` is with marks added (é, ä, ł), or 0: as
+// tools/make_quadgrams.py reads letters when it counts.
+char32_t base_letter(char32_t c)
+{
+    if (c == 0x141 || c == 0x142) // Ł and ł have no decomposition
+        return c == 0x141 ? U'L' : U'l';
+    char32_t base = c;
+    while (QChar::decompositionTag(base) == QChar::Canonical) {
+        const QString parts = QChar::decomposition(base);
+        if (parts.isEmpty())
+            break;
+        base = parts.at(0).isHighSurrogate() && parts.size() > 1
+            ? QChar::surrogateToUcs4(parts.at(0), parts.at(1))
+            : parts.at(0).unicode();
+    }
+    return base != c && is_latin_letter(base) ? base : 0;
+}
 
 Letters read_letters(QStringView text)
 {
@@ -103,12 +122,24 @@ Letters read_letters(QStringView text)
             letters.symbols.push_back(std::uint8_t((c | 0x20) - U'a'));
             letters.turns.push_back(letters.total_turns++);
             ++letters.latin;
+        } else if (c >= 0x80 && QChar::isLetter(c)) {
+            ++letters.total_turns;
+            letters.others.push_back(QChar::toLower(c));
+            // A to z with a mark stays in its word as its base letter, known
+            // whatever the key: it takes a turn but does not move.
+            if (const char32_t base = base_letter(c)) {
+                if (gap && letters.symbols.back() != model_boundary) {
+                    letters.symbols.push_back(model_boundary);
+                    letters.turns.push_back(-1);
+                }
+                gap = false;
+                letters.symbols.push_back(std::uint8_t((base | 0x20) - U'a'));
+                letters.turns.push_back(-1);
+            } else {
+                gap = true;
+            }
         } else {
             gap = true;
-            if (c >= 0x80 && QChar::isLetter(c)) {
-                ++letters.total_turns;
-                letters.others.push_back(QChar::toLower(c));
-            }
         }
     }
     if (letters.symbols.back() != model_boundary) {

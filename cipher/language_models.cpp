@@ -134,7 +134,7 @@ std::vector<LanguageModel> build_models()
     // less than prose at large: they are given what the others' prose costs.
     constexpr HeldOutCost held_out[] = {
         {2.10, 2.47}, {2.05, 2.51}, {2.00, 2.40}, {2.00, 2.52},
-        {2.30, 2.48}, {2.00, 2.45}, {2.05, 2.60}, {2.80, 3.14},
+        {2.30, 2.48}, {2.00, 2.45}, {2.05, 2.60}, {2.87, 3.20},
     };
     const CompiledCounts* const compiled[] = {
         &compiled_counts_en, &compiled_counts_de, &compiled_counts_fr, &compiled_counts_es,

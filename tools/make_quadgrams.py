@@ -28,6 +28,8 @@ boundary):
               one boundary; a text starts and ends with one.
   continuous  boundaries only at the start of a sentence or paragraph: for
               ciphertexts written without spaces or in groups of letters.
+A letter outside a to z that is one of them with a mark (é, ä, ł) counts as
+that letter: the cipher leaves it alone, and the guesser reads it so too.
 Each count is stored as a byte: 0 for none, else 1 + round(ln(count) / ln(1.1)).
 The bytes are compressed in qCompress's format and written as base64 lines.
 Beside them, how often each letter outside a to z occurs (lower case), and
@@ -48,6 +50,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import xml.etree.ElementTree as ET
 import zlib
 
@@ -276,6 +279,22 @@ def letters(word):
     return [ord(c) - ord("a") for c in word.lower()]
 
 
+# Letters the cipher leaves alone but that are a to z with a mark (é, ä, ł):
+# they count as their base letter, so a word keeps its shape around them.
+EXTRA_BASES = {"\u0141": "L", "\u0142": "l"}
+
+
+def base_letter(c):
+    if c in EXTRA_BASES:
+        return EXTRA_BASES[c]
+    base = unicodedata.normalize("NFD", c)[0]
+    return base if base != c and ("a" <= base <= "z" or "A" <= base <= "Z") else None
+
+
+def folded(text):
+    return "".join(base_letter(c) or c if ord(c) >= 0x80 else c for c in text)
+
+
 def spaced(text):
     sequence = [BOUNDARY]
     for word in re.findall(r"[A-Za-z]+", text):
@@ -319,7 +338,8 @@ def other_letters(text):
 
 
 def write(code, description, text):
-    payload = quantised_counts(spaced(text)) + quantised_counts(continuous(text))
+    plain = folded(text)
+    payload = quantised_counts(spaced(plain)) + quantised_counts(continuous(plain))
     packed = struct.pack(">I", len(payload)) + zlib.compress(payload, 9)
     encoded = base64.b64encode(packed).decode("ascii")
     lines = [encoded[i:i + LINE] for i in range(0, len(encoded), LINE)]
