@@ -1,6 +1,6 @@
 #include "cipher.h"
 
-#include "english_model.h"
+#include "language_models.h"
 
 #include <QChar>
 
@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <exception>
 #include <map>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,9 +20,10 @@ namespace cipher {
 
 namespace {
 
-using detail::english_boundary;
-using detail::english_score_scale;
-using detail::english_symbols;
+using detail::model_boundary;
+using detail::LanguageModel;
+using detail::model_score_scale;
+using detail::model_symbols;
 
 // A long text is judged by its first letters: this many are plenty for any
 // key short enough to search for, and the text is walked once at most.
@@ -33,7 +36,7 @@ constexpr int sample_letters = 2000;
 // a half times over: on prose that is neither the model's nor the
 // benchmark's, three and a half to five times do about as well, less lets
 // longer keys win on short texts, more shorter ones.
-constexpr double digit_cost = 4.5 * 2.302585092994046 * english_score_scale;
+constexpr double digit_cost = 4.5 * 2.302585092994046 * model_score_scale;
 
 // Searching every key of a period is exact; it is done for short keys of
 // short texts, while it takes no more than this many table look-ups. With
@@ -47,28 +50,58 @@ constexpr int pair_letters_per_digit = 12;
 
 // A key length whose climbs stay this far below the best key so far, cost
 // counted, is given up: 30 nats is more than further starts gain.
-constexpr long long hopeless_margin = 30 * english_score_scale;
+constexpr long long hopeless_margin = 30 * model_score_scale;
 
-// English costs about 2.3 nats a window under its own spaced model, random
-// letters over 4: a deciphered text that costs more than this does not read.
-// Without word breaks every window is a letter, and costs more.
-constexpr double reads_cost_per_window = 3.2 * english_score_scale;
-constexpr double reads_cost_per_letter = 4.6 * english_score_scale;
+// Whether a text deciphered by a key reads as the language: its cost a
+// window, in nats, is within reach of what the language's own prose costs.
+// A short text's cost varies more, and a key with many digits for few
+// windows fits letters that are no language better than one with few: the
+// margin and the digits' charge keep out all but about half a percent of
+// texts of random letters or of letters substituted at random (40 to 200
+// letters), while letting in all but one or two percent of real ones.
+bool reads_as(double cost_per_window, std::size_t windows, std::size_t key_digits,
+              double language_cost)
+{
+    const double w = double(std::max<std::size_t>(windows, 1));
+    return cost_per_window + 3.0 * double(key_digits) / w <= language_cost + 1.3 + 1.0 / std::sqrt(w);
+}
 
 // The Latin letters of a text as the model sees them: each letter's value
 // 0..25 and its turn of the key, with a boundary wherever anything stands
-// between two of them.
+// between two of them but a letter with a mark, which stands as its base
+// letter and takes no turn here (it does not move).
 struct Letters {
     std::vector<std::uint8_t> symbols; // 0..25, or the boundary
-    std::vector<long long> turns;      // the key turn of each symbol; -1 for a boundary
+    std::vector<long long> turns;      // the key turn of each symbol; -1 for one that does not move
     long long total_turns = 0;         // turns seen, Latin or not
     int latin = 0;
+    // The letters outside a to z among them, lower case: the cipher leaves
+    // them be, so they tell the language whatever the key.
+    std::vector<char32_t> others;
 };
+
+// The letter a to z that `c` is with marks added (é, ä, ł), or 0: as
+// tools/make_quadgrams.py reads letters when it counts.
+char32_t base_letter(char32_t c)
+{
+    if (c == 0x141 || c == 0x142) // Ł and ł have no decomposition
+        return c == 0x141 ? U'L' : U'l';
+    char32_t base = c;
+    while (QChar::decompositionTag(base) == QChar::Canonical) {
+        const QString parts = QChar::decomposition(base);
+        if (parts.isEmpty())
+            break;
+        base = parts.at(0).isHighSurrogate() && parts.size() > 1
+            ? QChar::surrogateToUcs4(parts.at(0), parts.at(1))
+            : parts.at(0).unicode();
+    }
+    return base != c && is_latin_letter(base) ? base : 0;
+}
 
 Letters read_letters(QStringView text)
 {
     Letters letters;
-    letters.symbols.assign(3, english_boundary);
+    letters.symbols.assign(3, model_boundary);
     letters.turns.assign(3, -1);
     bool gap = false;
     const qsizetype n = text.size();
@@ -81,22 +114,36 @@ Letters read_letters(QStringView text)
             ++i;
         }
         if (is_latin_letter(c)) {
-            if (gap && letters.symbols.back() != english_boundary) {
-                letters.symbols.push_back(english_boundary);
+            if (gap && letters.symbols.back() != model_boundary) {
+                letters.symbols.push_back(model_boundary);
                 letters.turns.push_back(-1);
             }
             gap = false;
             letters.symbols.push_back(std::uint8_t((c | 0x20) - U'a'));
             letters.turns.push_back(letters.total_turns++);
             ++letters.latin;
+        } else if (c >= 0x80 && QChar::isLetter(c)) {
+            ++letters.total_turns;
+            letters.others.push_back(QChar::toLower(c));
+            // A to z with a mark stays in its word as its base letter, known
+            // whatever the key: it takes a turn but does not move.
+            if (const char32_t base = base_letter(c)) {
+                if (gap && letters.symbols.back() != model_boundary) {
+                    letters.symbols.push_back(model_boundary);
+                    letters.turns.push_back(-1);
+                }
+                gap = false;
+                letters.symbols.push_back(std::uint8_t((base | 0x20) - U'a'));
+                letters.turns.push_back(-1);
+            } else {
+                gap = true;
+            }
         } else {
             gap = true;
-            if (c >= 0x80 && QChar::isLetter(c))
-                ++letters.total_turns;
         }
     }
-    if (letters.symbols.back() != english_boundary) {
-        letters.symbols.push_back(english_boundary);
+    if (letters.symbols.back() != model_boundary) {
+        letters.symbols.push_back(model_boundary);
         letters.turns.push_back(-1);
     }
     return letters;
@@ -110,7 +157,7 @@ bool has_word_breaks(const Letters& letters)
     std::vector<int> lengths;
     int run = 0;
     for (std::size_t i = 3; i < letters.symbols.size(); ++i) {
-        if (letters.symbols[i] == english_boundary) {
+        if (letters.symbols[i] == model_boundary) {
             lengths.push_back(run);
             run = 0;
         } else {
@@ -131,12 +178,12 @@ bool has_word_breaks(const Letters& letters)
 // What a symbol deciphers to under a key digit: a letter moves back, a
 // boundary stays.
 struct Deciphering {
-    std::uint8_t plain[english_symbols][10];
+    std::uint8_t plain[model_symbols][10];
     constexpr Deciphering() : plain{}
     {
-        for (int s = 0; s < english_symbols; ++s) {
+        for (int s = 0; s < model_symbols; ++s) {
             for (int d = 0; d < 10; ++d)
-                plain[s][d] = std::uint8_t(s == english_boundary ? s : (s - d + 26) % 26);
+                plain[s][d] = std::uint8_t(s == model_boundary ? s : (s - d + 26) % 26);
         }
     }
 };
@@ -148,10 +195,9 @@ constexpr Deciphering deciphering;
 // the boundaries' own.
 class PeriodSearch {
 public:
-    PeriodSearch(const Letters& letters, const detail::EnglishModel& model,
-                 const std::vector<std::uint8_t>& table, int period)
-        : symbols_(letters.symbols), table_(table), letter_scores_(model.letters),
-          period_(period), positions_(letters.symbols.size()), touching_(std::size_t(period))
+    PeriodSearch(const Letters& letters, int period)
+        : symbols_(letters.symbols), period_(period), positions_(letters.symbols.size()),
+          touching_(std::size_t(period))
     {
         const std::size_t m = symbols_.size();
         for (std::size_t j = 0; j < m; ++j)
@@ -181,6 +227,13 @@ public:
     {
         std::vector<int> key = zero_key();
         every_key_from(key, 0, 0, offer);
+    }
+
+    // The language the scores are taken in, until the next call.
+    void use(const LanguageModel& model, bool spaced)
+    {
+        table_ = spaced ? model.spaced.data() : model.continuous.data();
+        letter_scores_ = model.letters.data();
     }
 
     int period() const { return period_; }
@@ -306,9 +359,9 @@ private:
             return int(deciphering.plain[s[i]][key[std::size_t(p[i])]]);
         };
         const int index =
-            ((plain(0) * english_symbols + plain(1)) * english_symbols + plain(2)) * english_symbols
+            ((plain(0) * model_symbols + plain(1)) * model_symbols + plain(2)) * model_symbols
             + plain(3);
-        return -int(table_[std::size_t(index)]);
+        return -int(table_[index]);
     }
 
     long long sum(const std::vector<int>& key, const std::vector<std::size_t>& list) const
@@ -320,8 +373,8 @@ private:
     }
 
     const std::vector<std::uint8_t>& symbols_;
-    const std::vector<std::uint8_t>& table_;
-    const std::vector<std::int16_t>& letter_scores_;
+    const std::uint8_t* table_ = nullptr;
+    const std::int16_t* letter_scores_ = nullptr;
     int period_;
     std::vector<int> positions_;
     std::vector<std::vector<std::size_t>> touching_;
@@ -454,40 +507,18 @@ std::vector<int> shortest_form(const std::vector<int>& key)
     return key;
 }
 
-} // namespace
-
-qsizetype count_latin_letters(QStringView text)
+// Every key length up to `longest` in one language: each key found, in
+// shortest form, with the best score it was found with.
+std::map<std::vector<int>, long long> search_language(const Letters& letters,
+                                                     const LanguageModel& model, bool spaced,
+                                                     int longest)
 {
-    // Each is one UTF-16 unit, and no half of a surrogate pair is one.
-    return std::count_if(text.begin(), text.end(),
-                         [](QChar c) { return is_latin_letter(c.unicode()); });
-}
-
-std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count)
-{
-    if (count <= 0 || max_key_length <= 0)
-        return {};
-    const Letters letters = read_letters(text);
-    if (letters.latin < guess_keys_min_letters)
-        return {};
-
-    const detail::EnglishModel& model = detail::english_model();
-    const bool spaced = has_word_breaks(letters);
-    const auto& table = spaced ? model.spaced : model.continuous;
-    // A key longer than the text's letters has digits no letter uses, and
-    // one with fewer than two Latin letters a digit cannot pay for its
-    // digits; the time taken grows with the longest key tried.
-    const long long longest = std::min<long long>(
-        {max_key_length, guess_keys_longest_key, letters.total_turns, letters.latin / 2});
-
-    // Each key, in shortest form, with the best score it was found with.
     std::map<std::vector<int>, long long> found;
-    std::size_t windows = 0;
     // The best score so far, less its key's cost.
     long long best_so_far = std::numeric_limits<long long>::min() / 2;
     for (int period = 1; period <= longest; ++period) {
-        const PeriodSearch search(letters, model, table, period);
-        windows = search.windows();
+        PeriodSearch search(letters, period);
+        search.use(model, spaced);
         Shortlist shortlist(4);
         const double every_key = std::pow(10.0, period) * double(search.windows());
         if (period <= 2
@@ -513,17 +544,109 @@ std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count)
                 it->second = std::max(it->second, f.score);
         }
     }
+    return found;
+}
 
-    std::vector<std::pair<double, std::vector<int>>> ranked;
-    for (const auto& [key, score] : found)
-        ranked.emplace_back(double(score) - digit_cost * double(key.size()), key);
+} // namespace
+
+qsizetype count_latin_letters(QStringView text)
+{
+    // Each is one UTF-16 unit, and no half of a surrogate pair is one.
+    return std::count_if(text.begin(), text.end(),
+                         [](QChar c) { return is_latin_letter(c.unicode()); });
+}
+
+std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count)
+{
+    if (count <= 0 || max_key_length <= 0)
+        return {};
+    const Letters letters = read_letters(text);
+    if (letters.latin < guess_keys_min_letters)
+        return {};
+
+    const std::vector<LanguageModel>& models = detail::language_models();
+    const bool spaced = has_word_breaks(letters);
+    // What each language makes of the letters the key does not move, and of
+    // there being this many that it does: the same whatever the key. A
+    // letter that none of the languages uses (Greek, say, or Chinese) tells
+    // none of them apart.
+    std::vector<long long> fixed(models.size());
+    for (std::size_t l = 0; l < models.size(); ++l)
+        fixed[l] = static_cast<long long>(models[l].latin_score) * letters.latin;
+    for (char32_t c : letters.others) {
+        if (std::none_of(models.begin(), models.end(),
+                         [c](const LanguageModel& m) { return m.find_other(c) != nullptr; }))
+            continue;
+        for (std::size_t l = 0; l < models.size(); ++l)
+            fixed[l] += models[l].other_score(c);
+    }
+    // A key longer than the text's letters has digits no letter uses, and
+    // one with fewer than two Latin letters a digit cannot pay for its
+    // digits; the time taken grows with the longest key tried.
+    const long long longest = std::min<long long>(
+        {max_key_length, guess_keys_longest_key, letters.total_turns, letters.latin / 2});
+
+    // Each language is searched on its own, all at once: the answer is the
+    // same as one after the other, in an eighth of the time on most machines.
+    std::vector<std::map<std::vector<int>, long long>> per_language(models.size());
+    std::vector<std::exception_ptr> failures(models.size());
+    const auto search = [&](std::size_t l) {
+        try {
+            per_language[l] = search_language(letters, models[l], spaced, int(longest));
+        } catch (...) {
+            failures[l] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::thread> searchers;
+        for (std::size_t l = 1; l < models.size(); ++l)
+            searchers.emplace_back(search, l);
+        search(0);
+        for (std::thread& t : searchers)
+            t.join();
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
+    // Each key with its score in each language it was found in.
+    const long long none = std::numeric_limits<long long>::min() / 4;
+    std::map<std::vector<int>, std::vector<long long>> found;
+    for (std::size_t l = 0; l < models.size(); ++l) {
+        for (const auto& [key, score] : per_language[l]) {
+            auto [it, inserted] = found.try_emplace(key, models.size(), none);
+            it->second[l] = score;
+        }
+    }
+    const std::size_t windows = letters.symbols.size() - 3;
+
+    struct Ranked {
+        double score;
+        const std::vector<int>* key;
+        std::size_t language;
+        long long letters_score;
+    };
+    std::vector<Ranked> ranked;
+    for (const auto& [key, scores] : found) {
+        std::size_t best = 0;
+        for (std::size_t l = 1; l < models.size(); ++l) {
+            if (scores[l] + fixed[l] > scores[best] + fixed[best])
+                best = l;
+        }
+        ranked.push_back({double(scores[best] + fixed[best]) - digit_cost * double(key.size()), &key,
+                          best, scores[best]});
+    }
     std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
+                     [](const Ranked& a, const Ranked& b) { return a.score > b.score; });
     std::vector<KeyGuess> guesses;
     for (std::size_t i = 0; i < ranked.size() && guesses.size() < std::size_t(count); ++i) {
-        const double per_window = -double(found[ranked[i].second]) / double(std::max<std::size_t>(windows, 1));
-        guesses.push_back({ranked[i].second, QStringLiteral("en"),
-                           per_window < (spaced ? reads_cost_per_window : reads_cost_per_letter)});
+        const LanguageModel& model = models[ranked[i].language];
+        const double per_window = -double(ranked[i].letters_score)
+            / (double(model_score_scale) * double(std::max<std::size_t>(windows, 1)));
+        guesses.push_back({*ranked[i].key, QString::fromLatin1(model.code),
+                           reads_as(per_window, windows, ranked[i].key->size(),
+                                    spaced ? model.held_out_cost : model.held_out_continuous_cost)});
     }
     return guesses;
 }

@@ -35,7 +35,10 @@ class TestGuessKeys : public QObject {
 private Q_SLOTS:
     void finds_the_key_data();
     void finds_the_key();
-    void random_letters_do_not_read();
+    void finds_the_key_and_the_language_data();
+    void finds_the_key_and_the_language();
+    void nothing_reads_in_texts_no_shift_explains_data();
+    void nothing_reads_in_texts_no_shift_explains();
     void too_few_letters_give_no_key_data();
     void too_few_letters_give_no_key();
     void answers_keep_within_limits();
@@ -118,16 +121,122 @@ void TestGuessKeys::finds_the_key()
     QCOMPARE(found.size(), guesses.size());
     for (std::size_t i = 0; i < found.size(); ++i)
         QCOMPARE(key_text(found[i].key), key_text(guesses[i]));
-    QCOMPARE(found.front().language, u"en"_qs);
+}
+
+namespace {
+
+// The same story in each language: what tells them apart is the language
+// alone. Each holds letters outside a to z between Latin ones but English.
+const struct {
+    const char* code;
+    const char16_t* text;
+} stories[] = {
+    {"en", u"The old fisherman sat on the shore of the lake every morning and told the "
+           u"children about the storms he had lived through in his youth. Nobody knew "
+           u"whether they were true."},
+    {"de", u"Der alte Fischer saß jeden Morgen am Ufer des Sees und erzählte den Kindern "
+           u"von den Stürmen, die er in seiner Jugend überlebt hatte. Niemand wusste, ob "
+           u"sie wahr waren."},
+    {"fr", u"Le vieux pêcheur s'asseyait chaque matin au bord du lac et racontait aux "
+           u"enfants les tempêtes qu'il avait traversées dans sa jeunesse. Personne ne "
+           u"savait si c'était vrai."},
+    {"es", u"El viejo pescador se sentaba cada mañana a la orilla del lago y contaba a los "
+           u"niños las tormentas que había sobrevivido en su juventud. Nadie sabía si eran "
+           u"verdad."},
+    {"it", u"Il vecchio pescatore si sedeva ogni mattina sulla riva del lago e raccontava ai "
+           u"bambini le tempeste che aveva superato da giovane. Nessuno sapeva se fossero "
+           u"vere, però tutti ascoltavano."},
+    {"nl", u"De oude visser zat elke ochtend aan de oever van het meer en vertelde de "
+           u"kinderen over de stormen die hij in zijn jeugd had overleefd. Niemand wist of "
+           u"het waar was."},
+    {"pt", u"O velho pescador sentava-se todas as manhãs à beira do lago e contava às "
+           u"crianças as tempestades que tinha sobrevivido na juventude. Ninguém sabia se "
+           u"eram verdade."},
+    {"pl", u"Stary rybak siadał każdego ranka na brzegu jeziora i opowiadał dzieciom o "
+           u"burzach, które przeżył w młodości. Nikt nie wiedział, czy to prawda, ale "
+           u"wszyscy słuchali."},
+};
+
+QString letters_only(const QString& text)
+{
+    QString out;
+    for (QChar c : text) {
+        if (cipher::is_latin_letter(c.unicode()))
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+void TestGuessKeys::finds_the_key_and_the_language_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<Digits>("key");
+    QTest::addColumn<QString>("language");
+
+    for (const auto& story : stories) {
+        const QString text = QString::fromUtf16(story.text);
+        const QString code = QLatin1String(story.code);
+        QTest::addRow("%s, short key", story.code) << text << Digits{7, 2, 9} << code;
+        QTest::addRow("%s, long key", story.code)
+            << text << Digits{2, 7, 1, 8, 2, 8, 1, 8, 2, 8, 4, 5} << code;
+        QTest::addRow("%s, key with zeros", story.code) << text << Digits{0, 5, 0, 9, 0} << code;
+        QTest::addRow("%s, without spaces", story.code)
+            << letters_only(text) << Digits{3, 1, 4, 1, 5} << code;
+    }
+    // Letters that none of the languages uses take their turns but favour
+    // none of them.
+    QTest::newRow("en, after Greek lines")
+        << u"Ο γέρος ψαράς καθόταν κάθε πρωί στην όχθη της λίμνης και μιλούσε στα παιδιά "
+           u"για τις καταιγίδες της νιότης του.\n"_qs.repeated(5)
+               + QString::fromUtf16(stories[0].text)
+        << Digits{4, 0, 6, 2} << u"en"_qs;
+}
+
+void TestGuessKeys::finds_the_key_and_the_language()
+{
+    QFETCH(QString, plain);
+    QFETCH(Digits, key);
+    QFETCH(QString, language);
+
+    const QString enciphered = cipher::shift_by_key(plain, key, Direction::Forward);
+    const std::vector<cipher::KeyGuess> found = cipher::find_keys(enciphered, 12, 3);
+    QVERIFY(!found.empty());
+    QCOMPARE(key_text(found.front().key), key_text(key));
+    QCOMPARE(found.front().language, language);
     QVERIFY(found.front().reads);
 }
 
-// Letters that no shift makes read get a key still, but one that says so.
-void TestGuessKeys::random_letters_do_not_read()
+// Texts that no shift of any of the languages explains get keys still,
+// none of which reads.
+void TestGuessKeys::nothing_reads_in_texts_no_shift_explains_data()
 {
-    const QString letters = u"qzvkx jwpfm bhtyl rgcdn oeusa ixqzv mkwjf pbhly trgcd nouse aiqxz "
-                            u"vjkwm fpbhl ytrgc dnoua esiqx zvjkw mfpbh"_qs;
-    const std::vector<cipher::KeyGuess> found = cipher::find_keys(letters, 12, 3);
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("random letters in words")
+        << u"qzvkx jwpfm bhtyl rgcdn oeusa ixqzv mkwjf pbhly trgcd nouse aiqxz "
+           u"vjkwm fpbhl ytrgc dnoua esiqx zvjkw mfpbh"_qs;
+    QTest::newRow("random letters, one run")
+        << u"xqpzjvkwmfbhlytrgcdnouaesiqxzvjkwmfpbhlytrgcdnouaesiwq"_qs;
+    // Each story with its letters swapped by one fixed permutation.
+    const QString from = u"abcdefghijklmnopqrstuvwxyz"_qs;
+    const QString to = u"qwertyuiopasdfghjklzxcvbnm"_qs;
+    for (const auto& story : stories) {
+        QString text = QString::fromUtf16(story.text);
+        for (QChar& c : text) {
+            const qsizetype i = from.indexOf(c.toLower());
+            if (i >= 0 && cipher::is_latin_letter(c.unicode()))
+                c = c.isUpper() ? to[i].toUpper() : to[i];
+        }
+        QTest::addRow("%s, letters substituted", story.code) << text;
+    }
+}
+
+void TestGuessKeys::nothing_reads_in_texts_no_shift_explains()
+{
+    QFETCH(QString, text);
+    const std::vector<cipher::KeyGuess> found = cipher::find_keys(text, 12, 3);
     QVERIFY(!found.empty());
     for (const cipher::KeyGuess& guess : found)
         QVERIFY(!guess.reads);

@@ -2,7 +2,7 @@
 // takes milliseconds and every path of the search (every key of a short
 // length, climbing, climbing in pairs, giving a length up) is a few
 // mutations away. The answer must keep within its limits, every key in its
-// shortest form.
+// shortest form; find_keys gives the same keys, each with a language it knows.
 //
 // The input: its first byte picks the longest key allowed (-1 to 5, small
 // ones most often; at most 3 for a text of few letters), the second how many
@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -79,6 +80,11 @@ QString text_of(const std::uint8_t* data, std::size_t size)
     return text;
 }
 
+const QString language_codes[] = {
+    QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
+    QStringLiteral("it"), QStringLiteral("nl"), QStringLiteral("pt"), QStringLiteral("pl"),
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -107,6 +113,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(d >= 0 && d <= 9);
         check(is_shortest_form(key));
         check(distinct.insert(key).second);
+    }
+
+    // find_keys gives the same keys, each named with one of the languages.
+    const auto guesses = cipher::find_keys(text, max_key_length, count);
+    check(guesses.size() == keys.size());
+    for (std::size_t i = 0; i < guesses.size(); ++i) {
+        check(guesses[i].key == keys[i]);
+        check(std::find(std::begin(language_codes), std::end(language_codes),
+                        guesses[i].language)
+              != std::end(language_codes));
     }
     return 0;
 }
