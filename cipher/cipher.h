@@ -45,9 +45,20 @@ std::vector<int> parse_key_digits(QStringView key_text);
 // turn. Throws KeyWithoutDigits when `key_digits` is empty.
 QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direction direction);
 
-// The keys most likely to have turned an English text into `text`, best first: at most
-// `count` of them, each in its shortest form (3141 rather than 31413141), none longer than
-// `max_key_length` digits. Empty when the text holds too few letters to tell.
+// A key that may have turned a text into the one given, and what the text
+// deciphered by it reads as.
+struct KeyGuess {
+    std::vector<int> key;   // digits 0-9, shortest form
+    QString language;       // ISO 639-1 code of the language the text reads as under this key: en de fr es it nl pt pl
+    bool reads;             // the text deciphered by this key reads as that language
+};
+
+// The keys most likely to have turned a text in a known language into `text`, best first:
+// at most `count` of them, each in its shortest form (3141 rather than 31413141), none
+// longer than `max_key_length` digits. Empty when the text holds too few letters to tell.
+std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count);
+
+// The keys of find_keys, alone.
 std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, int count);
 
 // How many Latin letters (a to z, either case) guess_keys needs: with fewer

@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace cipher {
@@ -47,6 +48,12 @@ constexpr int pair_letters_per_digit = 12;
 // A key length whose climbs stay this far below the best key so far, cost
 // counted, is given up: 30 nats is more than further starts gain.
 constexpr long long hopeless_margin = 30 * english_score_scale;
+
+// English costs about 2.3 nats a window under its own spaced model, random
+// letters over 4: a deciphered text that costs more than this does not read.
+// Without word breaks every window is a letter, and costs more.
+constexpr double reads_cost_per_window = 3.2 * english_score_scale;
+constexpr double reads_cost_per_letter = 4.6 * english_score_scale;
 
 // The Latin letters of a text as the model sees them: each letter's value
 // 0..25 and its turn of the key, with a boundary wherever anything stands
@@ -456,7 +463,7 @@ qsizetype count_latin_letters(QStringView text)
                          [](QChar c) { return is_latin_letter(c.unicode()); });
 }
 
-std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, int count)
+std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count)
 {
     if (count <= 0 || max_key_length <= 0)
         return {};
@@ -465,7 +472,8 @@ std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, i
         return {};
 
     const detail::EnglishModel& model = detail::english_model();
-    const auto& table = has_word_breaks(letters) ? model.spaced : model.continuous;
+    const bool spaced = has_word_breaks(letters);
+    const auto& table = spaced ? model.spaced : model.continuous;
     // A key longer than the text's letters has digits no letter uses, and
     // one with fewer than two Latin letters a digit cannot pay for its
     // digits; the time taken grows with the longest key tried.
@@ -474,10 +482,12 @@ std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, i
 
     // Each key, in shortest form, with the best score it was found with.
     std::map<std::vector<int>, long long> found;
+    std::size_t windows = 0;
     // The best score so far, less its key's cost.
     long long best_so_far = std::numeric_limits<long long>::min() / 2;
     for (int period = 1; period <= longest; ++period) {
         const PeriodSearch search(letters, model, table, period);
+        windows = search.windows();
         Shortlist shortlist(4);
         const double every_key = std::pow(10.0, period) * double(search.windows());
         if (period <= 2
@@ -509,9 +519,20 @@ std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, i
         ranked.emplace_back(double(score) - digit_cost * double(key.size()), key);
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<KeyGuess> guesses;
+    for (std::size_t i = 0; i < ranked.size() && guesses.size() < std::size_t(count); ++i) {
+        const double per_window = -double(found[ranked[i].second]) / double(std::max<std::size_t>(windows, 1));
+        guesses.push_back({ranked[i].second, QStringLiteral("en"),
+                           per_window < (spaced ? reads_cost_per_window : reads_cost_per_letter)});
+    }
+    return guesses;
+}
+
+std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, int count)
+{
     std::vector<std::vector<int>> keys;
-    for (std::size_t i = 0; i < ranked.size() && keys.size() < std::size_t(count); ++i)
-        keys.push_back(ranked[i].second);
+    for (KeyGuess& guess : find_keys(text, max_key_length, count))
+        keys.push_back(std::move(guess.key));
     return keys;
 }
 

@@ -35,6 +35,7 @@ class TestGuessKeys : public QObject {
 private Q_SLOTS:
     void finds_the_key_data();
     void finds_the_key();
+    void random_letters_do_not_read();
     void too_few_letters_give_no_key_data();
     void too_few_letters_give_no_key();
     void answers_keep_within_limits();
@@ -112,6 +113,24 @@ void TestGuessKeys::finds_the_key()
             QVERIFY(d >= 0 && d <= 9);
         QVERIFY(distinct.insert(guess).second);
     }
+
+    const std::vector<cipher::KeyGuess> found = cipher::find_keys(enciphered, max_key_length, count);
+    QCOMPARE(found.size(), guesses.size());
+    for (std::size_t i = 0; i < found.size(); ++i)
+        QCOMPARE(key_text(found[i].key), key_text(guesses[i]));
+    QCOMPARE(found.front().language, u"en"_qs);
+    QVERIFY(found.front().reads);
+}
+
+// Letters that no shift makes read get a key still, but one that says so.
+void TestGuessKeys::random_letters_do_not_read()
+{
+    const QString letters = u"qzvkx jwpfm bhtyl rgcdn oeusa ixqzv mkwjf pbhly trgcd nouse aiqxz "
+                            u"vjkwm fpbhl ytrgc dnoua esiqx zvjkw mfpbh"_qs;
+    const std::vector<cipher::KeyGuess> found = cipher::find_keys(letters, 12, 3);
+    QVERIFY(!found.empty());
+    for (const cipher::KeyGuess& guess : found)
+        QVERIFY(!guess.reads);
 }
 
 void TestGuessKeys::too_few_letters_give_no_key_data()
