@@ -27,20 +27,60 @@ QString key_text(const std::vector<int>& digits)
     return text;
 }
 
+// The languages the guesser reads, by the codes it answers with, in the
+// order the notice names them.
+struct Language {
+    const char16_t* code;
+    const char* name;
+};
+constexpr Language languages[] = {
+    {u"en", "English"}, {u"de", "German"},     {u"fr", "French"}, {u"es", "Spanish"},
+    {u"it", "Italian"}, {u"nl", "Dutch"},      {u"pt", "Portuguese"}, {u"pl", "Polish"},
+};
+
+QString language_name(const QString& code)
+{
+    for (const Language& language : languages) {
+        if (code == QStringView(language.code))
+            return QString::fromLatin1(language.name);
+    }
+    return code;
+}
+
+// "English, German, ... or Polish".
+QString every_language_name()
+{
+    QStringList names;
+    for (const Language& language : languages)
+        names << QString::fromLatin1(language.name);
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+QString next_best(const std::vector<cipher::KeyGuess>& guesses)
+{
+    if (guesses.size() < 2)
+        return QString();
+    QStringList others;
+    for (auto guess = guesses.begin() + 1; guess != guesses.end(); ++guess)
+        others << key_text(guess->key);
+    return QStringLiteral(" Next best: %1.").arg(others.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 void findthekey(ProgramState& state)
 {
-    std::vector<std::vector<int>> keys;
+    std::vector<cipher::KeyGuess> guesses;
     qsizetype letters = 0;
     with_busy_cursor([&] {
         const QString text = state.input.text();
-        keys = cipher::guess_keys(text, longest_key, keys_to_name);
-        if (keys.empty())
+        guesses = cipher::find_keys(text, longest_key, keys_to_name);
+        if (guesses.empty())
             letters = cipher::count_latin_letters(text);
     });
 
-    if (keys.empty()) {
+    if (guesses.empty()) {
         state.notice_bar->show_notice(NoticeKind::Information,
                     QStringLiteral("Too few letters to find the key: the text holds %1 of the "
                                    "letters a to z, and it takes at least %2. Write or load a "
@@ -50,16 +90,27 @@ void findthekey(ProgramState& state)
         return;
     }
 
-    const QString best = key_text(keys.front());
-    write_key(*state.key_entry, best);
-    QString words = QStringLiteral("Key %1 found. Press Decode to read the text.").arg(best);
-    if (keys.size() > 1) {
-        QStringList others;
-        for (auto key = keys.begin() + 1; key != keys.end(); ++key)
-            others << key_text(*key);
-        words += QStringLiteral(" Next best: %1.").arg(others.join(QStringLiteral(", ")));
+    const cipher::KeyGuess& best_guess = guesses.front();
+    const QString best = key_text(best_guess.key);
+    if (!best_guess.reads) {
+        // A key the text does not read under would only hide the one the
+        // user typed: the likeliest is offered, not written.
+        QLineEdit* key_field = state.key_entry;
+        state.notice_bar->show_notice(
+            NoticeKind::Information,
+            QStringLiteral("No key of up to %1 digits makes this text read as %2.")
+                .arg(longest_key)
+                .arg(every_language_name()),
+            NoticeAction{QStringLiteral("Use %1").arg(best), [key_field, best] { write_key(*key_field, best); }});
+        return;
     }
-    state.notice_bar->show_notice(NoticeKind::Information, words);
+
+    write_key(*state.key_entry, best);
+    state.notice_bar->show_notice(
+        NoticeKind::Information,
+        QStringLiteral("Key %1 found: the text reads as %2. Press Decode to read it.")
+                .arg(best, language_name(best_guess.language))
+            + next_best(guesses));
 }
 
 } // namespace quindle

@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
+
 using quindle::area_text;
 using quindle::NoticeKind;
 using quindle::notice_bar_of;
@@ -45,6 +47,7 @@ private Q_SLOTS:
     void ctrl_k_finds_the_key_and_decode_reads_the_text();
     void the_context_menu_offers_it_with_its_shortcut_data();
     void the_context_menu_offers_it_with_its_shortcut();
+    void a_text_that_reads_as_no_language_keeps_the_typed_key();
     void too_few_letters_change_nothing_data();
     void too_few_letters_change_nothing();
 
@@ -81,7 +84,8 @@ void TestFindKey::ctrl_k_finds_the_key_and_decode_reads_the_text()
     QCOMPARE(w->state.key_entry->text(), u"31415"_qs);
     QVERIFY(notice_shown());
     QCOMPARE(notice_bar_of(w->screen.get())->kind(), NoticeKind::Information);
-    QVERIFY2(notice_text().startsWith(u"Key 31415 found. Press Decode to read the text."_qs),
+    QVERIFY2(notice_text().startsWith(
+                 u"Key 31415 found: the text reads as English. Press Decode to read it."_qs),
              qPrintable(notice_text()));
     // It never deciphers by itself.
     QCOMPARE(area_text(w->state.t2), u"output here"_qs);
@@ -123,7 +127,39 @@ void TestFindKey::the_context_menu_offers_it_with_its_shortcut()
     // The area's own entries are still there.
     QVERIFY(entries > 2);
     QTRY_COMPARE(w->state.key_entry->text(), u"27"_qs);
-    QVERIFY(notice_text().startsWith(u"Key 27 found."_qs));
+    QVERIFY(notice_text().startsWith(u"Key 27 found: the text reads as English."_qs));
+}
+
+// Letters in words, but drawn at random: no shift of any language.
+void TestFindKey::a_text_that_reads_as_no_language_keeps_the_typed_key()
+{
+    set_area_text(w->state.t1, u"Qxv jzpw kfrt bmyl ozwq vhxk dtng cpfz, wrkq lmzv ybtx jgsd hqnw "
+                               "fzvp xcrk bwml tqzj vkhd. Nyxp gzqr wmvt kbjl dfxs zhqv pwcn."_qs);
+    w->state.key_entry->setText(u"typed"_qs);
+    w->state.key_entry->setFocus();
+
+    StderrCapture capture;
+    QTest::keyClick(w->state.key_entry, Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(capture.finish(), QByteArray());
+
+    QCOMPARE(w->state.key_entry->text(), u"typed"_qs);
+    QVERIFY(notice_shown());
+    QCOMPARE(notice_text(), u"No key of up to 12 digits makes this text read as English, German, "
+                            "French, Spanish, Italian, Dutch, Portuguese or Polish."_qs);
+    QPushButton* use = notice_bar_of(w->screen.get())->action_button();
+    QVERIFY(use->isVisible());
+    QVERIFY2(use->text().startsWith(u"Use "_qs), qPrintable(use->text()));
+    const QString likeliest = use->text().mid(4);
+    QVERIFY(!likeliest.isEmpty());
+    QVERIFY(std::all_of(likeliest.begin(), likeliest.end(), [](QChar c) { return c.isDigit(); }));
+
+    QTest::mouseClick(use, Qt::LeftButton);
+    QCOMPARE(w->state.key_entry->text(), likeliest);
+    QVERIFY(!notice_shown());
+    // Using it is one edit of the key field: Ctrl+Z there brings the typed key back.
+    w->state.key_entry->setFocus();
+    QTest::keyClick(w->state.key_entry, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w->state.key_entry->text(), u"typed"_qs);
 }
 
 void TestFindKey::too_few_letters_change_nothing_data()
