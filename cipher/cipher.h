@@ -65,6 +65,10 @@ std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, i
 // it gives no key. Other letters take turns of the key but tell nothing.
 inline constexpr int guess_keys_min_letters = 8;
 
+// How many Latin letters of a text the guesser reads at most: a long text is
+// judged by its first ones, plenty for any key short enough to search for.
+inline constexpr int guess_keys_letters_read = 2000;
+
 // The longest key guess_keys tries, whatever `max_key_length` allows: the
 // search's time grows with the key's length, and a longer key needs a text
 // of many hundred letters to be told at all.

@@ -25,9 +25,8 @@ using detail::LanguageModel;
 using detail::model_score_scale;
 using detail::model_symbols;
 
-// A long text is judged by its first letters: this many are plenty for any
-// key short enough to search for, and the text is walked once at most.
-constexpr int sample_letters = 2000;
+// The text is walked once at most, up to its first letters.
+constexpr int sample_letters = guess_keys_letters_read;
 
 // Every key digit costs ln 10 nats to state, so a longer key must explain
 // the text that much better to win: without it the longest key would always

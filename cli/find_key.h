@@ -2,6 +2,7 @@
 // Ctrl+K uses in the window.
 #pragma once
 
+#include "cipher.h"
 #include "input.h"
 
 #include <QByteArray>
@@ -11,7 +12,7 @@ namespace quindle::cli {
 // The Latin letters the guesser reads of a text, at most; the input is read
 // no further than the block that brings them (a huge file answers as fast
 // as a small one).
-inline constexpr qsizetype find_key_letters_read = 2000;
+inline constexpr qsizetype find_key_letters_read = cipher::guess_keys_letters_read;
 // How far a text without enough Latin letters is read, at most.
 inline constexpr qsizetype find_key_most_bytes = 4 * 1024 * 1024;
 
