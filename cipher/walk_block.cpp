@@ -1,5 +1,7 @@
 #include "walk_block.h"
 
+#include "bmp_letters.h"
+
 #include <QChar>
 
 #include <array>
@@ -35,20 +37,6 @@ const AsciiShiftTable& ascii_shift_table(Direction direction)
     static const AsciiShiftTable forward = make_shift_table(Direction::Forward);
     static const AsciiShiftTable backward = make_shift_table(Direction::Backward);
     return direction == Direction::Forward ? forward : backward;
-}
-
-// Whether each code point of the Basic Multilingual Plane is a letter, looked
-// up once: 8 KiB that stay in cache, against a call into Qt's tables per
-// character.
-const std::bitset<0x10000>& bmp_letters()
-{
-    static const std::bitset<0x10000> letters = [] {
-        std::bitset<0x10000> bits;
-        for (char32_t c = 0; c < 0x10000; ++c)
-            bits[c] = QChar::isLetter(c);
-        return bits;
-    }();
-    return letters;
 }
 
 // Whether an ASCII character is a letter, without a branch or a load.

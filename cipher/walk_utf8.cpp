@@ -1,5 +1,7 @@
 #include "walk_utf8.h"
 
+#include "bmp_letters.h"
+
 #include <QChar>
 
 #include <algorithm>
@@ -14,6 +16,8 @@
 namespace cipher {
 
 namespace {
+
+using detail::bmp_letters;
 
 // For each key digit, what every ASCII byte becomes: letters shifted,
 // everything else itself.
@@ -35,19 +39,6 @@ const AsciiTable& ascii_table(Direction direction)
     static const AsciiTable forward = make_table(Direction::Forward);
     static const AsciiTable backward = make_table(Direction::Backward);
     return direction == Direction::Forward ? forward : backward;
-}
-
-// The letters of the Basic Multilingual Plane, looked up once: 8 KiB that
-// stay in cache, against a call into Qt's tables per character.
-const std::bitset<0x10000>& bmp_letters()
-{
-    static const std::bitset<0x10000> letters = [] {
-        std::bitset<0x10000> bits;
-        for (char32_t c = 0; c < 0x10000; ++c)
-            bits[c] = QChar::isLetter(c);
-        return bits;
-    }();
-    return letters;
 }
 
 inline bool is_letter(char32_t c, const std::bitset<0x10000>& bmp)
