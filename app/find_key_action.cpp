@@ -6,6 +6,7 @@
 #include "run_command.h"
 #include "text_view.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QMenu>
 
@@ -13,7 +14,7 @@ namespace quindle {
 
 void add_find_key_action(ProgramState& state)
 {
-    auto* find_key = new QAction(QStringLiteral("Find the key"), state.screen);
+    auto* find_key = new QAction(QCoreApplication::translate("quindle", "Find the key"), state.screen);
     find_key->setObjectName(QStringLiteral("find_key"));
     find_key->setShortcut(Qt::CTRL | Qt::Key_K);
     find_key->setShortcutContext(Qt::WindowShortcut);

@@ -1,3 +1,4 @@
+#include "catalogues.h"
 #include "program_state.h"
 #include "start_up.h"
 #include "text_limits.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv)
     // The desktop entry's id: docks and Wayland compositors match the window
     // to its launcher by it. X11 matches the class, the application name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quindle.decoder"));
+    // Before any widget is made: each takes its words as it is built.
+    const quindle::Catalogues catalogues(QLocale::system());
 
     quindle::ProgramState state;
     std::unique_ptr<QWidget> screen;

@@ -22,6 +22,7 @@
 #include "window_fit.h"
 #include "window_shortcuts.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -81,27 +82,27 @@ void build_left_bar(ProgramState& state, const Icons& icons, QFrame* left_bar)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* btn3 = add_button(column, "btn3", QStringLiteral("Decode"), icons.unlockicon,
+    auto* btn3 = add_button(column, "btn3", QCoreApplication::translate("quindle", "Decode"), icons.unlockicon,
                             Qt::CTRL | Qt::Key_D);
-    auto* btn2 = add_button(column, "btn2", QStringLiteral("Encode"), icons.lockicon,
+    auto* btn2 = add_button(column, "btn2", QCoreApplication::translate("quindle", "Encode"), icons.lockicon,
                             Qt::CTRL | Qt::Key_E);
-    auto* btn1 = add_button(column, "btn1", QStringLiteral("Upload a text file"), icons.loadicon,
+    auto* btn1 = add_button(column, "btn1", QCoreApplication::translate("quindle", "Upload a text file"), icons.loadicon,
                             Qt::CTRL | Qt::Key_O);
-    auto* btn4 = add_button(column, "btn4", QStringLiteral("save"), icons.saveicon,
+    auto* btn4 = add_button(column, "btn4", QCoreApplication::translate("quindle", "save"), icons.saveicon,
                             Qt::CTRL | Qt::Key_S);
-    auto* btn = add_button(column, "btn", QStringLiteral("Generate a key"), icons.gicon,
+    auto* btn = add_button(column, "btn", QCoreApplication::translate("quindle", "Generate a key"), icons.gicon,
                            Qt::CTRL | Qt::Key_G);
 
-    auto* mode_single = new QRadioButton(QStringLiteral("Single digit key"));
+    auto* mode_single = new QRadioButton(QCoreApplication::translate("quindle", "Single digit key"));
     mode_single->setObjectName(QStringLiteral("mode_single"));
-    auto* mode_multi = new QRadioButton(QStringLiteral("Multi digit key"));
+    auto* mode_multi = new QRadioButton(QCoreApplication::translate("quindle", "Multi digit key"));
     mode_multi->setObjectName(QStringLiteral("mode_multi"));
     (state.mode == cipher::KeyMode::Multi ? mode_multi : mode_single)->setChecked(true);
     column->addWidget(mode_single, 0, Qt::AlignLeft);
     column->addWidget(mode_multi, 0, Qt::AlignLeft);
     tab_enters_on_checked({mode_single, mode_multi});
 
-    auto* btn5 = add_button(column, "btn5", QStringLiteral("quit"), icons.endicon,
+    auto* btn5 = add_button(column, "btn5", QCoreApplication::translate("quindle", "quit"), icons.endicon,
                             Qt::CTRL | Qt::Key_Q);
     column->addStretch(1);
 
@@ -133,7 +134,7 @@ void build_top_bar(ProgramState& state, QFrame* top_bar)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    auto* prompt = new QLabel(QStringLiteral("Write your text here:"));
+    auto* prompt = new QLabel(QCoreApplication::translate("quindle", "Write your text here:"));
     prompt->setObjectName(QStringLiteral("prompt_label"));
     prompt->setFont(arial(14));
     prompt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -143,7 +144,7 @@ void build_top_bar(ProgramState& state, QFrame* top_bar)
     auto* key_row = new QHBoxLayout(key_frame);
     key_row->setContentsMargins(0, 0, 0, 0);
     key_row->setSpacing(0);
-    auto* key_label = new QLabel(QStringLiteral("Key:"));
+    auto* key_label = new QLabel(QCoreApplication::translate("quindle", "Key:"));
     key_label->setObjectName(QStringLiteral("key_label"));
     key_label->setFont(segoe_ui(10));
     key_row->addWidget(key_label);
@@ -155,7 +156,7 @@ void build_top_bar(ProgramState& state, QFrame* top_bar)
     });
     state.key_entry = key_entry;
     state.key_entry->setObjectName(QStringLiteral("key_entry"));
-    state.key_entry->setAccessibleName(QStringLiteral("key"));
+    state.key_entry->setAccessibleName(QCoreApplication::translate("quindle", "key"));
     state.key_entry->setFont(segoe_ui(10));
     // Fifteen average characters wide, plus the frame QLineEdit draws.
     const int char_width = state.key_entry->fontMetrics().horizontalAdvance(QLatin1Char('0'));
@@ -225,7 +226,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
         run_command(state.notice_bar, "edit", [&] { refuse_long_line(line_units); });
     });
     state.t1 = input;
-    state.t1->setAccessibleName(QStringLiteral("input text"));
+    state.t1->setAccessibleName(QCoreApplication::translate("quindle", "input text"));
     work_column->addWidget(state.t1, 1);
     auto* big_input = new BigInput;
     big_input->setObjectName(QStringLiteral("big_input"));
@@ -241,9 +242,9 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     state.t2->setObjectName(QStringLiteral("t2"));
     state.t2->setFont(arial_black(14));
     // Read-only; the text can be selected and copied, and Tab moves on.
-    state.t2->setAccessibleName(QStringLiteral("output text"));
+    state.t2->setAccessibleName(QCoreApplication::translate("quindle", "output text"));
     work_column->addWidget(state.t2, 1);
-    set_area_text(state.t2, QStringLiteral("output here"));
+    set_area_text(state.t2, QCoreApplication::translate("quindle", "output here"));
     screen->setStyleSheet(with_colours(QLatin1String(main_window_style) + QLatin1String(dark_radio_style)));
     give_command_shortcuts_precedence(screen.get());
     accept_file_drops(state);

@@ -9,6 +9,7 @@
 #include "text_limits.h"
 #include "text_rows.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -28,17 +29,17 @@ Outcome shift_input_into_output(ProgramState& state, cipher::Direction direction
     }
     // Only line breaks or spaces are text too; the document knows without a copy.
     if (state.input.is_empty()) {
-        show_error_box(state.screen, QStringLiteral("write something first"));
+        show_error_box(state.screen, QCoreApplication::translate("quindle", "write something first"));
         return Outcome::NothingDone;
     }
     // Throws before anything changes when the key holds no digit.
     const std::vector<int> key_digits = cipher::parse_key_digits(key_text);
     {
-        StepProgress progress(state.progress_strip, command_words == u"Encode" ? QStringLiteral("Encoding")
-                                                                       : QStringLiteral("Decoding"),
+        StepProgress progress(state.progress_strip, direction == cipher::Direction::Forward ? QCoreApplication::translate("quindle", "Encoding")
+                                                                       : QCoreApplication::translate("quindle", "Decoding"),
                               state.input.units());
-        const RefusalWords refusal{QString(), QStringLiteral("%1 did nothing").arg(command_words),
-                              memory_advice(QStringLiteral("use a shorter text"))};
+        const RefusalWords refusal{QString(), QCoreApplication::translate("quindle", "%1 did nothing").arg(command_words),
+                              memory_advice(QCoreApplication::translate("quindle", "use a shorter text"))};
         const qint64 result_bytes = 2 * qint64(state.input.units());
         // The old output goes before the result is made (below), so that the
         // two are never held at once: its memory serves the result.
@@ -77,14 +78,14 @@ Outcome shift_input_into_output(ProgramState& state, cipher::Direction direction
 Outcome encode(ProgramState& state)
 {
     return shift_input_into_output(state, cipher::Direction::Forward,
-                            QStringLiteral("generate a key first"), QStringLiteral("Encode"));
+                            QCoreApplication::translate("quindle", "generate a key first"), QCoreApplication::translate("quindle", "Encode"));
 }
 
 Outcome decode(ProgramState& state)
 {
     return shift_input_into_output(state, cipher::Direction::Backward,
-                            QStringLiteral("type a key first. don't mess it up"),
-                            QStringLiteral("Decode"));
+                            QCoreApplication::translate("quindle", "type a key first. don't mess it up"),
+                            QCoreApplication::translate("quindle", "Decode"));
 }
 
 } // namespace quindle

@@ -7,6 +7,7 @@
 #include "notice_bar.h"
 #include "run_command.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace quindle {
@@ -34,15 +35,15 @@ struct Language {
     const char* name;
 };
 constexpr Language languages[] = {
-    {u"en", "English"}, {u"de", "German"},     {u"fr", "French"}, {u"es", "Spanish"},
-    {u"it", "Italian"}, {u"nl", "Dutch"},      {u"pt", "Portuguese"}, {u"pl", "Polish"},
+    {u"en", QT_TRANSLATE_NOOP("quindle", "English")}, {u"de", QT_TRANSLATE_NOOP("quindle", "German")},     {u"fr", QT_TRANSLATE_NOOP("quindle", "French")}, {u"es", QT_TRANSLATE_NOOP("quindle", "Spanish")},
+    {u"it", QT_TRANSLATE_NOOP("quindle", "Italian")}, {u"nl", QT_TRANSLATE_NOOP("quindle", "Dutch")},      {u"pt", QT_TRANSLATE_NOOP("quindle", "Portuguese")}, {u"pl", QT_TRANSLATE_NOOP("quindle", "Polish")},
 };
 
 QString language_name(const QString& code)
 {
     for (const Language& language : languages) {
         if (code == QStringView(language.code))
-            return QString::fromLatin1(language.name);
+            return QCoreApplication::translate("quindle", language.name);
     }
     return code;
 }
@@ -52,9 +53,9 @@ QString every_language_name()
 {
     QStringList names;
     for (const Language& language : languages)
-        names << QString::fromLatin1(language.name);
+        names << QCoreApplication::translate("quindle", language.name);
     const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return QCoreApplication::translate("quindle", "%1 or %2", "a list's last two").arg(names.join(QStringLiteral(", ")), last);
 }
 
 QString next_best(const std::vector<cipher::KeyGuess>& guesses)
@@ -64,7 +65,7 @@ QString next_best(const std::vector<cipher::KeyGuess>& guesses)
     QStringList others;
     for (auto guess = guesses.begin() + 1; guess != guesses.end(); ++guess)
         others << key_text(guess->key);
-    return QStringLiteral(" Next best: %1.").arg(others.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("quindle", " Next best: %1.").arg(others.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -82,7 +83,7 @@ void findthekey(ProgramState& state)
 
     if (guesses.empty()) {
         state.notice_bar->show_notice(NoticeKind::Information,
-                    QStringLiteral("Too few letters to find the key: the text holds %1 of the "
+                    QCoreApplication::translate("quindle", "Too few letters to find the key: the text holds %1 of the "
                                    "letters a to z, and it takes at least %2. Write or load a "
                                    "longer text.")
                         .arg(letters)
@@ -98,17 +99,17 @@ void findthekey(ProgramState& state)
         QLineEdit* key_field = state.key_entry;
         state.notice_bar->show_notice(
             NoticeKind::Information,
-            QStringLiteral("No key of up to %1 digits makes this text read as %2.")
+            QCoreApplication::translate("quindle", "No key of up to %1 digits makes this text read as %2.")
                 .arg(longest_key)
                 .arg(every_language_name()),
-            NoticeAction{QStringLiteral("Use %1").arg(best), [key_field, best] { write_key(*key_field, best); }});
+            NoticeAction{QCoreApplication::translate("quindle", "Use %1").arg(best), [key_field, best] { write_key(*key_field, best); }});
         return;
     }
 
     write_key(*state.key_entry, best);
     state.notice_bar->show_notice(
         NoticeKind::Information,
-        QStringLiteral("Key %1 found: the text reads as %2. Press Decode to read it.")
+        QCoreApplication::translate("quindle", "Key %1 found: the text reads as %2. Press Decode to read it.")
                 .arg(best, language_name(best_guess.language))
             + next_best(guesses));
 }

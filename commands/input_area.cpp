@@ -10,6 +10,7 @@
 #include "text_rows.h"
 #include "text_view.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -40,10 +41,10 @@ bool too_many_lines_to_edit(const TextShape& shape)
 // whichever made the text too big.
 QString size_words(const TextShape& shape)
 {
-    const QString units = QStringLiteral("%1 characters").arg(rounded_count(shape.units));
+    const QString units = QCoreApplication::translate("quindle", "%1 characters").arg(rounded_count(shape.units));
     if (shape.lines <= editable_lines)
         return units;
-    return QStringLiteral("%1 in %2 lines").arg(units, exact_count(shape.lines));
+    return QCoreApplication::translate("quindle", "%1 in %2 lines").arg(units, exact_count(shape.lines));
 }
 
 } // namespace
@@ -71,7 +72,7 @@ public:
         if (had_focus)
             area.editor_->setFocus();
         if (strip_)
-            strip_->start(QStringLiteral("Moving the text into the editor"), [this] { cancel(); });
+            strip_->start(QCoreApplication::translate("quindle", "Moving the text into the editor"), [this] { cancel(); });
         connect(&timer_, &QTimer::timeout, this, &EditorFill::fill_some);
         timer_.start(0);
     }
@@ -140,16 +141,16 @@ void InputArea::show_note()
     const TextShape& shape = shape_;
     NoticeBar* note = big_->note();
     const QString works_as_typed =
-        QStringLiteral("Encode, Decode and save work on it as on a typed text.");
+        QCoreApplication::translate("quindle", "Encode, Decode and save work on it as on a typed text.");
     if (line_too_long_to_edit(shape)) {
         note->show_notice(NoticeKind::Information,
-                          QStringLiteral("This text is shown read-only: it has a line of %1 "
+                          QCoreApplication::translate("quindle", "This text is shown read-only: it has a line of %1 "
                                          "characters, and the editor takes lines of up to %2. %3")
                               .arg(rounded_count(shape.longest_line), rounded_count(editable_line),
                                    works_as_typed));
     } else if (too_many_lines_to_edit(shape)) {
         note->show_notice(NoticeKind::Information,
-                          QStringLiteral("This text is shown read-only: it has %1 lines, and the "
+                          QCoreApplication::translate("quindle", "This text is shown read-only: it has %1 lines, and the "
                                          "editor takes up to %2. %3")
                               .arg(exact_count(shape.lines),
                                    exact_count(edit_anyway_lines),
@@ -157,10 +158,10 @@ void InputArea::show_note()
     } else {
         note->show_notice(
             NoticeKind::Information,
-            QStringLiteral("This text (%1) is shown read-only: the editor would be "
+            QCoreApplication::translate("quindle", "This text (%1) is shown read-only: the editor would be "
                            "slow with it. %2")
                 .arg(size_words(shape), works_as_typed),
-            {QStringLiteral("Edit anyway"), [program, area] {
+            {QCoreApplication::translate("quindle", "Edit anyway"), [program, area] {
                  run_command(program->notice_bar, "edit anyway", [area] { area->edit_anyway(); });
              }});
     }
@@ -308,9 +309,9 @@ bool InputArea::paste_too_big_to_edit(const QString& pasted)
     if (!too_big_to_edit(shape))
         return false;
     check_takes(shape,
-                      RefusalWords{QString(), QStringLiteral("Paste did nothing"),
-                              memory_advice(QStringLiteral("paste a smaller text"))});
-    StepProgress progress(state_.progress_strip, QStringLiteral("Pasting"), std::max(shape.units, wrap_cost(text)));
+                      RefusalWords{QString(), QCoreApplication::translate("quindle", "Paste did nothing"),
+                              memory_advice(QCoreApplication::translate("quindle", "paste a smaller text"))});
+    StepProgress progress(state_.progress_strip, QCoreApplication::translate("quindle", "Pasting"), std::max(shape.units, wrap_cost(text)));
     set_text(text, shape);
     return true;
 }
@@ -323,15 +324,15 @@ void InputArea::edit_anyway()
     try {
         if (line_too_long_to_edit(shape_))
             throw Failure(QStringLiteral("a line is too long to edit"),
-                          QStringLiteral("The text stays read-only: it has a line longer than "
+                          QCoreApplication::translate("quindle", "The text stays read-only: it has a line longer than "
                                          "the editor takes."));
         if (too_many_lines_to_edit(shape_))
             throw Failure(QStringLiteral("too many lines to edit"),
-                          QStringLiteral("The text stays read-only: it has more lines than the "
+                          QCoreApplication::translate("quindle", "The text stays read-only: it has more lines than the "
                                          "editor takes."));
         check_area_takes(state_.memory, editor_, shape_, 0,
-                         RefusalWords{QString(), QStringLiteral("The text stays read-only"),
-                                 QStringLiteral("Encode, Decode and save work on it as it is.")});
+                         RefusalWords{QString(), QCoreApplication::translate("quindle", "The text stays read-only"),
+                                 QCoreApplication::translate("quindle", "Encode, Decode and save work on it as it is.")});
     } catch (...) {
         // The note went when its button was pressed: it comes back.
         show_note();
@@ -348,7 +349,7 @@ void refuse_long_line(qsizetype line_units)
     throw Failure(QStringLiteral("a line would have %1 characters, more than the %2 the editor takes")
                       .arg(line_units)
                       .arg(editable_line),
-                  QStringLiteral("That edit would make a line of %1 characters, and the editor "
+                  QCoreApplication::translate("quindle", "That edit would make a line of %1 characters, and the editor "
                                  "takes lines of up to %2. Nothing was changed.")
                       .arg(rounded_count(line_units), rounded_count(editable_line)));
 }

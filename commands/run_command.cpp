@@ -4,6 +4,7 @@
 #include "failure.h"
 #include "notice_bar.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <cstdio>
@@ -14,11 +15,27 @@ namespace quindle {
 namespace {
 
 
+// The commands' names as the notices lead with them; the standard error
+// line keeps the English name the command runs under.
+constexpr const char* command_titles[] = {
+    QT_TRANSLATE_NOOP("quindle", "Decode"),       QT_TRANSLATE_NOOP("quindle", "Encode"),
+    QT_TRANSLATE_NOOP("quindle", "Upload"),       QT_TRANSLATE_NOOP("quindle", "Save"),
+    QT_TRANSLATE_NOOP("quindle", "Generate a key"), QT_TRANSLATE_NOOP("quindle", "Paste"),
+    QT_TRANSLATE_NOOP("quindle", "Edit"),         QT_TRANSLATE_NOOP("quindle", "Edit anyway"),
+    QT_TRANSLATE_NOOP("quindle", "Undo"),         QT_TRANSLATE_NOOP("quindle", "Find the key"),
+    QT_TRANSLATE_NOOP("quindle", "Key press"),    QT_TRANSLATE_NOOP("quindle", "Drop"),
+    QT_TRANSLATE_NOOP("quindle", "Input"),
+};
+
 QString command_title(const char* name)
 {
     QString title = QString::fromUtf8(name);
     if (!title.isEmpty())
         title[0] = title[0].toUpper();
+    for (const char* known : command_titles) {
+        if (title == QLatin1String(known))
+            return QCoreApplication::translate("quindle", known);
+    }
     return title;
 }
 
@@ -31,14 +48,14 @@ QString notice_for(const char* name, const std::exception& error)
             return failure->notice();
     }
     if (dynamic_cast<const cipher::KeyWithoutDigits*>(&error))
-        return QStringLiteral("The key holds no digit. Type digits, for example 31415.");
+        return QCoreApplication::translate("quindle", "The key holds no digit. Type digits, for example 31415.");
     if (dynamic_cast<const std::bad_alloc*>(&error)) {
-        return QStringLiteral("%1 failed: there was not enough memory. Close other programs or "
+        return QCoreApplication::translate("quindle", "%1 failed: there was not enough memory. Close other programs or "
                               "use a smaller text.")
             .arg(command_title(name));
     }
     // Nothing of the message itself: it may come from anywhere.
-    return QStringLiteral("%1 failed unexpectedly. Try again, or start the program from a "
+    return QCoreApplication::translate("quindle", "%1 failed unexpectedly. Try again, or start the program from a "
                           "terminal to see why.")
         .arg(command_title(name));
 }

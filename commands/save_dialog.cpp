@@ -14,6 +14,7 @@
 #include "text_limits.h"
 #include "text_view.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDialog>
@@ -61,12 +62,12 @@ void show_savetype(ProgramState& state)
 // away while the dialog runs (the program quits), it takes the dialog with it.
 QString ask_save_path(QWidget* parent, const QString& folder)
 {
-    const QPointer<QFileDialog> dialog = new QFileDialog(parent, QStringLiteral("Save file"));
+    const QPointer<QFileDialog> dialog = new QFileDialog(parent, QCoreApplication::translate("quindle", "Save file"));
     dialog->setDirectory(folder);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     // "*" rather than "*.*": on Linux the latter hides names without a dot.
-    dialog->setNameFilters({QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")});
+    dialog->setNameFilters({QCoreApplication::translate("quindle", "Text files (*.txt)"), QCoreApplication::translate("quindle", "All files (*)")});
     dialog->setDefaultSuffix(QStringLiteral("txt"));
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!dialog)
@@ -80,8 +81,8 @@ QString ask_save_path(QWidget* parent, const QString& folder)
 void confirm_saved(QWidget* parent)
 {
     const QPointer<QMessageBox> box =
-        new QMessageBox(QMessageBox::Information, QStringLiteral("Saved"),
-                        QStringLiteral("File saved successfully!"), QMessageBox::Ok, parent);
+        new QMessageBox(QMessageBox::Information, QCoreApplication::translate("quindle", "Saved"),
+                        QCoreApplication::translate("quindle", "File saved successfully!"), QMessageBox::Ok, parent);
     box->exec();
     delete box.data();
 }
@@ -93,7 +94,7 @@ void savefile(ProgramState& state)
     auto* top = new QDialog(state.screen);
     top->setObjectName(QLatin1String(save_dialog_name));
     top->setAttribute(Qt::WA_DeleteOnClose);
-    top->setWindowTitle(QStringLiteral("save ask?"));
+    top->setWindowTitle(QCoreApplication::translate("quindle", "save ask?"));
     top->resize(500, 500);
     top->setStyleSheet(with_colours(QLatin1String(save_dialog_style) + QLatin1String(dark_radio_style)
                                     + QLatin1String(dark_check_box_style)));
@@ -102,25 +103,25 @@ void savefile(ProgramState& state)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* question = new QLabel(QStringLiteral("What do you want to save?"));
+    auto* question = new QLabel(QCoreApplication::translate("quindle", "What do you want to save?"));
     question->setFont(arial(10));
     column->addWidget(question, 0, Qt::AlignHCenter);
 
-    auto* save_output = new QRadioButton(QStringLiteral("Output"));
+    auto* save_output = new QRadioButton(QCoreApplication::translate("quindle", "Output"));
     save_output->setObjectName(QStringLiteral("save_output"));
-    auto* save_input = new QRadioButton(QStringLiteral("text pole"));
+    auto* save_input = new QRadioButton(QCoreApplication::translate("quindle", "text pole"));
     save_input->setObjectName(QStringLiteral("save_input"));
     (state.savetype == SaveType::Input ? save_input : save_output)->setChecked(true);
     column->addWidget(save_output, 0, Qt::AlignLeft);
     column->addWidget(save_input, 0, Qt::AlignLeft);
     tab_enters_on_checked({save_output, save_input});
 
-    auto* chk = new QCheckBox(QStringLiteral("Add the key to the file?"));
+    auto* chk = new QCheckBox(QCoreApplication::translate("quindle", "Add the key to the file?"));
     chk->setObjectName(QStringLiteral("chk"));
     chk->setFont(arial(10));
     column->addWidget(chk, 0, Qt::AlignHCenter);
 
-    auto* bt1 = new QPushButton(QStringLiteral("save"));
+    auto* bt1 = new QPushButton(QCoreApplication::translate("quindle", "save"));
     bt1->setObjectName(QStringLiteral("bt1"));
     bt1->setFont(arial(10));
     column->addWidget(bt1, 0, Qt::AlignHCenter);
@@ -172,14 +173,14 @@ void write_chosen_area(const ProgramState& state, bool add_key, const QString& p
         const bool input = state.savetype == SaveType::Input;
         const QString key = add_key ? state.key_entry->text() : QString();
         StepProgress progress(state.progress_strip,
-                              QStringLiteral("Saving %1").arg(printable_path(QFileInfo(path).fileName())),
+                              QCoreApplication::translate("quindle", "Saving %1").arg(printable_path(QFileInfo(path).fileName())),
                               input ? state.input.units() : state.t2->text().size());
         // The input area's copy (the view hands out its own string), and
         // the pieces the bytes are made in: never the whole text in bytes.
         check_memory(state.memory,
                      (input ? state.input.text_bytes() : 0) + write_text_file_memory(platform_line_ends),
                      RefusalWords{QStringLiteral("\"%1\"").arg(printable_path(path)),
-                             QStringLiteral("Could not save %1").arg(printable_path(QFileInfo(path).fileName())),
+                             QCoreApplication::translate("quindle", "Could not save %1").arg(printable_path(QFileInfo(path).fileName())),
                              memory_advice()});
         const QString content = input ? state.input.text() : area_text(state.t2);
         progress.reached(0.2);

@@ -9,6 +9,7 @@
 #include "text_limits.h"
 #include "text_rows.h"
 
+#include <QCoreApplication>
 #include <QAbstractScrollArea>
 #include <QDir>
 #include <QDropEvent>
@@ -66,8 +67,8 @@ private:
 Outcome uploadfiles(ProgramState& state)
 {
     const QString path = QFileDialog::getOpenFileName(
-        state.screen, QStringLiteral("Select file"), file_dialog_folder(state),
-        QStringLiteral("text files (*.txt)"));
+        state.screen, QCoreApplication::translate("quindle", "Select file"), file_dialog_folder(state),
+        QCoreApplication::translate("quindle", "text files (*.txt)"));
     if (path.isEmpty())
         return Outcome::NothingDone;
     load_into_input(state, path);
@@ -78,13 +79,13 @@ void load_into_input(ProgramState& state, const QString& path)
 {
     const RefusalWords refusal{
         QStringLiteral("\"%1\"").arg(printable_path(path)),
-        QStringLiteral("Could not load %1").arg(printable_path(QFileInfo(path).fileName())),
-        memory_advice(QStringLiteral("load a smaller file"))};
+        QCoreApplication::translate("quindle", "Could not load %1").arg(printable_path(QFileInfo(path).fileName())),
+        memory_advice(QCoreApplication::translate("quindle", "load a smaller file"))};
     {
         // About one UTF-16 unit a byte.
         const qint64 bytes = QFileInfo(path).size();
         StepProgress progress(state.progress_strip,
-                              QStringLiteral("Loading %1").arg(printable_path(QFileInfo(path).fileName())),
+                              QCoreApplication::translate("quindle", "Loading %1").arg(printable_path(QFileInfo(path).fileName())),
                               qsizetype(bytes));
         // A file too big is refused before it is read, and its text before
         // the input area is emptied.
@@ -106,7 +107,7 @@ void load_dropped(ProgramState& state, const QList<QUrl>& urls)
 {
     if (urls.size() > 1) {
         throw Failure(QStringLiteral("%1 files dropped: only one at a time").arg(urls.size()),
-                      QStringLiteral("%1 files were dropped, and the input area takes one. Drop a "
+                      QCoreApplication::translate("quindle", "%1 files were dropped, and the input area takes one. Drop a "
                                      "single text file.")
                           .arg(urls.size()));
     }
@@ -116,14 +117,14 @@ void load_dropped(ProgramState& state, const QList<QUrl>& urls)
         // The address itself may hold a password or a token: only its kind.
         throw Failure(QStringLiteral("a dropped %1 address is not a file on this computer")
                           .arg(url.scheme().isEmpty() ? QStringLiteral("relative") : url.scheme()),
-                      QStringLiteral("%1 is not a file on this computer. Save it to a folder "
+                      QCoreApplication::translate("quindle", "%1 is not a file on this computer. Save it to a folder "
                                      "first, then drop the saved file.")
-                          .arg(name.isEmpty() ? QStringLiteral("What was dropped") : name));
+                          .arg(name.isEmpty() ? QCoreApplication::translate("quindle", "What was dropped") : name));
     }
     const QString path = url.toLocalFile();
     if (QFileInfo(path).isDir()) {
         throw Failure(QStringLiteral("\"%1\": a dropped folder").arg(printable_path(QDir::cleanPath(path))),
-                      QStringLiteral("%1 is a folder. Drop a single text file from it.")
+                      QCoreApplication::translate("quindle", "%1 is a folder. Drop a single text file from it.")
                           .arg(printable_path(QDir(path).dirName())));
     }
     load_into_input(state, path);

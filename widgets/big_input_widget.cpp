@@ -3,6 +3,7 @@
 #include "notice_bar.h"
 #include "text_view.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QBoxLayout>
 #include <QKeySequence>
@@ -19,9 +20,9 @@ BigInput::BigInput(QWidget* parent) : QWidget(parent)
     column->addWidget(note_);
     view_ = new TextView;
     view_->setObjectName(QStringLiteral("t1_view"));
-    view_->setAccessibleName(QStringLiteral("input text"));
+    view_->setAccessibleName(QCoreApplication::translate("quindle", "input text"));
     column->addWidget(view_, 1);
-    undo_ = new QAction(QStringLiteral("&Undo"), view_);
+    undo_ = new QAction(QCoreApplication::translate("quindle", "&Undo"), view_);
     undo_->setObjectName(QStringLiteral("big_input_undo"));
     undo_->setShortcut(QKeySequence::Undo);
     undo_->setShortcutContext(Qt::WidgetShortcut);

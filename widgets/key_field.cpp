@@ -127,8 +127,11 @@ void KeyField::contextMenuEvent(QContextMenuEvent* event)
         return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The menu's Paste takes the same road as Ctrl+V. Qt names its entries
-    // by their words only, in QLineEdit's translations.
-    const QString paste_words = QCoreApplication::translate("QLineEdit", "&Paste");
+    // by their words only, in QLineEdit's translations. Those are Qt's own
+    // (qtbase_*.qm): named through a constant, so that the program's
+    // catalogues do not take them over.
+    static constexpr char qt_line_edit[] = "QLineEdit";
+    const QString paste_words = QCoreApplication::translate(qt_line_edit, "&Paste");
     for (QAction* entry : menu->actions()) {
         if (entry->text().section(u'\t', 0, 0) == paste_words) {
             entry->disconnect(this);
@@ -153,11 +156,20 @@ void write_key(QLineEdit& field, const QString& key)
 
 void refuse_long_key(const char* how, qsizetype length)
 {
-    const QString step = QString::fromUtf8(how);
+    // The ways a key is typed in, as the notice names them.
+    static constexpr const char* steps[] = {
+        QT_TRANSLATE_NOOP("quindle", "paste"), QT_TRANSLATE_NOOP("quindle", "key press"),
+        QT_TRANSLATE_NOOP("quindle", "drop"), QT_TRANSLATE_NOOP("quindle", "input"),
+    };
+    QString step = QString::fromUtf8(how);
+    for (const char* known : steps) {
+        if (step == QLatin1String(known))
+            step = QCoreApplication::translate("quindle", known);
+    }
     throw Failure(QStringLiteral("a key would have %1 characters, more than the %2 the key field takes")
                       .arg(length)
                       .arg(longest_key_text),
-                  QStringLiteral("That %1 would make a key of %2 characters, and the key field takes "
+                  QCoreApplication::translate("quindle", "That %1 would make a key of %2 characters, and the key field takes "
                                  "keys of up to %3. Nothing was changed.")
                       .arg(step, rounded_count(length), rounded_count(longest_key_text)));
 }

@@ -3,6 +3,7 @@
 #include "colours.h"
 #include "fonts.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -148,8 +149,8 @@ NoticeBar::NoticeBar(QWidget* parent)
     close_ = new QPushButton;
     close_->setObjectName(QStringLiteral("notice_close"));
     close_->setIcon(close_icon());
-    close_->setAccessibleName(QStringLiteral("Close notice"));
-    close_->setToolTip(QStringLiteral("Close (Esc)"));
+    close_->setAccessibleName(QCoreApplication::translate("quindle", "Close notice"));
+    close_->setToolTip(QCoreApplication::translate("quindle", "Close (Esc)"));
     close_->setAutoDefault(true);
     row->addWidget(close_, 0, Qt::AlignTop);
 

@@ -2,6 +2,7 @@
 
 #include "colours.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCursor>
@@ -46,7 +47,7 @@ ProgressStrip::ProgressStrip(QWidget* parent) : QFrame(parent)
     bar_->setObjectName(QStringLiteral("progress_bar"));
     bar_->setRange(0, 1000);
     row->addWidget(bar_, 1);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"));
+    cancel_ = new QPushButton(QCoreApplication::translate("quindle", "Cancel"));
     cancel_->setObjectName(QStringLiteral("progress_cancel"));
     row->addWidget(cancel_);
     connect(cancel_, &QPushButton::clicked, this, [this] {
