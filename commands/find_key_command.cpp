@@ -55,7 +55,7 @@ QString every_language_name()
     for (const Language& language : languages)
         names << QCoreApplication::translate("quindle", language.name);
     const QString last = names.takeLast();
-    return QCoreApplication::translate("quindle", "%1 or %2", "a list's last two").arg(names.join(QStringLiteral(", ")), last);
+    return names.join(QStringLiteral(", ")) + QCoreApplication::translate("quindle", " or ") + last;
 }
 
 QString next_best(const std::vector<cipher::KeyGuess>& guesses)

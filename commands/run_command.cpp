@@ -23,8 +23,6 @@ constexpr const char* command_titles[] = {
     QT_TRANSLATE_NOOP("quindle", "Generate a key"), QT_TRANSLATE_NOOP("quindle", "Paste"),
     QT_TRANSLATE_NOOP("quindle", "Edit"),         QT_TRANSLATE_NOOP("quindle", "Edit anyway"),
     QT_TRANSLATE_NOOP("quindle", "Undo"),         QT_TRANSLATE_NOOP("quindle", "Find the key"),
-    QT_TRANSLATE_NOOP("quindle", "Key press"),    QT_TRANSLATE_NOOP("quindle", "Drop"),
-    QT_TRANSLATE_NOOP("quindle", "Input"),
 };
 
 QString command_title(const char* name)
@@ -36,6 +34,11 @@ QString command_title(const char* name)
         if (title == QLatin1String(known))
             return QCoreApplication::translate("quindle", known);
     }
+    // The key field's steps ("key press", "drop") are in the catalogue as
+    // its notices name them.
+    title = QCoreApplication::translate("quindle", name);
+    if (!title.isEmpty())
+        title[0] = title[0].toUpper();
     return title;
 }
 

@@ -4,6 +4,7 @@
 #include "safe_write.h"
 #include "utf8_pieces.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -58,14 +59,14 @@ QString in_sentence(QString cause)
 QString kind_of_mode(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("quindle", "a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
+        return QCoreApplication::translate("quindle", "a named pipe");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return QCoreApplication::translate("quindle", "a socket");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    return QStringLiteral("a special file");
+        return QCoreApplication::translate("quindle", "a device");
+    return QCoreApplication::translate("quindle", "a special file");
 }
 #endif
 
@@ -73,19 +74,19 @@ QString kind_of_mode(mode_t mode)
 QString kind_of(const QString& path)
 {
     if (QFileInfo(path).isDir())
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("quindle", "a folder");
 #ifdef Q_OS_UNIX
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) == 0)
         return kind_of_mode(info.st_mode);
 #endif
-    return QStringLiteral("a special file");
+    return QCoreApplication::translate("quindle", "a special file");
 }
 
 [[noreturn]] void refuse_to_load(const QString& path, const QString& kind)
 {
     fail(path, QStringLiteral("not a regular file"),
-         QStringLiteral("Could not load %1: it is %2, not a text file. Choose a text file.")
+         QCoreApplication::translate("quindle", "Could not load %1: it is %2, not a text file. Choose a text file.")
              .arg(file_name(path), kind));
 }
 
@@ -94,10 +95,10 @@ QString kind_of(const QString& path)
     const QString name = file_name(path);
     fail(path, cause,
          may_not_read
-             ? QStringLiteral("Could not load %1: you may not read it. Ask its owner for access, "
+             ? QCoreApplication::translate("quindle", "Could not load %1: you may not read it. Ask its owner for access, "
                               "or choose another file.")
                    .arg(name)
-             : QStringLiteral("Could not load %1: %2. Choose another file.").arg(name, in_sentence(cause)));
+             : QCoreApplication::translate("quindle", "Could not load %1: %2. Choose another file.").arg(name, in_sentence(cause)));
 }
 
 bool is_control(char16_t c)
@@ -174,14 +175,14 @@ std::optional<BrokenCharacter> broken_character(QStringView text, QStringView ke
         fail(path,
              QStringLiteral("a broken character (a lone UTF-16 surrogate) in the key at position %1")
                  .arg(at.column),
-             QStringLiteral("Could not save %1: the key has a broken character at position %2. "
+             QCoreApplication::translate("quindle", "Could not save %1: the key has a broken character at position %2. "
                             "Delete it and save again.")
                  .arg(name, QString::number(at.column)));
     fail(path,
          QStringLiteral("a broken character (a lone UTF-16 surrogate) at line %1, column %2")
              .arg(at.line)
              .arg(at.column),
-         QStringLiteral("Could not save %1: the text has a broken character at line %2, column %3. "
+         QCoreApplication::translate("quindle", "Could not save %1: the text has a broken character at line %2, column %3. "
                         "Delete it and save again.")
              .arg(name, QString::number(at.line), QString::number(at.column)));
 }
@@ -206,7 +207,7 @@ bool looks_binary(QByteArrayView head)
 [[noreturn]] void refuse_to_replace(const QString& path)
 {
     fail(path, QStringLiteral("not a regular file"),
-         QStringLiteral("Could not save over %1: it is %2, not a regular file. Choose another name.")
+         QCoreApplication::translate("quindle", "Could not save over %1: it is %2, not a regular file. Choose another name.")
              .arg(file_name(path), kind_of(path)));
 }
 
@@ -223,31 +224,31 @@ bool looks_binary(QByteArrayView head)
     case EACCES:
     case EPERM:
         if (failure.immutable)
-            notice = QStringLiteral("Could not save %1: the file is read-only, marked immutable "
+            notice = QCoreApplication::translate("quindle", "Could not save %1: the file is read-only, marked immutable "
                                     "(chattr +i). Choose another name.")
                          .arg(name);
         else if (failure.append_only)
-            notice = QStringLiteral("Could not save %1: the file is marked append-only (chattr +a), "
+            notice = QCoreApplication::translate("quindle", "Could not save %1: the file is marked append-only (chattr +a), "
                                     "so it cannot be written anew. Choose another name.")
                          .arg(name);
         else if (failure.making_new_file)
-            notice = QStringLiteral("Could not save %1: you may not write in %2. Choose another folder.")
+            notice = QCoreApplication::translate("quindle", "Could not save %1: you may not write in %2. Choose another folder.")
                          .arg(name, folder);
         else
-            notice = QStringLiteral("Could not save %1: you may not write to it. Choose another name.")
+            notice = QCoreApplication::translate("quindle", "Could not save %1: you may not write to it. Choose another name.")
                          .arg(name);
         break;
     case ENOENT:
     case ENOTDIR:
         notice = failure.folder.isEmpty()
-                     ? QStringLiteral("Could not save %1: there is no folder %2. Choose another folder.")
+                     ? QCoreApplication::translate("quindle", "Could not save %1: there is no folder %2. Choose another folder.")
                            .arg(name, folder)
-                     : QStringLiteral("Could not save %1: it is a link into the folder %2, which does "
+                     : QCoreApplication::translate("quindle", "Could not save %1: it is a link into the folder %2, which does "
                                       "not exist. Choose another name.")
                            .arg(name, folder);
         break;
     case ELOOP:
-        notice = QStringLiteral("Could not save %1: it is a symbolic link that leads through too many "
+        notice = QCoreApplication::translate("quindle", "Could not save %1: it is a symbolic link that leads through too many "
                                 "others, or round in a loop. Choose another name.")
                      .arg(name);
         break;
@@ -255,32 +256,32 @@ bool looks_binary(QByteArrayView head)
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        notice = QStringLiteral("Could not save %1: the disk is full. Free some space, or choose "
+        notice = QCoreApplication::translate("quindle", "Could not save %1: the disk is full. Free some space, or choose "
                                 "another folder.")
                      .arg(name);
         break;
     case EFBIG:
-        notice = QStringLiteral("Could not save %1: the file would be too large for this disk. "
+        notice = QCoreApplication::translate("quindle", "Could not save %1: the file would be too large for this disk. "
                                 "Choose another folder.")
                      .arg(name);
         break;
     case EROFS:
-        notice = QStringLiteral("Could not save %1: the disk is read-only. Choose another folder.")
+        notice = QCoreApplication::translate("quindle", "Could not save %1: the disk is read-only. Choose another folder.")
                      .arg(name);
         break;
     case ENAMETOOLONG:
-        notice = QStringLiteral("Could not save %1: the name is too long. Choose a shorter name.")
+        notice = QCoreApplication::translate("quindle", "Could not save %1: the name is too long. Choose a shorter name.")
                      .arg(name);
         break;
     default:
-        notice = QStringLiteral("Could not save %1: %2.").arg(name, in_sentence(cause));
+        notice = QCoreApplication::translate("quindle", "Could not save %1: %2.").arg(name, in_sentence(cause));
         break;
     }
     if (failure.old_file_damaged)
-        notice += QStringLiteral(" The file was being written in place and may now be damaged: "
+        notice += QCoreApplication::translate("quindle", " The file was being written in place and may now be damaged: "
                                  "save it again.");
     else if (existed)
-        notice += QStringLiteral(" The old file is unchanged.");
+        notice += QCoreApplication::translate("quindle", " The old file is unchanged.");
     fail(path, cause, notice);
 }
 
@@ -335,7 +336,7 @@ QString read_text_file(const QString& path, const std::function<void(qint64 byte
     const QString name = file_name(path);
     if (!info.exists())
         fail(path, QStringLiteral("no such file"),
-             QStringLiteral("Could not load %1: there is no such file. Choose another file.").arg(name));
+             QCoreApplication::translate("quindle", "Could not load %1: there is no such file. Choose another file.").arg(name));
     if (!info.isFile())
         refuse_to_load(path, kind_of(path));
 
@@ -354,11 +355,11 @@ QString read_text_file(const QString& path, const std::function<void(qint64 byte
     file.close();
     if (read_failed)
         fail(path, read_error,
-             QStringLiteral("Could not load %1: %2. Choose another file.")
+             QCoreApplication::translate("quindle", "Could not load %1: %2. Choose another file.")
                  .arg(name, in_sentence(read_error)));
     if (grew)
         fail(path, QStringLiteral("the file grew while it was read"),
-             QStringLiteral("Could not load %1: it grew while it was read. Load it again once "
+             QCoreApplication::translate("quindle", "Could not load %1: it grew while it was read. Load it again once "
                             "nothing writes to it.")
                  .arg(name));
 
@@ -369,9 +370,9 @@ QString read_text_file(const QString& path, const std::function<void(qint64 byte
     } catch (const std::runtime_error& error) {
         if (binary)
             fail(path, QStringLiteral("not a text file"),
-                 QStringLiteral("Could not load %1: it is not a text file. Choose a text file.").arg(name));
+                 QCoreApplication::translate("quindle", "Could not load %1: it is not a text file. Choose a text file.").arg(name));
         fail(path, QString::fromUtf8(error.what()),
-             QStringLiteral("%1 is not UTF-8 text. Save it as UTF-8 and load it again.").arg(name));
+             QCoreApplication::translate("quindle", "%1 is not UTF-8 text. Save it as UTF-8 and load it again.").arg(name));
     }
 }
 
@@ -389,7 +390,7 @@ void open_text_file(QFile& file, const QString& path)
         const int error = errno;
         if (error == ENOENT)
             fail(path, QStringLiteral("no such file"),
-                 QStringLiteral("Could not load %1: there is no such file. Choose another file.")
+                 QCoreApplication::translate("quindle", "Could not load %1: there is no such file. Choose another file.")
                      .arg(file_name(path)));
         // A socket cannot be opened at all.
         if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
@@ -425,7 +426,7 @@ void write_text_file(const QString& path, QStringView text, LineEnds line_ends, 
     const QString name = file_name(path);
     if (info.isDir())
         fail(path, QStringLiteral("is a folder"),
-             QStringLiteral("Could not save over %1: it is a folder. Choose another name.").arg(name));
+             QCoreApplication::translate("quindle", "Could not save over %1: it is a folder. Choose another name.").arg(name));
     const bool existed = info.exists();
     if (existed && !info.isFile())
         refuse_to_replace(path);
@@ -433,7 +434,7 @@ void write_text_file(const QString& path, QStringView text, LineEnds line_ends, 
                                | QFileDevice::WriteOther;
     if (existed && !(info.permissions() & any_write))
         fail(path, QStringLiteral("the file is read-only"),
-             QStringLiteral("Could not save %1: the file is read-only. Choose another name, or make "
+             QCoreApplication::translate("quindle", "Could not save %1: the file is read-only. Choose another name, or make "
                             "the file writable first. The old file is unchanged.")
                  .arg(name));
 #ifdef Q_OS_UNIX

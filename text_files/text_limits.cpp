@@ -3,6 +3,7 @@
 #include "count_words.h"
 #include "failure.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -50,7 +51,7 @@ QString log_line(const RefusalWords& refusal, const QString& cause)
 
 QString notice_text(const RefusalWords& refusal, const QString& why, const QString& advice)
 {
-    return QStringLiteral("%1: %2. Nothing was changed. %3").arg(refusal.notice_opening, why, advice);
+    return QCoreApplication::translate("quindle", "%1: %2. Nothing was changed. %3").arg(refusal.notice_opening, why, advice);
 }
 
 #ifdef Q_OS_LINUX
@@ -306,8 +307,8 @@ ScopedMemoryBudget::~ScopedMemoryBudget()
 QString memory_advice(const QString& or_else)
 {
     if (or_else.isEmpty())
-        return QStringLiteral("Close other programs and try again.");
-    return QStringLiteral("Close other programs and try again, or %1.").arg(or_else);
+        return QCoreApplication::translate("quindle", "Close other programs and try again.");
+    return QCoreApplication::translate("quindle", "Close other programs and try again, or %1.").arg(or_else);
 }
 
 void check_fits_editor(const TextShape& shape, const RefusalWords& refusal)
@@ -317,7 +318,7 @@ void check_fits_editor(const TextShape& shape, const RefusalWords& refusal)
                                             .arg(shape.units)
                                             .arg(editor_units_limit)),
                       notice_text(refusal,
-                                  QStringLiteral("the text has %1 characters, more than a text area "
+                                  QCoreApplication::translate("quindle", "the text has %1 characters, more than a text area "
                                                  "can hold (%2)")
                                       .arg(exact_count(shape.units), exact_count(editor_units_limit)),
                                   refusal.advice));
@@ -327,11 +328,11 @@ void check_fits_editor(const TextShape& shape, const RefusalWords& refusal)
                                             .arg(shape.longest_line)
                                             .arg(editor_line_limit)),
                       notice_text(refusal,
-                                  QStringLiteral("one of its lines has %1 characters, more than a "
+                                  QCoreApplication::translate("quindle", "one of its lines has %1 characters, more than a "
                                                  "text area can show in one line (%2)")
                                       .arg(exact_count(shape.longest_line),
                                            exact_count(editor_line_limit)),
-                                  QStringLiteral("Break that line into shorter lines first.")));
+                                  QCoreApplication::translate("quindle", "Break that line into shorter lines first.")));
     }
 }
 
@@ -343,7 +344,7 @@ void check_memory(const MemoryBudget& budget, qint64 needed, const RefusalWords&
     throw Failure(log_line(refusal, QStringLiteral("not enough memory: needs about %1 more, %2 free")
                                         .arg(size_words(needed), size_words(available))),
                   notice_text(refusal,
-                              QStringLiteral("there is not enough free memory (about %1 more is "
+                              QCoreApplication::translate("quindle", "there is not enough free memory (about %1 more is "
                                              "needed, %2 is free)")
                                   .arg(size_words(needed), size_words(available)),
                               refusal.advice));
@@ -358,7 +359,7 @@ void check_file_size(const MemoryBudget& budget, qint64 bytes, const RefusalWord
                                             .arg(bytes)
                                             .arg(editor_units_limit)),
                       notice_text(refusal,
-                                  QStringLiteral("the file is too big for a text area (%1; a text "
+                                  QCoreApplication::translate("quindle", "the file is too big for a text area (%1; a text "
                                                  "area holds at most %2 characters)")
                                       .arg(size_words(bytes), exact_count(editor_units_limit)),
                                   refusal.advice));

@@ -5,391 +5,538 @@
     <name>quindle</name>
     <message>
         <source>Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Descifrar</translation>
     </message>
     <message>
         <source>Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrar</translation>
     </message>
     <message>
         <source>Upload a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de texto</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar</translation>
     </message>
     <message>
         <source>Generate a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar una clave</translation>
     </message>
     <message>
         <source>Single digit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de un dígito</translation>
     </message>
     <message>
         <source>Multi digit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave multidígito</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>salir</translation>
     </message>
     <message>
         <source>Write your text here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba su texto aquí:</translation>
     </message>
     <message>
         <source>Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave:</translation>
     </message>
     <message>
         <source>key</source>
-        <translation type="unfinished"></translation>
+        <translation>clave</translation>
     </message>
     <message>
         <source>input text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto de entrada</translation>
     </message>
     <message>
         <source>output text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto de salida</translation>
     </message>
     <message>
         <source>output here</source>
-        <translation type="unfinished"></translation>
+        <translation>salida aquí</translation>
     </message>
     <message>
         <source>Find the key</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar la clave</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Edit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar igualmente</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key press</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>The key holds no digit. Type digits, for example 31415.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave no contiene ningún dígito. Escriba dígitos, por ejemplo 31415.</translation>
     </message>
     <message>
         <source>%1 failed: there was not enough memory. Close other programs or use a smaller text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 falló: no había memoria suficiente. Cierre otros programas o use un texto más pequeño.</translation>
     </message>
     <message>
         <source>%1 failed unexpectedly. Try again, or start the program from a terminal to see why.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 falló inesperadamente. Inténtelo de nuevo, o inicie el programa desde una terminal para ver por qué.</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>%1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caracteres</translation>
     </message>
     <message>
         <source>%1 in %2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2 líneas</translation>
     </message>
     <message>
         <source>Moving the text into the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasando el texto al editor</translation>
     </message>
     <message>
         <source>Encode, Decode and save work on it as on a typed text.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Cifrar», «Descifrar» y «guardar» funcionan con él como con un texto escrito.</translation>
     </message>
     <message>
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto se muestra en solo lectura: tiene una línea de %1 caracteres, y el editor admite líneas de hasta %2. %3</translation>
     </message>
     <message>
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto se muestra en solo lectura: tiene %1 líneas, y el editor admite hasta %2. %3</translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto (%1) se muestra en solo lectura: el editor iría lento con él. %2</translation>
     </message>
     <message>
         <source>Paste did nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar no hizo nada</translation>
     </message>
     <message>
         <source>paste a smaller text</source>
-        <translation type="unfinished"></translation>
+        <translation>pegue un texto más pequeño</translation>
     </message>
     <message>
         <source>Pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegando</translation>
     </message>
     <message>
         <source>The text stays read-only: it has a line longer than the editor takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto sigue en solo lectura: tiene una línea más larga de lo que admite el editor.</translation>
     </message>
     <message>
         <source>The text stays read-only: it has more lines than the editor takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto sigue en solo lectura: tiene más líneas de las que admite el editor.</translation>
     </message>
     <message>
         <source>The text stays read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto sigue en solo lectura</translation>
     </message>
     <message>
         <source>Encode, Decode and save work on it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Cifrar», «Descifrar» y «guardar» funcionan con él tal como está.</translation>
     </message>
     <message>
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa edición daría una línea de %1 caracteres, y el editor admite líneas de hasta %2. No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>write something first</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe algo primero</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrando</translation>
     </message>
     <message>
         <source>Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Descifrando</translation>
     </message>
     <message>
         <source>%1 did nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no hizo nada</translation>
     </message>
     <message>
         <source>use a shorter text</source>
-        <translation type="unfinished"></translation>
+        <translation>use un texto más corto</translation>
     </message>
     <message>
         <source>generate a key first</source>
-        <translation type="unfinished"></translation>
+        <translation>genera una clave primero</translation>
     </message>
     <message>
         <source>type a key first. don&apos;t mess it up</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe una clave primero. no metas la pata</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>inglés</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>alemán</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>francés</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>español</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>italiano</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>neerlandés</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>portugués</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <comment>a list&apos;s last two</comment>
-        <translation type="unfinished"></translation>
+        <translation>polaco</translation>
     </message>
     <message>
         <source> Next best: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Otras posibles: %1.</translation>
     </message>
     <message>
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado pocas letras para encontrar la clave: el texto tiene %1 letras de la a a la z, y hacen falta al menos %2. Escriba o cargue un texto más largo.</translation>
     </message>
     <message>
         <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna clave de hasta %1 dígitos hace que este texto se lea en %2.</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar %1</translation>
     </message>
     <message>
         <source>Key %1 found: the text reads as %2. Press Decode to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave %1 encontrada: el texto se lee en %2. Pulse «Descifrar» para leerlo.</translation>
     </message>
     <message>
         <source>Select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo</translation>
     </message>
     <message>
         <source>text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Could not load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar %1</translation>
     </message>
     <message>
         <source>load a smaller file</source>
-        <translation type="unfinished"></translation>
+        <translation>cargue un archivo más pequeño</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando %1</translation>
     </message>
     <message>
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se soltaron %1 archivos, y el área de entrada solo admite uno. Suelte un único archivo de texto.</translation>
     </message>
     <message>
         <source>%1 is not a file on this computer. Save it to a folder first, then drop the saved file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de este equipo. Guárdelo primero en una carpeta y luego suelte el archivo guardado.</translation>
     </message>
     <message>
         <source>What was dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que se soltó</translation>
     </message>
     <message>
         <source>%1 is a folder. Drop a single text file from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta. Suelte un único archivo de texto de ella.</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado</translation>
     </message>
     <message>
         <source>File saved successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Archivo guardado correctamente!</translation>
     </message>
     <message>
         <source>save ask?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿guardar qué?</translation>
     </message>
     <message>
         <source>What do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué quiere guardar?</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>text pole</source>
-        <translation type="unfinished"></translation>
+        <translation>campo texto</translation>
     </message>
     <message>
         <source>Add the key to the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Añadir la clave al archivo?</translation>
     </message>
     <message>
         <source>Saving %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando %1</translation>
     </message>
     <message>
         <source>Could not save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar %1</translation>
     </message>
     <message>
         <source>Close notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar aviso</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar (Esc)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Este pegado</translation>
     </message>
     <message>
         <source>key press</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pulsación</translation>
     </message>
     <message>
         <source>drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arrastre</translation>
     </message>
     <message>
         <source>input</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta entrada</translation>
     </message>
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 daría una clave de %2 caracteres, y el campo de clave admite claves de hasta %3. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>%1 million</source>
+        <translation>%1 millones</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>un archivo especial</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it is %2, not a text file. Choose a text file.</source>
+        <translation>No se pudo cargar %1: es %2, no un archivo de texto. Elija un archivo de texto.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: you may not read it. Ask its owner for access, or choose another file.</source>
+        <translation>No se pudo cargar %1: no tiene permiso para leerlo. Pida acceso a su propietario, o elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2. Choose another file.</source>
+        <translation>No se pudo cargar %1: %2. Elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the key has a broken character at position %2. Delete it and save again.</source>
+        <translation>No se pudo guardar %1: la clave tiene un carácter roto en la posición %2. Bórrelo y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the text has a broken character at line %2, column %3. Delete it and save again.</source>
+        <translation>No se pudo guardar %1: el texto tiene un carácter roto en la línea %2, columna %3. Bórrelo y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>Could not save over %1: it is %2, not a regular file. Choose another name.</source>
+        <translation>No se pudo sobrescribir %1: es %2, no un archivo normal. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file is read-only, marked immutable (chattr +i). Choose another name.</source>
+        <translation>No se pudo guardar %1: el archivo es de solo lectura, marcado como inmutable (chattr +i). Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file is marked append-only (chattr +a), so it cannot be written anew. Choose another name.</source>
+        <translation>No se pudo guardar %1: el archivo está marcado como solo anexar (chattr +a), así que no se puede reescribir. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you may not write in %2. Choose another folder.</source>
+        <translation>No se pudo guardar %1: no tiene permiso para escribir en %2. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you may not write to it. Choose another name.</source>
+        <translation>No se pudo guardar %1: no tiene permiso para escribir en él. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: there is no folder %2. Choose another folder.</source>
+        <translation>No se pudo guardar %1: no existe la carpeta %2. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is a link into the folder %2, which does not exist. Choose another name.</source>
+        <translation>No se pudo guardar %1: es un enlace a la carpeta %2, que no existe. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is a symbolic link that leads through too many others, or round in a loop. Choose another name.</source>
+        <translation>No se pudo guardar %1: es un enlace simbólico que pasa por demasiados otros, o que da vueltas en un bucle. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full. Free some space, or choose another folder.</source>
+        <translation>No se pudo guardar %1: el disco está lleno. Libere espacio, o elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be too large for this disk. Choose another folder.</source>
+        <translation>No se pudo guardar %1: el archivo sería demasiado grande para este disco. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is read-only. Choose another folder.</source>
+        <translation>No se pudo guardar %1: el disco es de solo lectura. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the name is too long. Choose a shorter name.</source>
+        <translation>No se pudo guardar %1: el nombre es demasiado largo. Elija un nombre más corto.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2.</source>
+        <translation>No se pudo guardar %1: %2.</translation>
+    </message>
+    <message>
+        <source> The file was being written in place and may now be damaged: save it again.</source>
+        <translation> El archivo se estaba escribiendo directamente y puede estar dañado: guárdelo de nuevo.</translation>
+    </message>
+    <message>
+        <source> The old file is unchanged.</source>
+        <translation> El archivo anterior no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: there is no such file. Choose another file.</source>
+        <translation>No se pudo cargar %1: ese archivo no existe. Elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it grew while it was read. Load it again once nothing writes to it.</source>
+        <translation>No se pudo cargar %1: creció mientras se leía. Vuelva a cargarlo cuando nada esté escribiendo en él.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it is not a text file. Choose a text file.</source>
+        <translation>No se pudo cargar %1: no es un archivo de texto. Elija un archivo de texto.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text. Save it as UTF-8 and load it again.</source>
+        <translation>%1 no es texto UTF-8. Guárdelo como UTF-8 y vuelva a cargarlo.</translation>
+    </message>
+    <message>
+        <source>Could not save over %1: it is a folder. Choose another name.</source>
+        <translation>No se pudo sobrescribir %1: es una carpeta. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file is read-only. Choose another name, or make the file writable first. The old file is unchanged.</source>
+        <translation>No se pudo guardar %1: el archivo es de solo lectura. Elija otro nombre, o antes dele permiso de escritura. El archivo anterior no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Nothing was changed. %3</source>
+        <translation>%1: %2. No se ha cambiado nada. %3</translation>
+    </message>
+    <message>
+        <source>Close other programs and try again.</source>
+        <translation>Cierre otros programas e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Close other programs and try again, or %1.</source>
+        <translation>Cierre otros programas e inténtelo de nuevo, o %1.</translation>
+    </message>
+    <message>
+        <source>the text has %1 characters, more than a text area can hold (%2)</source>
+        <translation>el texto tiene %1 caracteres, más de los que admite un área de texto (%2)</translation>
+    </message>
+    <message>
+        <source>one of its lines has %1 characters, more than a text area can show in one line (%2)</source>
+        <translation>una de sus líneas tiene %1 caracteres, más de los que un área de texto puede mostrar en una línea (%2)</translation>
+    </message>
+    <message>
+        <source>Break that line into shorter lines first.</source>
+        <translation>Divida primero esa línea en líneas más cortas.</translation>
+    </message>
+    <message>
+        <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
+        <translation>no hay suficiente memoria libre (hacen falta unos %1 más, hay %2 libres)</translation>
+    </message>
+    <message>
+        <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
+        <translation>el archivo es demasiado grande para un área de texto (%1; un área de texto admite como máximo %2 caracteres)</translation>
     </message>
 </context>
 <context>
     <name>quindle::TextView</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 </TS>

@@ -5,391 +5,538 @@
     <name>quindle</name>
     <message>
         <source>Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Decifra</translation>
     </message>
     <message>
         <source>Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra</translation>
     </message>
     <message>
         <source>Upload a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un file di testo</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>salva</translation>
     </message>
     <message>
         <source>Generate a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera una chiave</translation>
     </message>
     <message>
         <source>Single digit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave a una cifra</translation>
     </message>
     <message>
         <source>Multi digit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave a più cifre</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>esci</translation>
     </message>
     <message>
         <source>Write your text here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi qui il tuo testo:</translation>
     </message>
     <message>
         <source>Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave:</translation>
     </message>
     <message>
         <source>key</source>
-        <translation type="unfinished"></translation>
+        <translation>chiave</translation>
     </message>
     <message>
         <source>input text</source>
-        <translation type="unfinished"></translation>
+        <translation>testo di input</translation>
     </message>
     <message>
         <source>output text</source>
-        <translation type="unfinished"></translation>
+        <translation>testo di output</translation>
     </message>
     <message>
         <source>output here</source>
-        <translation type="unfinished"></translation>
+        <translation>output qui</translation>
     </message>
     <message>
         <source>Find the key</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova la chiave</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Edit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica comunque</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key press</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>The key holds no digit. Type digits, for example 31415.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave non contiene cifre. Scrivi delle cifre, per esempio 31415.</translation>
     </message>
     <message>
         <source>%1 failed: there was not enough memory. Close other programs or use a smaller text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il comando «%1» non è riuscito: memoria insufficiente. Chiudi altri programmi o usa un testo più piccolo.</translation>
     </message>
     <message>
         <source>%1 failed unexpectedly. Try again, or start the program from a terminal to see why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il comando «%1» non è riuscito per un errore imprevisto. Riprova, o avvia il programma da un terminale per vederne il motivo.</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore</translation>
     </message>
     <message>
         <source>%1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caratteri</translation>
     </message>
     <message>
         <source>%1 in %2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 righe</translation>
     </message>
     <message>
         <source>Moving the text into the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento del testo nell&apos;editor</translation>
     </message>
     <message>
         <source>Encode, Decode and save work on it as on a typed text.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Cifra», «Decifra» e «salva» funzionano su di esso come su un testo digitato.</translation>
     </message>
     <message>
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo testo è mostrato in sola lettura: ha una riga di %1 caratteri, e l&apos;editor accetta righe fino a %2. %3</translation>
     </message>
     <message>
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo testo è mostrato in sola lettura: ha %1 righe, e l&apos;editor ne accetta fino a %2. %3</translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo testo (%1) è mostrato in sola lettura: l&apos;editor sarebbe lento. %2</translation>
     </message>
     <message>
         <source>Paste did nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente è stato incollato</translation>
     </message>
     <message>
         <source>paste a smaller text</source>
-        <translation type="unfinished"></translation>
+        <translation>incolla un testo più piccolo</translation>
     </message>
     <message>
         <source>Pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Incollaggio in corso</translation>
     </message>
     <message>
         <source>The text stays read-only: it has a line longer than the editor takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo resta in sola lettura: ha una riga più lunga di quanto l&apos;editor accetti.</translation>
     </message>
     <message>
         <source>The text stays read-only: it has more lines than the editor takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo resta in sola lettura: ha più righe di quante l&apos;editor ne accetti.</translation>
     </message>
     <message>
         <source>The text stays read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo resta in sola lettura</translation>
     </message>
     <message>
         <source>Encode, Decode and save work on it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Cifra», «Decifra» e «salva» funzionano su di esso così com&apos;è.</translation>
     </message>
     <message>
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa modifica produrrebbe una riga di %1 caratteri, e l&apos;editor accetta righe fino a %2. Non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>write something first</source>
-        <translation type="unfinished"></translation>
+        <translation>scrivi prima qualcosa</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifratura in corso</translation>
     </message>
     <message>
         <source>Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Decifratura in corso</translation>
     </message>
     <message>
         <source>%1 did nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non ha avuto effetto</translation>
     </message>
     <message>
         <source>use a shorter text</source>
-        <translation type="unfinished"></translation>
+        <translation>usa un testo più corto</translation>
     </message>
     <message>
         <source>generate a key first</source>
-        <translation type="unfinished"></translation>
+        <translation>genera prima una chiave</translation>
     </message>
     <message>
         <source>type a key first. don&apos;t mess it up</source>
-        <translation type="unfinished"></translation>
+        <translation>scrivi prima una chiave. non fare pasticci</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>inglese</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>tedesco</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>francese</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>spagnolo</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>italiano</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>olandese</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>portoghese</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <comment>a list&apos;s last two</comment>
-        <translation type="unfinished"></translation>
+        <translation>polacco</translation>
     </message>
     <message>
         <source> Next best: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Altre possibili: %1.</translation>
     </message>
     <message>
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppe poche lettere per trovare la chiave: il testo contiene %1 lettere dalla a alla z, e ne servono almeno %2. Scrivi o carica un testo più lungo.</translation>
     </message>
     <message>
         <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna chiave fino a %1 cifre rende questo testo leggibile in %2.</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa %1</translation>
     </message>
     <message>
         <source>Key %1 found: the text reads as %2. Press Decode to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave %1 trovata: il testo si legge in %2. Premi «Decifra» per leggerlo.</translation>
     </message>
     <message>
         <source>Select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona file</translation>
     </message>
     <message>
         <source>text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>file di testo (*.txt)</translation>
     </message>
     <message>
         <source>Could not load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare %1</translation>
     </message>
     <message>
         <source>load a smaller file</source>
-        <translation type="unfinished"></translation>
+        <translation>carica un file più piccolo</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento di %1</translation>
     </message>
     <message>
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono stati trascinati %1 file, e l&apos;area di input ne accetta uno. Trascina un solo file di testo.</translation>
     </message>
     <message>
         <source>%1 is not a file on this computer. Save it to a folder first, then drop the saved file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file di questo computer. Salvalo prima in una cartella, poi trascina il file salvato.</translation>
     </message>
     <message>
         <source>What was dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciò che è stato trascinato</translation>
     </message>
     <message>
         <source>%1 is a folder. Drop a single text file from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una cartella. Trascina un solo file di testo che contiene.</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato</translation>
     </message>
     <message>
         <source>File saved successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>File salvato correttamente!</translation>
     </message>
     <message>
         <source>save ask?</source>
-        <translation type="unfinished"></translation>
+        <translation>salvare cosa?</translation>
     </message>
     <message>
         <source>What do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa vuoi salvare?</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Output</translation>
     </message>
     <message>
         <source>text pole</source>
-        <translation type="unfinished"></translation>
+        <translation>campo testo</translation>
     </message>
     <message>
         <source>Add the key to the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere la chiave al file?</translation>
     </message>
     <message>
         <source>Saving %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio di %1</translation>
     </message>
     <message>
         <source>Could not save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1</translation>
     </message>
     <message>
         <source>Close notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi avviso</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi (Esc)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ann&amp;ulla</translation>
     </message>
     <message>
         <source>paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo incollaggio</translation>
     </message>
     <message>
         <source>key press</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo tasto</translation>
     </message>
     <message>
         <source>drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo trascinamento</translation>
     </message>
     <message>
         <source>input</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo inserimento</translation>
     </message>
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 produrrebbe una chiave di %2 caratteri, e il campo della chiave accetta chiavi fino a %3. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>%1 million</source>
+        <translation>%1 milioni</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una pipe con nome</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>un file speciale</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it is %2, not a text file. Choose a text file.</source>
+        <translation>Impossibile caricare %1: è %2, non un file di testo. Scegli un file di testo.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: you may not read it. Ask its owner for access, or choose another file.</source>
+        <translation>Impossibile caricare %1: non hai il permesso di leggerlo. Chiedi l&apos;accesso al proprietario, o scegli un altro file.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2. Choose another file.</source>
+        <translation>Impossibile caricare %1: %2. Scegli un altro file.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the key has a broken character at position %2. Delete it and save again.</source>
+        <translation>Impossibile salvare %1: la chiave ha un carattere danneggiato alla posizione %2. Eliminalo e salva di nuovo.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the text has a broken character at line %2, column %3. Delete it and save again.</source>
+        <translation>Impossibile salvare %1: il testo ha un carattere danneggiato alla riga %2, colonna %3. Eliminalo e salva di nuovo.</translation>
+    </message>
+    <message>
+        <source>Could not save over %1: it is %2, not a regular file. Choose another name.</source>
+        <translation>Impossibile sovrascrivere %1: è %2, non un file normale. Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file is read-only, marked immutable (chattr +i). Choose another name.</source>
+        <translation>Impossibile salvare %1: il file è in sola lettura, marcato come immutabile (chattr +i). Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file is marked append-only (chattr +a), so it cannot be written anew. Choose another name.</source>
+        <translation>Impossibile salvare %1: il file è marcato come solo aggiunta (chattr +a), quindi non può essere riscritto. Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you may not write in %2. Choose another folder.</source>
+        <translation>Impossibile salvare %1: non hai il permesso di scrivere in %2. Scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you may not write to it. Choose another name.</source>
+        <translation>Impossibile salvare %1: non hai il permesso di scriverci. Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: there is no folder %2. Choose another folder.</source>
+        <translation>Impossibile salvare %1: la cartella %2 non esiste. Scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is a link into the folder %2, which does not exist. Choose another name.</source>
+        <translation>Impossibile salvare %1: è un collegamento alla cartella %2, che non esiste. Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is a symbolic link that leads through too many others, or round in a loop. Choose another name.</source>
+        <translation>Impossibile salvare %1: è un collegamento simbolico che passa per troppi altri, o gira in un ciclo. Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full. Free some space, or choose another folder.</source>
+        <translation>Impossibile salvare %1: il disco è pieno. Libera dello spazio, o scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be too large for this disk. Choose another folder.</source>
+        <translation>Impossibile salvare %1: il file sarebbe troppo grande per questo disco. Scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is read-only. Choose another folder.</source>
+        <translation>Impossibile salvare %1: il disco è in sola lettura. Scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the name is too long. Choose a shorter name.</source>
+        <translation>Impossibile salvare %1: il nome è troppo lungo. Scegli un nome più corto.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2.</source>
+        <translation>Impossibile salvare %1: %2.</translation>
+    </message>
+    <message>
+        <source> The file was being written in place and may now be damaged: save it again.</source>
+        <translation> Il file veniva scritto sul posto e ora potrebbe essere danneggiato: salvalo di nuovo.</translation>
+    </message>
+    <message>
+        <source> The old file is unchanged.</source>
+        <translation> Il vecchio file è invariato.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: there is no such file. Choose another file.</source>
+        <translation>Impossibile caricare %1: il file non esiste. Scegli un altro file.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it grew while it was read. Load it again once nothing writes to it.</source>
+        <translation>Impossibile caricare %1: è cresciuto durante la lettura. Ricaricalo quando niente ci scrive più.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it is not a text file. Choose a text file.</source>
+        <translation>Impossibile caricare %1: non è un file di testo. Scegli un file di testo.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text. Save it as UTF-8 and load it again.</source>
+        <translation>%1 non è testo UTF-8. Salvalo come UTF-8 e caricalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Could not save over %1: it is a folder. Choose another name.</source>
+        <translation>Impossibile sovrascrivere %1: è una cartella. Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file is read-only. Choose another name, or make the file writable first. The old file is unchanged.</source>
+        <translation>Impossibile salvare %1: il file è in sola lettura. Scegli un altro nome, o prima rendi il file scrivibile. Il vecchio file è invariato.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Nothing was changed. %3</source>
+        <translation>%1: %2. Non è stato modificato nulla. %3</translation>
+    </message>
+    <message>
+        <source>Close other programs and try again.</source>
+        <translation>Chiudi altri programmi e riprova.</translation>
+    </message>
+    <message>
+        <source>Close other programs and try again, or %1.</source>
+        <translation>Chiudi altri programmi e riprova, oppure %1.</translation>
+    </message>
+    <message>
+        <source>the text has %1 characters, more than a text area can hold (%2)</source>
+        <translation>il testo ha %1 caratteri, più di quanti un&apos;area di testo ne possa contenere (%2)</translation>
+    </message>
+    <message>
+        <source>one of its lines has %1 characters, more than a text area can show in one line (%2)</source>
+        <translation>una delle sue righe ha %1 caratteri, più di quanti un&apos;area di testo ne possa mostrare in una riga (%2)</translation>
+    </message>
+    <message>
+        <source>Break that line into shorter lines first.</source>
+        <translation>Dividi prima quella riga in righe più corte.</translation>
+    </message>
+    <message>
+        <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
+        <translation>non c&apos;è abbastanza memoria libera (servono circa %1 in più, ne sono liberi %2)</translation>
+    </message>
+    <message>
+        <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
+        <translation>il file è troppo grande per un&apos;area di testo (%1; un&apos;area di testo contiene al massimo %2 caratteri)</translation>
     </message>
 </context>
 <context>
     <name>quindle::TextView</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
 </context>
 </TS>

@@ -5,391 +5,538 @@
     <name>quindle</name>
     <message>
         <source>Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontsleutelen</translation>
     </message>
     <message>
         <source>Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleutelen</translation>
     </message>
     <message>
         <source>Upload a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestand laden</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>opslaan</translation>
     </message>
     <message>
         <source>Generate a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel maken</translation>
     </message>
     <message>
         <source>Single digit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Eencijferige sleutel</translation>
     </message>
     <message>
         <source>Multi digit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Meercijferige sleutel</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>afsluiten</translation>
     </message>
     <message>
         <source>Write your text here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ hier je tekst:</translation>
     </message>
     <message>
         <source>Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel:</translation>
     </message>
     <message>
         <source>key</source>
-        <translation type="unfinished"></translation>
+        <translation>sleutel</translation>
     </message>
     <message>
         <source>input text</source>
-        <translation type="unfinished"></translation>
+        <translation>invoertekst</translation>
     </message>
     <message>
         <source>output text</source>
-        <translation type="unfinished"></translation>
+        <translation>uitvoertekst</translation>
     </message>
     <message>
         <source>output here</source>
-        <translation type="unfinished"></translation>
+        <translation>uitvoer hier</translation>
     </message>
     <message>
         <source>Find the key</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel zoeken</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Edit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Toch bewerken</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key press</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>The key holds no digit. Type digits, for example 31415.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sleutel bevat geen cijfer. Typ cijfers, bijvoorbeeld 31415.</translation>
     </message>
     <message>
         <source>%1 failed: there was not enough memory. Close other programs or use a smaller text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is mislukt: er was niet genoeg geheugen. Sluit andere programma’s of gebruik een kleinere tekst.</translation>
     </message>
     <message>
         <source>%1 failed unexpectedly. Try again, or start the program from a terminal to see why.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is onverwacht mislukt. Probeer het opnieuw, of start het programma vanuit een terminal om te zien waarom.</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>fout</translation>
     </message>
     <message>
         <source>%1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tekens</translation>
     </message>
     <message>
         <source>%1 in %2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 regels</translation>
     </message>
     <message>
         <source>Moving the text into the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst naar de editor verplaatsen</translation>
     </message>
     <message>
         <source>Encode, Decode and save work on it as on a typed text.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘Versleutelen’, ‘Ontsleutelen’ en ‘opslaan’ werken ermee zoals met getypte tekst.</translation>
     </message>
     <message>
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze tekst wordt alleen-lezen getoond: er staat een regel van %1 tekens in, en de editor neemt regels van hoogstens %2. %3</translation>
     </message>
     <message>
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze tekst wordt alleen-lezen getoond: hij heeft %1 regels, en de editor neemt er hoogstens %2. %3</translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze tekst (%1) wordt alleen-lezen getoond: de editor zou er traag mee zijn. %2</translation>
     </message>
     <message>
         <source>Paste did nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken heeft niets gedaan</translation>
     </message>
     <message>
         <source>paste a smaller text</source>
-        <translation type="unfinished"></translation>
+        <translation>plak een kleinere tekst</translation>
     </message>
     <message>
         <source>Pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>The text stays read-only: it has a line longer than the editor takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst blijft alleen-lezen: er staat een regel in die langer is dan de editor toelaat.</translation>
     </message>
     <message>
         <source>The text stays read-only: it has more lines than the editor takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst blijft alleen-lezen: hij heeft meer regels dan de editor toelaat.</translation>
     </message>
     <message>
         <source>The text stays read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst blijft alleen-lezen</translation>
     </message>
     <message>
         <source>Encode, Decode and save work on it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘Versleutelen’, ‘Ontsleutelen’ en ‘opslaan’ werken ermee zoals hij is.</translation>
     </message>
     <message>
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die wijziging zou een regel van %1 tekens opleveren, en de editor neemt regels van hoogstens %2. Er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>write something first</source>
-        <translation type="unfinished"></translation>
+        <translation>schrijf eerst iets</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleutelen</translation>
     </message>
     <message>
         <source>Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontsleutelen</translation>
     </message>
     <message>
         <source>%1 did nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft niets gedaan</translation>
     </message>
     <message>
         <source>use a shorter text</source>
-        <translation type="unfinished"></translation>
+        <translation>gebruik een kortere tekst</translation>
     </message>
     <message>
         <source>generate a key first</source>
-        <translation type="unfinished"></translation>
+        <translation>maak eerst een sleutel</translation>
     </message>
     <message>
         <source>type a key first. don&apos;t mess it up</source>
-        <translation type="unfinished"></translation>
+        <translation>typ eerst een sleutel. verpest het niet</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Engels</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Duits</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Frans</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaans</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiaans</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugees</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <comment>a list&apos;s last two</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pools</translation>
     </message>
     <message>
         <source> Next best: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Daarna het best: %1.</translation>
     </message>
     <message>
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te weinig letters om de sleutel te vinden: de tekst bevat %1 letters van a tot z, en er zijn er minstens %2 nodig. Schrijf of laad een langere tekst.</translation>
     </message>
     <message>
         <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen sleutel van hoogstens %1 cijfers maakt deze tekst leesbaar in het %2.</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik %1</translation>
     </message>
     <message>
         <source>Key %1 found: the text reads as %2. Press Decode to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel %1 gevonden: de tekst is leesbaar in het %2. Druk op ‘Ontsleutelen’ om hem te lezen.</translation>
     </message>
     <message>
         <source>Select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kiezen</translation>
     </message>
     <message>
         <source>text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>tekstbestanden (*.txt)</translation>
     </message>
     <message>
         <source>Could not load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet laden</translation>
     </message>
     <message>
         <source>load a smaller file</source>
-        <translation type="unfinished"></translation>
+        <translation>laad een kleiner bestand</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 laden</translation>
     </message>
     <message>
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn %1 bestanden neergezet, en het invoervak neemt er één. Zet één tekstbestand neer.</translation>
     </message>
     <message>
         <source>%1 is not a file on this computer. Save it to a folder first, then drop the saved file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen bestand op deze computer. Sla het eerst op in een map en zet dan het opgeslagen bestand neer.</translation>
     </message>
     <message>
         <source>What was dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat er is neergezet</translation>
     </message>
     <message>
         <source>%1 is a folder. Drop a single text file from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een map. Zet er één tekstbestand uit neer.</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand opslaan</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestanden (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen</translation>
     </message>
     <message>
         <source>File saved successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand succesvol opgeslagen!</translation>
     </message>
     <message>
         <source>save ask?</source>
-        <translation type="unfinished"></translation>
+        <translation>wat opslaan?</translation>
     </message>
     <message>
         <source>What do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat wil je opslaan?</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer</translation>
     </message>
     <message>
         <source>text pole</source>
-        <translation type="unfinished"></translation>
+        <translation>tekstvak</translation>
     </message>
     <message>
         <source>Add the key to the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel aan bestand toevoegen?</translation>
     </message>
     <message>
         <source>Saving %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 opslaan</translation>
     </message>
     <message>
         <source>Could not save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet opslaan</translation>
     </message>
     <message>
         <source>Close notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding sluiten</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten (Esc)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit plakken</translation>
     </message>
     <message>
         <source>key press</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze toetsaanslag</translation>
     </message>
     <message>
         <source>drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit neerzetten</translation>
     </message>
     <message>
         <source>input</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze invoer</translation>
     </message>
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zou een sleutel van %2 tekens opleveren, en het sleutelveld neemt sleutels van hoogstens %3. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>%1 million</source>
+        <translation>%1 miljoen</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>een map</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>een named pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>een socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>een apparaat</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>een speciaal bestand</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it is %2, not a text file. Choose a text file.</source>
+        <translation>Kan %1 niet laden: het is %2, geen tekstbestand. Kies een tekstbestand.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: you may not read it. Ask its owner for access, or choose another file.</source>
+        <translation>Kan %1 niet laden: je mag het niet lezen. Vraag de eigenaar om toegang, of kies een ander bestand.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2. Choose another file.</source>
+        <translation>Kan %1 niet laden: %2. Kies een ander bestand.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the key has a broken character at position %2. Delete it and save again.</source>
+        <translation>Kan %1 niet opslaan: de sleutel heeft een kapot teken op positie %2. Verwijder het en sla opnieuw op.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the text has a broken character at line %2, column %3. Delete it and save again.</source>
+        <translation>Kan %1 niet opslaan: de tekst heeft een kapot teken op regel %2, kolom %3. Verwijder het en sla opnieuw op.</translation>
+    </message>
+    <message>
+        <source>Could not save over %1: it is %2, not a regular file. Choose another name.</source>
+        <translation>Kan %1 niet overschrijven: het is %2, geen gewoon bestand. Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file is read-only, marked immutable (chattr +i). Choose another name.</source>
+        <translation>Kan %1 niet opslaan: het bestand is alleen-lezen, gemarkeerd als onveranderlijk (chattr +i). Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file is marked append-only (chattr +a), so it cannot be written anew. Choose another name.</source>
+        <translation>Kan %1 niet opslaan: het bestand is gemarkeerd als alleen-toevoegen (chattr +a) en kan dus niet opnieuw worden geschreven. Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you may not write in %2. Choose another folder.</source>
+        <translation>Kan %1 niet opslaan: je mag niet schrijven in %2. Kies een andere map.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you may not write to it. Choose another name.</source>
+        <translation>Kan %1 niet opslaan: je mag er niet naar schrijven. Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: there is no folder %2. Choose another folder.</source>
+        <translation>Kan %1 niet opslaan: de map %2 bestaat niet. Kies een andere map.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is a link into the folder %2, which does not exist. Choose another name.</source>
+        <translation>Kan %1 niet opslaan: het is een koppeling naar de map %2, die niet bestaat. Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is a symbolic link that leads through too many others, or round in a loop. Choose another name.</source>
+        <translation>Kan %1 niet opslaan: het is een symbolische koppeling die via te veel andere loopt, of in een kringetje rondgaat. Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full. Free some space, or choose another folder.</source>
+        <translation>Kan %1 niet opslaan: de schijf is vol. Maak ruimte vrij, of kies een andere map.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be too large for this disk. Choose another folder.</source>
+        <translation>Kan %1 niet opslaan: het bestand zou te groot zijn voor deze schijf. Kies een andere map.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is read-only. Choose another folder.</source>
+        <translation>Kan %1 niet opslaan: de schijf is alleen-lezen. Kies een andere map.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the name is too long. Choose a shorter name.</source>
+        <translation>Kan %1 niet opslaan: de naam is te lang. Kies een kortere naam.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2.</source>
+        <translation>Kan %1 niet opslaan: %2.</translation>
+    </message>
+    <message>
+        <source> The file was being written in place and may now be damaged: save it again.</source>
+        <translation> Het bestand werd ter plekke overschreven en kan nu beschadigd zijn: sla het opnieuw op.</translation>
+    </message>
+    <message>
+        <source> The old file is unchanged.</source>
+        <translation> Het oude bestand is ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: there is no such file. Choose another file.</source>
+        <translation>Kan %1 niet laden: dat bestand bestaat niet. Kies een ander bestand.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it grew while it was read. Load it again once nothing writes to it.</source>
+        <translation>Kan %1 niet laden: het is gegroeid tijdens het lezen. Laad het opnieuw zodra niets er meer naar schrijft.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it is not a text file. Choose a text file.</source>
+        <translation>Kan %1 niet laden: het is geen tekstbestand. Kies een tekstbestand.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text. Save it as UTF-8 and load it again.</source>
+        <translation>%1 is geen UTF-8-tekst. Sla het op als UTF-8 en laad het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Could not save over %1: it is a folder. Choose another name.</source>
+        <translation>Kan %1 niet overschrijven: het is een map. Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file is read-only. Choose another name, or make the file writable first. The old file is unchanged.</source>
+        <translation>Kan %1 niet opslaan: het bestand is alleen-lezen. Kies een andere naam, of maak het bestand eerst schrijfbaar. Het oude bestand is ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Nothing was changed. %3</source>
+        <translation>%1: %2. Er is niets gewijzigd. %3</translation>
+    </message>
+    <message>
+        <source>Close other programs and try again.</source>
+        <translation>Sluit andere programma’s en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Close other programs and try again, or %1.</source>
+        <translation>Sluit andere programma’s en probeer het opnieuw, of %1.</translation>
+    </message>
+    <message>
+        <source>the text has %1 characters, more than a text area can hold (%2)</source>
+        <translation>de tekst heeft %1 tekens, meer dan een tekstvak kan bevatten (%2)</translation>
+    </message>
+    <message>
+        <source>one of its lines has %1 characters, more than a text area can show in one line (%2)</source>
+        <translation>een van de regels heeft %1 tekens, meer dan een tekstvak op één regel kan tonen (%2)</translation>
+    </message>
+    <message>
+        <source>Break that line into shorter lines first.</source>
+        <translation>Splits die regel eerst in kortere regels.</translation>
+    </message>
+    <message>
+        <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
+        <translation>er is niet genoeg vrij geheugen (ongeveer %1 meer nodig, %2 vrij)</translation>
+    </message>
+    <message>
+        <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
+        <translation>het bestand is te groot voor een tekstvak (%1; een tekstvak bevat hoogstens %2 tekens)</translation>
     </message>
 </context>
 <context>
     <name>quindle::TextView</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
 </context>
 </TS>

@@ -5,391 +5,538 @@
     <name>quindle</name>
     <message>
         <source>Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Odszyfruj</translation>
     </message>
     <message>
         <source>Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaszyfruj</translation>
     </message>
     <message>
         <source>Upload a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj plik tekstowy</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisz</translation>
     </message>
     <message>
         <source>Generate a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygeneruj klucz</translation>
     </message>
     <message>
         <source>Single digit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz jednocyfrowy</translation>
     </message>
     <message>
         <source>Multi digit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz wielocyfrowy</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>zakończ</translation>
     </message>
     <message>
         <source>Write your text here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz tutaj swój tekst:</translation>
     </message>
     <message>
         <source>Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz:</translation>
     </message>
     <message>
         <source>key</source>
-        <translation type="unfinished"></translation>
+        <translation>klucz</translation>
     </message>
     <message>
         <source>input text</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst wejściowy</translation>
     </message>
     <message>
         <source>output text</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst wyjściowy</translation>
     </message>
     <message>
         <source>output here</source>
-        <translation type="unfinished"></translation>
+        <translation>tu pojawi się wynik</translation>
     </message>
     <message>
         <source>Find the key</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź klucz</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja</translation>
     </message>
     <message>
         <source>Edit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj mimo to</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key press</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>The key holds no digit. Type digits, for example 31415.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz nie zawiera żadnej cyfry. Wpisz cyfry, na przykład 31415.</translation>
     </message>
     <message>
         <source>%1 failed: there was not enough memory. Close other programs or use a smaller text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie „%1” nie powiodło się: zabrakło pamięci. Zamknij inne programy lub użyj mniejszego tekstu.</translation>
     </message>
     <message>
         <source>%1 failed unexpectedly. Try again, or start the program from a terminal to see why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie „%1” nieoczekiwanie nie powiodło się. Spróbuj ponownie lub uruchom program z terminala, aby zobaczyć przyczynę.</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd</translation>
     </message>
     <message>
         <source>%1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 znaków</translation>
     </message>
     <message>
         <source>%1 in %2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 w %2 wierszach</translation>
     </message>
     <message>
         <source>Moving the text into the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenoszenie tekstu do edytora</translation>
     </message>
     <message>
         <source>Encode, Decode and save work on it as on a typed text.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Zaszyfruj”, „Odszyfruj” i „zapisz” działają na nim jak na wpisanym tekście.</translation>
     </message>
     <message>
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten tekst jest wyświetlany tylko do odczytu: ma wiersz o długości %1 znaków, a edytor przyjmuje wiersze do %2. %3</translation>
     </message>
     <message>
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten tekst jest wyświetlany tylko do odczytu: ma %1 wierszy, a edytor przyjmuje do %2. %3</translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten tekst (%1) jest wyświetlany tylko do odczytu: edytor działałby z nim wolno. %2</translation>
     </message>
     <message>
         <source>Paste did nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie wklejono</translation>
     </message>
     <message>
         <source>paste a smaller text</source>
-        <translation type="unfinished"></translation>
+        <translation>wklej mniejszy tekst</translation>
     </message>
     <message>
         <source>Pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklejanie</translation>
     </message>
     <message>
         <source>The text stays read-only: it has a line longer than the editor takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst pozostaje tylko do odczytu: ma wiersz dłuższy, niż przyjmuje edytor.</translation>
     </message>
     <message>
         <source>The text stays read-only: it has more lines than the editor takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst pozostaje tylko do odczytu: ma więcej wierszy, niż przyjmuje edytor.</translation>
     </message>
     <message>
         <source>The text stays read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst pozostaje tylko do odczytu</translation>
     </message>
     <message>
         <source>Encode, Decode and save work on it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Zaszyfruj”, „Odszyfruj” i „zapisz” działają na nim w obecnej postaci.</translation>
     </message>
     <message>
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta zmiana dałaby wiersz o długości %1 znaków, a edytor przyjmuje wiersze do %2. Nic nie zostało zmienione.</translation>
     </message>
     <message>
         <source>write something first</source>
-        <translation type="unfinished"></translation>
+        <translation>najpierw coś napisz</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Szyfrowanie</translation>
     </message>
     <message>
         <source>Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Odszyfrowywanie</translation>
     </message>
     <message>
         <source>%1 did nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie „%1” nie zostało wykonane</translation>
     </message>
     <message>
         <source>use a shorter text</source>
-        <translation type="unfinished"></translation>
+        <translation>użyj krótszego tekstu</translation>
     </message>
     <message>
         <source>generate a key first</source>
-        <translation type="unfinished"></translation>
+        <translation>najpierw wygeneruj klucz</translation>
     </message>
     <message>
         <source>type a key first. don&apos;t mess it up</source>
-        <translation type="unfinished"></translation>
+        <translation>najpierw wpisz klucz. tylko nie namieszaj</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>angielski</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>niemiecki</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>francuski</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>hiszpański</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>włoski</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>niderlandzki</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>portugalski</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <comment>a list&apos;s last two</comment>
-        <translation type="unfinished"></translation>
+        <translation>polski</translation>
     </message>
     <message>
         <source> Next best: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Inne możliwe: %1.</translation>
     </message>
     <message>
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało liter, by znaleźć klucz: liter od a do z jest w tekście %1, a potrzeba co najmniej %2. Napisz lub wczytaj dłuższy tekst.</translation>
     </message>
     <message>
         <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden klucz o długości do %1 cyfr nie daje czytelnego tekstu w żadnym z języków: %2.</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj %1</translation>
     </message>
     <message>
         <source>Key %1 found: the text reads as %2. Press Decode to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono klucz %1: język tekstu to %2. Naciśnij „Odszyfruj”, aby go odczytać.</translation>
     </message>
     <message>
         <source>Select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik</translation>
     </message>
     <message>
         <source>text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>pliki tekstowe (*.txt)</translation>
     </message>
     <message>
         <source>Could not load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać %1</translation>
     </message>
     <message>
         <source>load a smaller file</source>
-        <translation type="unfinished"></translation>
+        <translation>wczytaj mniejszy plik</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie %1</translation>
     </message>
     <message>
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upuszczono kilka plików (%1), a pole wejściowe przyjmuje jeden. Upuść pojedynczy plik tekstowy.</translation>
     </message>
     <message>
         <source>%1 is not a file on this computer. Save it to a folder first, then drop the saved file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem na tym komputerze. Najpierw zapisz to w folderze, a potem upuść zapisany plik.</translation>
     </message>
     <message>
         <source>What was dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Upuszczony element</translation>
     </message>
     <message>
         <source>%1 is a folder. Drop a single text file from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest folderem. Upuść z niego pojedynczy plik tekstowy.</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki tekstowe (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano</translation>
     </message>
     <message>
         <source>File saved successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik został zapisany!</translation>
     </message>
     <message>
         <source>save ask?</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisać co?</translation>
     </message>
     <message>
         <source>What do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Co chcesz zapisać?</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>text pole</source>
-        <translation type="unfinished"></translation>
+        <translation>pole tekstu</translation>
     </message>
     <message>
         <source>Add the key to the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodać klucz do pliku?</translation>
     </message>
     <message>
         <source>Saving %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie %1</translation>
     </message>
     <message>
         <source>Could not save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać %1</translation>
     </message>
     <message>
         <source>Close notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij komunikat</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij (Esc)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <source>paste</source>
-        <translation type="unfinished"></translation>
+        <translation>To wklejenie</translation>
     </message>
     <message>
         <source>key press</source>
-        <translation type="unfinished"></translation>
+        <translation>To naciśnięcie klawisza</translation>
     </message>
     <message>
         <source>drop</source>
-        <translation type="unfinished"></translation>
+        <translation>To upuszczenie</translation>
     </message>
     <message>
         <source>input</source>
-        <translation type="unfinished"></translation>
+        <translation>To wprowadzenie</translation>
     </message>
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dałoby klucz o długości %2 znaków, a pole klucza przyjmuje klucze do %3. Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>%1 million</source>
+        <translation>%1 mln</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>potok nazwany</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzenie</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>plik specjalny</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it is %2, not a text file. Choose a text file.</source>
+        <translation>Nie udało się wczytać %1: to %2, a nie plik tekstowy. Wybierz plik tekstowy.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: you may not read it. Ask its owner for access, or choose another file.</source>
+        <translation>Nie udało się wczytać %1: nie masz uprawnień do odczytu. Poproś właściciela o dostęp albo wybierz inny plik.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2. Choose another file.</source>
+        <translation>Nie udało się wczytać %1: %2. Wybierz inny plik.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the key has a broken character at position %2. Delete it and save again.</source>
+        <translation>Nie udało się zapisać %1: klucz ma uszkodzony znak na pozycji %2. Usuń go i zapisz ponownie.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the text has a broken character at line %2, column %3. Delete it and save again.</source>
+        <translation>Nie udało się zapisać %1: tekst ma uszkodzony znak w wierszu %2, kolumnie %3. Usuń go i zapisz ponownie.</translation>
+    </message>
+    <message>
+        <source>Could not save over %1: it is %2, not a regular file. Choose another name.</source>
+        <translation>Nie udało się nadpisać %1: to %2, a nie zwykły plik. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file is read-only, marked immutable (chattr +i). Choose another name.</source>
+        <translation>Nie udało się zapisać %1: plik jest tylko do odczytu, oznaczony jako niezmienny (chattr +i). Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file is marked append-only (chattr +a), so it cannot be written anew. Choose another name.</source>
+        <translation>Nie udało się zapisać %1: plik jest oznaczony jako tylko do dopisywania (chattr +a), więc nie można go zapisać od nowa. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you may not write in %2. Choose another folder.</source>
+        <translation>Nie udało się zapisać %1: nie masz uprawnień do zapisu w %2. Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you may not write to it. Choose another name.</source>
+        <translation>Nie udało się zapisać %1: nie masz uprawnień do zapisu tego pliku. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: there is no folder %2. Choose another folder.</source>
+        <translation>Nie udało się zapisać %1: folder %2 nie istnieje. Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is a link into the folder %2, which does not exist. Choose another name.</source>
+        <translation>Nie udało się zapisać %1: to dowiązanie do folderu %2, który nie istnieje. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is a symbolic link that leads through too many others, or round in a loop. Choose another name.</source>
+        <translation>Nie udało się zapisać %1: to dowiązanie symboliczne, które prowadzi przez zbyt wiele innych albo tworzy pętlę. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full. Free some space, or choose another folder.</source>
+        <translation>Nie udało się zapisać %1: dysk jest pełny. Zwolnij trochę miejsca albo wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be too large for this disk. Choose another folder.</source>
+        <translation>Nie udało się zapisać %1: plik byłby za duży dla tego dysku. Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is read-only. Choose another folder.</source>
+        <translation>Nie udało się zapisać %1: dysk jest tylko do odczytu. Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the name is too long. Choose a shorter name.</source>
+        <translation>Nie udało się zapisać %1: nazwa jest za długa. Wybierz krótszą nazwę.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2.</source>
+        <translation>Nie udało się zapisać %1: %2.</translation>
+    </message>
+    <message>
+        <source> The file was being written in place and may now be damaged: save it again.</source>
+        <translation> Plik był zapisywany w miejscu i może być teraz uszkodzony: zapisz go ponownie.</translation>
+    </message>
+    <message>
+        <source> The old file is unchanged.</source>
+        <translation> Stary plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: there is no such file. Choose another file.</source>
+        <translation>Nie udało się wczytać %1: taki plik nie istnieje. Wybierz inny plik.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it grew while it was read. Load it again once nothing writes to it.</source>
+        <translation>Nie udało się wczytać %1: plik urósł podczas odczytu. Wczytaj go ponownie, gdy nic już do niego nie zapisuje.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it is not a text file. Choose a text file.</source>
+        <translation>Nie udało się wczytać %1: to nie jest plik tekstowy. Wybierz plik tekstowy.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text. Save it as UTF-8 and load it again.</source>
+        <translation>%1 nie jest tekstem UTF-8. Zapisz go jako UTF-8 i wczytaj ponownie.</translation>
+    </message>
+    <message>
+        <source>Could not save over %1: it is a folder. Choose another name.</source>
+        <translation>Nie udało się nadpisać %1: to folder. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file is read-only. Choose another name, or make the file writable first. The old file is unchanged.</source>
+        <translation>Nie udało się zapisać %1: plik jest tylko do odczytu. Wybierz inną nazwę albo najpierw zezwól na zapis do pliku. Stary plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Nothing was changed. %3</source>
+        <translation>%1: %2. Nic nie zostało zmienione. %3</translation>
+    </message>
+    <message>
+        <source>Close other programs and try again.</source>
+        <translation>Zamknij inne programy i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Close other programs and try again, or %1.</source>
+        <translation>Zamknij inne programy i spróbuj ponownie albo %1.</translation>
+    </message>
+    <message>
+        <source>the text has %1 characters, more than a text area can hold (%2)</source>
+        <translation>tekst ma %1 znaków, więcej, niż zmieści pole tekstowe (%2)</translation>
+    </message>
+    <message>
+        <source>one of its lines has %1 characters, more than a text area can show in one line (%2)</source>
+        <translation>jeden z wierszy ma %1 znaków, więcej, niż pole tekstowe pokaże w jednym wierszu (%2)</translation>
+    </message>
+    <message>
+        <source>Break that line into shorter lines first.</source>
+        <translation>Najpierw podziel ten wiersz na krótsze.</translation>
+    </message>
+    <message>
+        <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
+        <translation>brakuje wolnej pamięci (potrzeba jeszcze około %1, wolne jest %2)</translation>
+    </message>
+    <message>
+        <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
+        <translation>plik jest za duży na pole tekstowe (%1; pole tekstowe mieści najwyżej %2 znaków)</translation>
     </message>
 </context>
 <context>
     <name>quindle::TextView</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;kopiuj</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
 </context>
 </TS>

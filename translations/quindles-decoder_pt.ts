@@ -5,391 +5,538 @@
     <name>quindle</name>
     <message>
         <source>Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Decifrar</translation>
     </message>
     <message>
         <source>Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrar</translation>
     </message>
     <message>
         <source>Upload a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo de texto</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>salvar</translation>
     </message>
     <message>
         <source>Generate a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar uma chave</translation>
     </message>
     <message>
         <source>Single digit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave de um dígito</translation>
     </message>
     <message>
         <source>Multi digit key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave multidígito</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>sair</translation>
     </message>
     <message>
         <source>Write your text here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva seu texto aqui:</translation>
     </message>
     <message>
         <source>Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave:</translation>
     </message>
     <message>
         <source>key</source>
-        <translation type="unfinished"></translation>
+        <translation>chave</translation>
     </message>
     <message>
         <source>input text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto de entrada</translation>
     </message>
     <message>
         <source>output text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto de saída</translation>
     </message>
     <message>
         <source>output here</source>
-        <translation type="unfinished"></translation>
+        <translation>saída aqui</translation>
     </message>
     <message>
         <source>Find the key</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar a chave</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Edit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar mesmo assim</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key press</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>The key holds no digit. Type digits, for example 31415.</source>
-        <translation type="unfinished"></translation>
+        <translation>A chave não tem nenhum dígito. Digite números, por exemplo 31415.</translation>
     </message>
     <message>
         <source>%1 failed: there was not enough memory. Close other programs or use a smaller text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 falhou: não havia memória suficiente. Feche outros programas ou use um texto menor.</translation>
     </message>
     <message>
         <source>%1 failed unexpectedly. Try again, or start the program from a terminal to see why.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 falhou inesperadamente. Tente novamente ou inicie o programa em um terminal para ver o motivo.</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>erro</translation>
     </message>
     <message>
         <source>%1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caracteres</translation>
     </message>
     <message>
         <source>%1 in %2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 em %2 linhas</translation>
     </message>
     <message>
         <source>Moving the text into the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Movendo o texto para o editor</translation>
     </message>
     <message>
         <source>Encode, Decode and save work on it as on a typed text.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Cifrar”, “Decifrar” e “salvar” funcionam nele como em um texto digitado.</translation>
     </message>
     <message>
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto é mostrado somente para leitura: tem uma linha de %1 caracteres, e o editor aceita linhas de até %2. %3</translation>
     </message>
     <message>
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto é mostrado somente para leitura: tem %1 linhas, e o editor aceita até %2. %3</translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto (%1) é mostrado somente para leitura: o editor ficaria lento com ele. %2</translation>
     </message>
     <message>
         <source>Paste did nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar não fez nada</translation>
     </message>
     <message>
         <source>paste a smaller text</source>
-        <translation type="unfinished"></translation>
+        <translation>cole um texto menor</translation>
     </message>
     <message>
         <source>Pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Colando</translation>
     </message>
     <message>
         <source>The text stays read-only: it has a line longer than the editor takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto continua somente para leitura: tem uma linha mais longa do que o editor aceita.</translation>
     </message>
     <message>
         <source>The text stays read-only: it has more lines than the editor takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto continua somente para leitura: tem mais linhas do que o editor aceita.</translation>
     </message>
     <message>
         <source>The text stays read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto continua somente para leitura</translation>
     </message>
     <message>
         <source>Encode, Decode and save work on it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Cifrar”, “Decifrar” e “salvar” funcionam nele do jeito que está.</translation>
     </message>
     <message>
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essa edição criaria uma linha de %1 caracteres, e o editor aceita linhas de até %2. Nada foi alterado.</translation>
     </message>
     <message>
         <source>write something first</source>
-        <translation type="unfinished"></translation>
+        <translation>escreva algo primeiro</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrando</translation>
     </message>
     <message>
         <source>Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Decifrando</translation>
     </message>
     <message>
         <source>%1 did nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não fez nada</translation>
     </message>
     <message>
         <source>use a shorter text</source>
-        <translation type="unfinished"></translation>
+        <translation>use um texto mais curto</translation>
     </message>
     <message>
         <source>generate a key first</source>
-        <translation type="unfinished"></translation>
+        <translation>gere uma chave primeiro</translation>
     </message>
     <message>
         <source>type a key first. don&apos;t mess it up</source>
-        <translation type="unfinished"></translation>
+        <translation>digite uma chave primeiro. não vá fazer besteira</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>inglês</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>alemão</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>francês</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>espanhol</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>italiano</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>holandês</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>português</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <comment>a list&apos;s last two</comment>
-        <translation type="unfinished"></translation>
+        <translation>polonês</translation>
     </message>
     <message>
         <source> Next best: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Outras possíveis: %1.</translation>
     </message>
     <message>
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poucas letras para encontrar a chave: o texto tem %1 letras de a a z, e são necessárias pelo menos %2. Escreva ou carregue um texto mais longo.</translation>
     </message>
     <message>
         <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma chave de até %1 dígitos torna este texto legível em %2.</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar %1</translation>
     </message>
     <message>
         <source>Key %1 found: the text reads as %2. Press Decode to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave %1 encontrada: o texto fica legível em %2. Pressione “Decifrar” para lê-lo.</translation>
     </message>
     <message>
         <source>Select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar arquivo</translation>
     </message>
     <message>
         <source>text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Could not load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar %1</translation>
     </message>
     <message>
         <source>load a smaller file</source>
-        <translation type="unfinished"></translation>
+        <translation>carregue um arquivo menor</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando %1</translation>
     </message>
     <message>
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foram soltos %1 arquivos, e a área de entrada aceita um. Solte um único arquivo de texto.</translation>
     </message>
     <message>
         <source>%1 is not a file on this computer. Save it to a folder first, then drop the saved file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo deste computador. Salve-o primeiro em uma pasta e depois solte o arquivo salvo.</translation>
     </message>
     <message>
         <source>What was dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>O que foi solto</translation>
     </message>
     <message>
         <source>%1 is a folder. Drop a single text file from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é uma pasta. Solte um único arquivo de texto dela.</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo</translation>
     </message>
     <message>
         <source>File saved successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo salvo com sucesso!</translation>
     </message>
     <message>
         <source>save ask?</source>
-        <translation type="unfinished"></translation>
+        <translation>salvar o quê?</translation>
     </message>
     <message>
         <source>What do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que você quer salvar?</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída</translation>
     </message>
     <message>
         <source>text pole</source>
-        <translation type="unfinished"></translation>
+        <translation>campo texto</translation>
     </message>
     <message>
         <source>Add the key to the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar a chave ao arquivo?</translation>
     </message>
     <message>
         <source>Saving %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando %1</translation>
     </message>
     <message>
         <source>Could not save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar %1</translation>
     </message>
     <message>
         <source>Close notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar aviso</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar (Esc)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta colagem</translation>
     </message>
     <message>
         <source>key press</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tecla</translation>
     </message>
     <message>
         <source>drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arraste</translation>
     </message>
     <message>
         <source>input</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta entrada</translation>
     </message>
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 criaria uma chave de %2 caracteres, e o campo da chave aceita chaves de até %3. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>%1 million</source>
+        <translation>%1 milhões</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>um pipe nomeado</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>um arquivo especial</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it is %2, not a text file. Choose a text file.</source>
+        <translation>Não foi possível carregar %1: é %2, não um arquivo de texto. Escolha um arquivo de texto.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: you may not read it. Ask its owner for access, or choose another file.</source>
+        <translation>Não foi possível carregar %1: você não tem permissão para lê-lo. Peça acesso ao dono, ou escolha outro arquivo.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2. Choose another file.</source>
+        <translation>Não foi possível carregar %1: %2. Escolha outro arquivo.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the key has a broken character at position %2. Delete it and save again.</source>
+        <translation>Não foi possível salvar %1: a chave tem um caractere quebrado na posição %2. Apague-o e salve de novo.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the text has a broken character at line %2, column %3. Delete it and save again.</source>
+        <translation>Não foi possível salvar %1: o texto tem um caractere quebrado na linha %2, coluna %3. Apague-o e salve de novo.</translation>
+    </message>
+    <message>
+        <source>Could not save over %1: it is %2, not a regular file. Choose another name.</source>
+        <translation>Não foi possível sobrescrever %1: é %2, não um arquivo comum. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file is read-only, marked immutable (chattr +i). Choose another name.</source>
+        <translation>Não foi possível salvar %1: o arquivo é somente leitura, marcado como imutável (chattr +i). Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file is marked append-only (chattr +a), so it cannot be written anew. Choose another name.</source>
+        <translation>Não foi possível salvar %1: o arquivo está marcado como somente acréscimo (chattr +a), por isso não pode ser reescrito. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you may not write in %2. Choose another folder.</source>
+        <translation>Não foi possível salvar %1: você não tem permissão para gravar em %2. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you may not write to it. Choose another name.</source>
+        <translation>Não foi possível salvar %1: você não tem permissão para gravar nele. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: there is no folder %2. Choose another folder.</source>
+        <translation>Não foi possível salvar %1: a pasta %2 não existe. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is a link into the folder %2, which does not exist. Choose another name.</source>
+        <translation>Não foi possível salvar %1: é um link para a pasta %2, que não existe. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is a symbolic link that leads through too many others, or round in a loop. Choose another name.</source>
+        <translation>Não foi possível salvar %1: é um link simbólico que passa por muitos outros, ou que gira em círculo. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full. Free some space, or choose another folder.</source>
+        <translation>Não foi possível salvar %1: o disco está cheio. Libere espaço ou escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be too large for this disk. Choose another folder.</source>
+        <translation>Não foi possível salvar %1: o arquivo seria grande demais para este disco. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is read-only. Choose another folder.</source>
+        <translation>Não foi possível salvar %1: o disco é somente leitura. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the name is too long. Choose a shorter name.</source>
+        <translation>Não foi possível salvar %1: o nome é longo demais. Escolha um nome mais curto.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2.</source>
+        <translation>Não foi possível salvar %1: %2.</translation>
+    </message>
+    <message>
+        <source> The file was being written in place and may now be damaged: save it again.</source>
+        <translation> O arquivo estava sendo gravado no lugar e pode estar danificado: salve-o de novo.</translation>
+    </message>
+    <message>
+        <source> The old file is unchanged.</source>
+        <translation> O arquivo antigo continua igual.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: there is no such file. Choose another file.</source>
+        <translation>Não foi possível carregar %1: esse arquivo não existe. Escolha outro arquivo.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it grew while it was read. Load it again once nothing writes to it.</source>
+        <translation>Não foi possível carregar %1: ele cresceu enquanto era lido. Carregue-o de novo quando nada estiver gravando nele.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it is not a text file. Choose a text file.</source>
+        <translation>Não foi possível carregar %1: não é um arquivo de texto. Escolha um arquivo de texto.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text. Save it as UTF-8 and load it again.</source>
+        <translation>%1 não é texto UTF-8. Salve-o como UTF-8 e carregue-o de novo.</translation>
+    </message>
+    <message>
+        <source>Could not save over %1: it is a folder. Choose another name.</source>
+        <translation>Não foi possível sobrescrever %1: é uma pasta. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file is read-only. Choose another name, or make the file writable first. The old file is unchanged.</source>
+        <translation>Não foi possível salvar %1: o arquivo é somente leitura. Escolha outro nome, ou antes torne o arquivo gravável. O arquivo antigo continua igual.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Nothing was changed. %3</source>
+        <translation>%1: %2. Nada foi alterado. %3</translation>
+    </message>
+    <message>
+        <source>Close other programs and try again.</source>
+        <translation>Feche outros programas e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Close other programs and try again, or %1.</source>
+        <translation>Feche outros programas e tente novamente, ou %1.</translation>
+    </message>
+    <message>
+        <source>the text has %1 characters, more than a text area can hold (%2)</source>
+        <translation>o texto tem %1 caracteres, mais do que uma área de texto comporta (%2)</translation>
+    </message>
+    <message>
+        <source>one of its lines has %1 characters, more than a text area can show in one line (%2)</source>
+        <translation>uma das linhas tem %1 caracteres, mais do que uma área de texto pode mostrar em uma linha (%2)</translation>
+    </message>
+    <message>
+        <source>Break that line into shorter lines first.</source>
+        <translation>Divida essa linha em linhas mais curtas primeiro.</translation>
+    </message>
+    <message>
+        <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
+        <translation>não há memória livre suficiente (são necessários cerca de %1 a mais, %2 livres)</translation>
+    </message>
+    <message>
+        <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
+        <translation>o arquivo é grande demais para uma área de texto (%1; uma área de texto comporta no máximo %2 caracteres)</translation>
     </message>
 </context>
 <context>
     <name>quindle::TextView</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
 </context>
 </TS>
