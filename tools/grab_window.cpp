@@ -2,6 +2,7 @@
 // dialog, and, when asked, the window telling of a failed load, into PNG
 // files for the README. Run from the repository root: it reads icons/.
 #include "area_text.h"
+#include "catalogues.h"
 #include "run_command.h"
 #include "start_up.h"
 #include "upload_command.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: grab_window WINDOW.png SAVE_DIALOG.png [NOTICE.png]\n");
         return 2;
     }
+    // In the desktop's language, as the program starts (LANGUAGE=de ...).
+    const quindle::Catalogues catalogues(QLocale::system());
     try {
         quindle::ProgramState state;
         const auto screen = quindle::start_up(state);
