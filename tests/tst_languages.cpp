@@ -68,6 +68,7 @@ private Q_SLOTS:
     void commands();
     void save_dialog_data() { languages(); }
     void save_dialog();
+    void desktop_language();
 
 private:
     static void languages();
@@ -85,6 +86,8 @@ void TestLanguages::languages()
 
 void TestLanguages::init()
 {
+    if (!QTest::currentDataTag())
+        return;
     const QString language = QString::fromUtf8(QTest::currentDataTag());
     // As the start-up does, before the window is built.
     catalogues = std::make_unique<quindle::Catalogues>(QLocale(language));
@@ -227,6 +230,28 @@ void TestLanguages::save_dialog()
     const QString content = QString::fromUtf8(saved.readAll());
     QVERIFY(content.startsWith(area_text(w->state.t2)));
     QVERIFY(content.trimmed().endsWith(u"12"_s));
+}
+
+// The start-up's choice from the environment, as a desktop sets it: the
+// test list runs this with LANGUAGE=pl:de too. The first language of
+// LANGUAGE that has a catalogue wins; English, or none, leaves the source.
+void TestLanguages::desktop_language()
+{
+    QString wanted;
+    const QStringList preferred = QString::fromLocal8Bit(qgetenv("LANGUAGE")).split(u':', Qt::SkipEmptyParts);
+    for (const QString& language : preferred) {
+        if (language.startsWith(u"en"))
+            break;
+        if (Expected(language.left(2)).loaded()) {
+            wanted = language.left(2);
+            break;
+        }
+    }
+    const quindle::Catalogues desktop(QLocale::system());
+    QCOMPARE(desktop.translated(), !wanted.isEmpty());
+    const QString decode = wanted.isEmpty() ? u"Decode"_s : Expected(wanted)("Decode");
+    TestWindow window;
+    QCOMPARE(window.button("btn3")->text(), decode);
 }
 
 QTEST_MAIN(TestLanguages)
