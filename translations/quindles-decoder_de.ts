@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
-        <translation>Dieser Text wird schreibgeschützt angezeigt: Er hat eine Zeile mit %1 Zeichen, und der Editor nimmt Zeilen mit bis zu %2. %3</translation>
+        <translation>Dieser Text wird schreibgeschützt angezeigt: Er hat eine Zeile mit %1 Zeichen, und der Editor erlaubt höchstens %2 pro Zeile. %3</translation>
     </message>
     <message>
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
-        <translation>Dieser Text wird schreibgeschützt angezeigt: Er hat %1 Zeilen, und der Editor nimmt bis zu %2. %3</translation>
+        <translation>Dieser Text wird schreibgeschützt angezeigt: Er hat %1 Zeilen, und der Editor erlaubt bis zu %2. %3</translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
-        <translation>Diese Änderung ergäbe eine Zeile mit %1 Zeichen, und der Editor nimmt Zeilen mit bis zu %2. Es wurde nichts geändert.</translation>
+        <translation>Diese Änderung ergäbe eine Zeile mit %1 Zeichen, und der Editor erlaubt höchstens %2 pro Zeile. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>write something first</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
-        <translation>%1 Dateien wurden abgelegt, aber das Eingabefeld nimmt nur eine. Legen Sie eine einzelne Textdatei ab.</translation>
+        <translation>%1 Dateien wurden abgelegt, aber das Eingabefeld nimmt nur eine auf. Legen Sie eine einzelne Textdatei ab.</translation>
     </message>
     <message>
         <source>%1 is not a file on this computer. Save it to a folder first, then drop the saved file.</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
-        <translation>%1 ergäbe einen Schlüssel mit %2 Zeichen, und das Schlüsselfeld nimmt Schlüssel mit bis zu %3. Es wurde nichts geändert.</translation>
+        <translation>%1 ergäbe einen Schlüssel mit %2 Zeichen, und das Schlüsselfeld erlaubt höchstens %3. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source> or </source>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
-        <translation>es ist nicht genug Speicher frei (etwa %1 mehr wird benötigt, %2 ist frei)</translation>
+        <translation>es ist nicht genug Speicher frei (benötigt werden etwa %1 mehr, frei sind %2)</translation>
     </message>
     <message>
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>

@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>paste</source>
-        <translation>Este pegado</translation>
+        <translation>Lo pegado</translation>
     </message>
     <message>
         <source>key press</source>
@@ -353,11 +353,11 @@
     </message>
     <message>
         <source>drop</source>
-        <translation>Este arrastre</translation>
+        <translation>Lo arrastrado</translation>
     </message>
     <message>
         <source>input</source>
-        <translation>Esta entrada</translation>
+        <translation>Lo introducido</translation>
     </message>
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>%1 million</source>
-        <translation>%1 millones</translation>
+        <translation>%1 millones de</translation>
     </message>
     <message>
         <source>a folder</source>

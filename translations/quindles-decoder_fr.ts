@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>write something first</source>
-        <translation>écris d’abord quelque chose</translation>
+        <translation>écrire quelque chose d’abord</translation>
     </message>
     <message>
         <source>Encoding</source>
@@ -185,11 +185,11 @@
     </message>
     <message>
         <source>generate a key first</source>
-        <translation>génère d’abord une clé</translation>
+        <translation>générer une clé d’abord</translation>
     </message>
     <message>
         <source>type a key first. don&apos;t mess it up</source>
-        <translation>tape d’abord une clé. et sans te planter</translation>
+        <translation>taper une clé d’abord. et sans se planter</translation>
     </message>
     <message>
         <source>English</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>%1 million</source>
-        <translation>%1 millions</translation>
+        <translation>%1 millions de</translation>
     </message>
     <message>
         <source>a folder</source>

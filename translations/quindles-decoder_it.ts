@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>paste</source>
-        <translation>Questo incollaggio</translation>
+        <translation>Il testo incollato</translation>
     </message>
     <message>
         <source>key press</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>%1 million</source>
-        <translation>%1 milioni</translation>
+        <translation>%1 milioni di</translation>
     </message>
     <message>
         <source>a folder</source>

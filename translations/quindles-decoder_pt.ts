@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>paste</source>
-        <translation>Esta colagem</translation>
+        <translation>O texto colado</translation>
     </message>
     <message>
         <source>key press</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>drop</source>
-        <translation>Este arraste</translation>
+        <translation>O que foi arrastado</translation>
     </message>
     <message>
         <source>input</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>%1 million</source>
-        <translation>%1 milhões</translation>
+        <translation>%1 milhões de</translation>
     </message>
     <message>
         <source>a folder</source>
