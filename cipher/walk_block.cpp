@@ -1,6 +1,6 @@
 #include "walk_block.h"
 
-#include "bmp_letters.h"
+#include "walk_tables.h"
 
 #include <QChar>
 
@@ -16,28 +16,7 @@ namespace cipher::detail {
 
 namespace {
 
-// For each key digit, what every ASCII character becomes: letters shifted,
-// everything else itself.
-using AsciiShiftTable = std::array<std::array<char16_t, 128>, 10>;
-
-AsciiShiftTable make_shift_table(Direction direction)
-{
-    AsciiShiftTable table{};
-    for (int d = 0; d < 10; ++d) {
-        for (int c = 0; c < 128; ++c) {
-            const int shift = direction == Direction::Forward ? d : -d;
-            table[d][c] = static_cast<char16_t>(shift_char(static_cast<char32_t>(c), shift));
-        }
-    }
-    return table;
-}
-
-const AsciiShiftTable& ascii_shift_table(Direction direction)
-{
-    static const AsciiShiftTable forward = make_shift_table(Direction::Forward);
-    static const AsciiShiftTable backward = make_shift_table(Direction::Backward);
-    return direction == Direction::Forward ? forward : backward;
-}
+using UnitShiftTable = AsciiShiftTable<char16_t>;
 
 // Whether an ASCII character is a letter, without a branch or a load.
 inline std::size_t is_ascii_letter(char16_t c)
@@ -62,7 +41,7 @@ inline std::size_t unit_takes_turn(const char16_t* src, std::size_t i, std::size
 // `i` past it and returns whether it took a turn of the key.
 inline std::size_t walk_one(const char16_t* src, char16_t* dst, std::size_t& i, std::size_t count,
                             const unsigned char* turns, std::size_t k,
-                            const AsciiShiftTable& table, const std::bitset<0x10000>& letters)
+                            const UnitShiftTable& table, const std::bitset<0x10000>& letters)
 {
     const char16_t c = src[i];
     if (c < 0x80) {
@@ -85,7 +64,7 @@ inline std::size_t walk_one(const char16_t* src, char16_t* dst, std::size_t& i, 
 std::size_t walk_block_portable(const char16_t* src, char16_t* dst, std::size_t count,
                                 const unsigned char* turns, Direction direction)
 {
-    const AsciiShiftTable& table = ascii_shift_table(direction);
+    const UnitShiftTable& table = ascii_shift_table<char16_t>(direction);
     const std::bitset<0x10000>& letters = bmp_letters();
     std::size_t k = 0;
     std::size_t i = 0;
@@ -109,8 +88,8 @@ __attribute__((target("ssse3"))) std::size_t walk_block_ssse3(const char16_t* sr
                                                               std::size_t count,
                                                               const unsigned char* turns)
 {
-    const AsciiShiftTable& table =
-        ascii_shift_table(forward ? Direction::Forward : Direction::Backward);
+    const UnitShiftTable& table =
+        ascii_shift_table<char16_t>(forward ? Direction::Forward : Direction::Backward);
     const std::bitset<0x10000>& letters = bmp_letters();
     const __m128i non_ascii_bits = _mm_set1_epi16(static_cast<short>(0xFF80));
     const __m128i case_bit = _mm_set1_epi16(0x20);

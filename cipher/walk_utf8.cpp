@@ -1,6 +1,6 @@
 #include "walk_utf8.h"
 
-#include "bmp_letters.h"
+#include "walk_tables.h"
 
 #include <QChar>
 
@@ -19,26 +19,11 @@ namespace {
 
 using detail::bmp_letters;
 
-// For each key digit, what every ASCII byte becomes: letters shifted,
-// everything else itself.
-using AsciiTable = std::array<std::array<unsigned char, 128>, 10>;
-
-AsciiTable make_table(Direction direction)
-{
-    AsciiTable table {};
-    for (int d = 0; d < 10; ++d) {
-        const int shift = direction == Direction::Forward ? d : -d;
-        for (int c = 0; c < 128; ++c)
-            table[d][c] = static_cast<unsigned char>(shift_char(static_cast<char32_t>(c), shift));
-    }
-    return table;
-}
+using AsciiTable = detail::AsciiShiftTable<unsigned char>;
 
 const AsciiTable& ascii_table(Direction direction)
 {
-    static const AsciiTable forward = make_table(Direction::Forward);
-    static const AsciiTable backward = make_table(Direction::Backward);
-    return direction == Direction::Forward ? forward : backward;
+    return detail::ascii_shift_table<unsigned char>(direction);
 }
 
 inline bool is_letter(char32_t c, const std::bitset<0x10000>& bmp)

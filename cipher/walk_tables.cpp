@@ -1,4 +1,4 @@
-#include "bmp_letters.h"
+#include "walk_tables.h"
 
 #include <QChar>
 
