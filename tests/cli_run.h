@@ -36,11 +36,11 @@ inline bool write_all(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Runs the program with `arguments` in `folder`, its standard input read
-// from `input` (a file), its standard output written to `stdout_fd` when
-// given, else kept.
+// Runs the program (the built one unless `program` names a copy) with
+// `arguments` in `folder`, its standard input read from `input` (a file),
+// its standard output written to `stdout_fd` when given, else kept.
 inline Ran run_cli(const QStringList& arguments, const QString& folder, const QString& input = {},
-            int stdout_fd = -1)
+            int stdout_fd = -1, const QByteArray& program = QUINDLE_CLI)
 {
     Ran ran;
     const QString out_path = folder + QStringLiteral("/.stdout");
@@ -56,7 +56,6 @@ inline Ran run_cli(const QStringList& arguments, const QString& folder, const QS
     else
         posix_spawn_file_actions_addopen(&actions, 1, out_name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err_name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const QByteArray program = QUINDLE_CLI;
     const QByteArray cwd = QFile::encodeName(folder);
     QList<QByteArray> words {program};
     for (const QString& argument : arguments)

@@ -265,10 +265,17 @@ void TestCliCommand::unwritable_output()
         QVERIFY(QFile::setPermissions(out, QFileDevice::Permissions(0x6666)));
     QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
                                               | QFile::ExeOther));
+    // The other user runs a copy in the test's folder: the build's folder
+    // may lie where only its owner can reach (a clone in a private folder).
+    const QString program = path(u"quindles-decoder-cli"_s);
+    QVERIFY(QFile::copy(QString::fromLocal8Bit(QUINDLE_CLI), program));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                               | QFile::ExeOther));
     const uid_t uid = geteuid() == 0 ? nobody_uid : geteuid();
     const gid_t gid = geteuid() == 0 ? nobody_gid : getegid();
     const QString answer = as_user(uid, gid, [&]() -> QString {
-        const Ran ran = run_cli({u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, out}, work);
+        const Ran ran = run_cli({u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, out}, work, {},
+                                -1, QFile::encodeName(program));
         if (ran.status != 73)
             return u"status %1: %2"_s.arg(ran.status).arg(QString::fromUtf8(ran.err));
         if (QString::fromUtf8(ran.err) != u"quindles-decoder-cli: "_s + line.arg(out) + u'\n')
