@@ -29,6 +29,30 @@ QStringList names_in(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// ASAN_OPTIONS and LSAN_OPTIONS with each suppressions file they name
+// copied into `folder`, where another user can read it: NAME=VALUE each.
+QList<QByteArray> reachable_sanitizer_options(const QString& folder)
+{
+    QList<QByteArray> options;
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS"}) {
+        QList<QByteArray> parts = qgetenv(name).split(':');
+        if (parts == QList<QByteArray>{QByteArray()})
+            continue;
+        for (QByteArray& part : parts) {
+            if (!part.startsWith("suppressions="))
+                continue;
+            const QString file = QFile::decodeName(part.mid(int(qstrlen("suppressions="))));
+            const QString copy = folder + u'/' + QLatin1String(name) + QStringLiteral(".supp");
+            QFile::remove(copy);
+            if (QFile::copy(file, copy))
+                QFile::setPermissions(copy, QFile::ReadOwner | QFile::ReadOther);
+            part = "suppressions=" + QFile::encodeName(copy);
+        }
+        options.append(QByteArray(name) + '=' + parts.join(':'));
+    }
+    return options;
+}
+
 // An English text long enough for the key guesser.
 QByteArray english()
 {
@@ -271,9 +295,16 @@ void TestCliCommand::unwritable_output()
     QVERIFY(QFile::copy(QString::fromLocal8Bit(QUINDLE_CLI), program));
     QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
                                                | QFile::ExeOther));
+    // So are the sanitizers' suppression files, under a sanitizer build.
+    const QList<QByteArray> sanitizer_options = reachable_sanitizer_options(dir->path());
     const uid_t uid = geteuid() == 0 ? nobody_uid : geteuid();
     const gid_t gid = geteuid() == 0 ? nobody_gid : getegid();
     const QString answer = as_user(uid, gid, [&]() -> QString {
+        // In the child only: the test's own environment stays as it was.
+        for (const QByteArray& option : sanitizer_options) {
+            const qsizetype equals = option.indexOf('=');
+            qputenv(option.left(equals).constData(), option.mid(equals + 1));
+        }
         const Ran ran = run_cli({u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, out}, work, {},
                                 -1, QFile::encodeName(program));
         if (ran.status != 73)
