@@ -603,16 +603,14 @@ void TestCommands::failed_saves_are_told_in_the_dialog()
 void TestCommands::a_file_size_limit_fails_the_save_and_the_program_goes_on_data()
 {
     QTest::addColumn<int>("links");
-    QTest::addColumn<QString>("tail");
-    QTest::newRow("replaced") << 1 << u"The old file is unchanged."_qs;
-    QTest::newRow("written in place")
-        << 2 << u"The file was being written in place and may now be damaged: save it again."_qs;
+    QTest::newRow("replaced") << 1;
+    // Claimed space does not pass the limit: it is weighed before the first byte.
+    QTest::newRow("written in place") << 2;
 }
 
 void TestCommands::a_file_size_limit_fails_the_save_and_the_program_goes_on()
 {
     QFETCH(int, links);
-    QFETCH(QString, tail);
 
     const QString path = dir->filePath(u"big.txt"_qs);
     {
@@ -648,11 +646,13 @@ void TestCommands::a_file_size_limit_fails_the_save_and_the_program_goes_on()
         return u"saved"_qs;
     });
 
-    QCOMPARE(answer, u"Could not save big.txt: the file would be too large for this disk. Choose "_qs
-                     u"another folder. "_qs + tail);
+    QCOMPARE(answer, u"Could not save big.txt: it would be larger than this program may write a file "_qs
+                     u"(its file size limit, ulimit -f, is 4.0 kB). Start the program with a higher "_qs
+                     u"limit, or save a shorter text. The old file is unchanged."_qs);
     QCOMPARE(entries_of(dir->path()), entries);
-    if (links == 1)
-        QCOMPARE(bytes_of(path), QByteArray("the old content\n"));
+    QCOMPARE(bytes_of(path), QByteArray("the old content\n"));
+    if (links > 1)
+        QCOMPARE(bytes_of(dir->filePath(u"other name.txt"_qs)), QByteArray("the old content\n"));
 }
 
 void TestCommands::the_main_road()

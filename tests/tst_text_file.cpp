@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -250,6 +251,10 @@ private Q_SLOTS:
     void read_refuses_what_is_no_regular_file();
     void open_refuses_what_was_swapped_in_data();
     void open_refuses_what_was_swapped_in();
+    void read_refuses_a_file_that_changed_while_it_was_read_data();
+    void read_refuses_a_file_that_changed_while_it_was_read();
+    void save_refuses_a_file_of_the_kernel_data();
+    void save_refuses_a_file_of_the_kernel();
     void read_follows_a_symbolic_link();
     void write_gives_exact_bytes_and_replaces();
     void saved_bytes_do_not_depend_on_the_pieces_data();
@@ -268,7 +273,8 @@ private Q_SLOTS:
     void failures_are_told_in_plain_words();
     void save_keeps_what_the_file_was_data();
     void save_keeps_what_the_file_was();
-    void failed_write_in_place_says_the_file_may_be_damaged();
+    void a_file_size_limit_refuses_the_save_before_its_first_byte_data();
+    void a_file_size_limit_refuses_the_save_before_its_first_byte();
     void failed_sync_fails_the_save_data();
     void failed_sync_fails_the_save();
     void save_through_links_writes_what_the_kernel_reaches_data();
@@ -433,6 +439,79 @@ void TestTextFile::open_refuses_what_was_swapped_in()
         return failure_of([&] { quindle::open_text_file(file, path); });
     });
     QCOMPARE(failure, u'"' + path + u"\": not a regular file\n"_qs + notice);
+}
+
+// The size is checked, then the bytes are read: a file that changes in
+// between is refused, whichever way it changed.
+void TestTextFile::read_refuses_a_file_that_changed_while_it_was_read_data()
+{
+    QTest::addColumn<QByteArray>("old_bytes");
+    QTest::addColumn<QByteArray>("now");
+    const QByteArray accents = QString(1000, u'\u00e9').toUtf8();
+    QTest::newRow("grew") << QByteArray("the first words\n") << QByteArray("the first words\nand more\n");
+    QTest::newRow("cut short") << QByteArray("the first words\nand more\n") << QByteArray("the first words\n");
+    QTest::newRow("cut inside a character") << accents << accents.left(999);
+    QTest::newRow("emptied") << accents << QByteArray();
+}
+
+void TestTextFile::read_refuses_a_file_that_changed_while_it_was_read()
+{
+    QFETCH(QByteArray, old_bytes);
+    QFETCH(QByteArray, now);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"moving.txt"_qs);
+    write_bytes(path, old_bytes);
+    const QString failure = failure_of([&] {
+        quindle::read_text_file(path, [&](qint64 size) {
+            QCOMPARE(size, old_bytes.size());
+            write_bytes(path, now);
+        });
+    });
+    QCOMPARE(failure, u'"' + path + u"\": the file changed while it was read\nCould not load moving.txt: it "_qs
+                          u"changed while it was read. Load it again once nothing writes to it."_qs);
+}
+
+// Files of the kernel's own file systems pass for regular ones, but writing
+// one changes the running system: each is refused before it is opened.
+void TestTextFile::save_refuses_a_file_of_the_kernel_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("through_link");
+    QTest::newRow("this process's name") << u"/proc/self/comm"_qs << false;
+    QTest::newRow("this process's name, through a symbolic link") << u"/proc/self/comm"_qs << true;
+    QTest::newRow("the machine's name (root may write it)") << u"/proc/sys/kernel/hostname"_qs << false;
+}
+
+void TestTextFile::save_refuses_a_file_of_the_kernel()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, through_link);
+    if (path.endsWith(u"hostname"_qs) && geteuid() != 0)
+        QSKIP("only root may write the machine's name");
+    QFile kernel_file(path);
+    QVERIFY(kernel_file.open(QIODevice::ReadOnly));
+    const QByteArray before = kernel_file.readAll();
+    kernel_file.close();
+
+    QTemporaryDir dir;
+    QString saved = path;
+    if (through_link) {
+        saved = dir.filePath(u"link.txt"_qs);
+        QVERIFY(QFile::link(path, saved));
+    }
+    // The same bytes as it holds, so that a save let through by a fault
+    // changes nothing of the machine's; "hostname" shows whether it was tried.
+    const QString text = path.endsWith(u"comm"_qs) ? u"hostname\n"_qs : QString::fromUtf8(before);
+    const QString failure = failure_of([&] { quindle::write_text_file(saved, text, LineEnds::Lf); });
+
+    const QString name = through_link ? u"link.txt"_qs : QFileInfo(path).fileName();
+    QCOMPARE(failure, u'"' + saved + u"\": a kernel file on proc, not a regular file\nCould not save over "_qs
+                          + name + u": it is a kernel file (on proc), not a regular file. Choose another name."_qs);
+    QVERIFY(kernel_file.open(QIODevice::ReadOnly));
+    QCOMPARE(kernel_file.readAll(), before);
+    if (through_link)
+        QCOMPARE(entries_of(dir.path()), QStringList{u"link.txt"_qs});
 }
 
 void TestTextFile::read_follows_a_symbolic_link()
@@ -706,8 +785,11 @@ void TestTextFile::save_on_a_full_disk_fails_and_keeps_the_old_file()
         const QString notice
             = tmpfs ? u"Could not save precious.txt: the disk is full. Free some space, or choose "
                       u"another folder. The old file is unchanged."_qs
-                    : u"Could not save precious.txt: the file would be too large for this disk. "
-                      u"Choose another folder. The old file is unchanged."_qs;
+                    : u"Could not save precious.txt: it would be larger than this program may write a "
+                      u"file (its file size limit, ulimit -f, is "_qs
+                          + QLocale::c().formattedDataSize(free_kib * 1024, 1, QLocale::DataSizeTraditionalFormat)
+                          + u"). Start the program with a higher limit, or save a shorter text. The old "_qs
+                            u"file is unchanged."_qs;
         if (failure != u'"' + path + u"\": "_qs + cause + u'\n' + notice)
             return failure;
         return {};
@@ -1030,27 +1112,69 @@ void TestTextFile::save_keeps_what_the_file_was()
         QVERIFY(S_ISLNK(stat_of(link).st_mode));
 }
 
-void TestTextFile::failed_write_in_place_says_the_file_may_be_damaged()
+void TestTextFile::a_file_size_limit_refuses_the_save_before_its_first_byte_data()
 {
-    // A file size limit lets the first bytes through, then fails: unlike a
-    // full disk, the space claimed beforehand does not stop it.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"shared.txt"_qs);
-    write_bytes(path, "the old words\n");
-    QCOMPARE(link(QFile::encodeName(path).constData(),
-                  QFile::encodeName(dir.filePath(u"other name.txt"_qs)).constData()),
-             0);
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("size");
+    QTest::newRow("replaced") << u"replaced"_qs << 10000;
+    // Claimed space does not pass the limit: it must be weighed first.
+    QTest::newRow("in place, a second hard link") << u"hard link"_qs << 10000;
+    QTest::newRow("in place, a folder the user may not write") << u"locked folder"_qs << 10000;
+    QTest::newRow("in place, a byte over the limit") << u"hard link"_qs << 4097;
+    QTest::newRow("in place, as large as the limit") << u"hard link"_qs << 4096;
+}
 
-    QString failure;
-    {
-        const FileSizeLimit limit(4096);
-        QVERIFY(limit.active());
-        failure = failure_of([&] { quindle::write_text_file(path, QString(10000, u'n'), LineEnds::Lf); });
+void TestTextFile::a_file_size_limit_refuses_the_save_before_its_first_byte()
+{
+    QFETCH(QString, way);
+    QFETCH(int, size);
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"work"_qs);
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + u"/shared.txt"_qs;
+    const QString other_name = folder + u"/other name.txt"_qs;
+    const QByteArray old_bytes = "the old words\n";
+    write_bytes(path, old_bytes);
+    if (way == u"hard link")
+        QCOMPARE(link(QFile::encodeName(path).constData(), QFile::encodeName(other_name).constData()), 0);
+    // As root, nobody plays the user, who may write the file but not its folder.
+    const bool root = geteuid() == 0;
+    const uid_t uid = root && way == u"locked folder" ? nobody_uid : geteuid();
+    const gid_t gid = root && way == u"locked folder" ? nobody_gid : getegid();
+    if (way == u"locked folder") {
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ExeOther));
+        QCOMPARE(chown(QFile::encodeName(path).constData(), uid, gid), 0);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ExeOther
+                                                  | QFile::ReadOther));
     }
-    QCOMPARE(failure, u'"' + path + u"\": File too large\nCould not save shared.txt: the file would be "_qs
-                          u"too large for this disk. Choose another folder. The file was being written "
-                          u"in place and may now be damaged: save it again."_qs);
-    QCOMPARE(bytes_of(path).left(4096), QByteArray(4096, 'n'));
+    const QStringList entries = entries_of(folder);
+
+    const QString failure = as_user(uid, gid, [&] {
+        const FileSizeLimit limit(4096);
+        if (!limit.active())
+            return u"no file size limit"_qs;
+        return failure_of([&] { quindle::write_text_file(path, QString(size, u'n'), LineEnds::Lf); });
+    });
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (failure.startsWith(QString::fromUtf16(cannot_become_user)))
+        QSKIP(qPrintable(failure));
+
+    QCOMPARE(entries_of(folder), entries);
+    if (size <= 4096) {
+        QCOMPARE(failure, QString());
+        QCOMPARE(bytes_of(path), QByteArray(size, 'n'));
+        QCOMPARE(bytes_of(other_name), QByteArray(size, 'n'));
+        return;
+    }
+    QCOMPARE(failure, u'"' + path + u"\": File too large\nCould not save shared.txt: it would be larger "_qs
+                          u"than this program may write a file (its file size limit, ulimit -f, is 4.0 kB). "_qs
+                          u"Start the program with a higher limit, or save a shorter text. The old file is "_qs
+                          u"unchanged."_qs);
+    QCOMPARE(bytes_of(path), old_bytes);
+    if (way == u"hard link")
+        QCOMPARE(bytes_of(other_name), old_bytes);
 }
 
 void TestTextFile::failed_sync_fails_the_save_data()

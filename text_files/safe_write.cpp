@@ -2,6 +2,8 @@
 
 #ifdef Q_OS_LINUX
 
+#include "kernel_file_systems.h"
+
 #include <QByteArrayList>
 #include <QFile>
 #include <QRandomGenerator>
@@ -13,7 +15,9 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <linux/fs.h>
+#include <sys/resource.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -84,6 +88,22 @@ WriteFailure not_whole()
 {
     WriteFailure failure = failed(EILSEQ);
     failure.not_whole = true;
+    return failure;
+}
+
+// The process's file size limit (ulimit -f), or nothing where it has none.
+std::optional<qint64> file_size_limit()
+{
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    return qint64(std::min<rlim_t>(limit.rlim_cur, rlim_t(std::numeric_limits<qint64>::max())));
+}
+
+WriteFailure over_size_limit(qint64 limit)
+{
+    WriteFailure failure = failed(EFBIG);
+    failure.size_limit = limit;
     return failure;
 }
 
@@ -491,8 +511,12 @@ Replaced replace(const Place& place, const OldFile* old, ByteSource& bytes)
     if (old && !keep_flags(file.get(), old->flags))
         return {true, {}};
     qint64 written = 0;
-    if (!write_all(file.get(), bytes, written))
-        return {false, failed(errno)};
+    if (!write_all(file.get(), bytes, written)) {
+        const int error = errno;
+        if (const auto limit = file_size_limit(); error == EFBIG && limit && written >= *limit)
+            return {false, over_size_limit(*limit)};
+        return {false, failed(error)};
+    }
     if (!bytes.whole())
         return {false, not_whole()};
     if (old && !keep_what_the_file_was(*old, file.get()))
@@ -519,13 +543,16 @@ Replaced replace(const Place& place, const OldFile* old, ByteSource& bytes)
 
 // Overwrites the old file itself, for when a replacement could not be what
 // it was. The space is claimed first, so that a full disk fails before any
-// old byte changes.
+// old byte changes; a file size limit, which claimed space does not pass,
+// is weighed before that.
 std::optional<WriteFailure> write_in_place(const Place& place, ByteSource& bytes)
 {
     const std::optional<qint64> measured = bytes.measure();
     if (!measured)
         return not_whole();
     const qint64 size = *measured;
+    if (const auto limit = file_size_limit(); limit && size > *limit)
+        return over_size_limit(*limit);
     Descriptor file(::openat(place.folder.get(), place.name.constData(),
                              O_WRONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (!file.valid())
@@ -626,6 +653,20 @@ std::optional<WriteFailure> write_file(const QString& path, ByteSource& bytes, I
         WriteFailure failure;
         failure.not_regular = true;
         return failure;
+    }
+    // Refused before the file is opened for anything but this look: even
+    // opening some of them to read does something.
+    {
+        const Descriptor node(exists ? ::openat(place.folder.get(), place.name.constData(),
+                                                O_PATH | O_NOFOLLOW | O_CLOEXEC)
+                                     : -1);
+        const QByteArray kernel = kernel_file_system_of(node.valid() ? node.get() : place.folder.get());
+        if (!kernel.isEmpty()) {
+            WriteFailure failure;
+            failure.not_regular = true;
+            failure.kernel_file_system = kernel;
+            return failure;
+        }
     }
 
     std::optional<WriteFailure> result;

@@ -28,6 +28,13 @@ struct WriteFailure {
     bool in_place_only = false;   // only writing in place would keep what the old file was
     bool immutable = false;       // the old file is marked immutable (chattr +i)
     bool append_only = false;     // the old file may only grow (chattr +a)
+    // The process's file size limit (ulimit -f) that the new bytes would
+    // pass, where that was the cause.
+    std::optional<qint64> size_limit;
+    // The kernel's file system (proc, sysfs ...) that the target is on, where
+    // it is one: such a file passes for a regular one, but writing it
+    // changes the running system. Comes with `not_regular`.
+    QByteArray kernel_file_system;
     // Where a symbolic link led the save into another folder than the
     // path's own: that folder (missing, or not to be written in).
     QByteArray folder;

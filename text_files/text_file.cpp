@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -203,12 +204,18 @@ bool looks_binary(QByteArrayView head)
     });
 }
 
-// Only a regular file is replaced, as only a regular file is loaded.
-[[noreturn]] void refuse_to_replace(const QString& path)
+// Only a regular file is replaced, as only a regular file is loaded. A
+// file of the kernel's own file systems (proc, sysfs ...) is none either.
+[[noreturn]] void refuse_to_replace(const QString& path, const QByteArray& kernel_file_system = {})
 {
-    fail(path, QStringLiteral("not a regular file"),
+    const QString kernel = QString::fromLatin1(kernel_file_system);
+    fail(path,
+         kernel.isEmpty() ? QStringLiteral("not a regular file")
+                          : QStringLiteral("a kernel file on %1, not a regular file").arg(kernel),
          QCoreApplication::translate("quindle", "Could not save over %1: it is %2, not a regular file. Choose another name.")
-             .arg(file_name(path), kind_of(path)));
+             .arg(file_name(path),
+                  kernel.isEmpty() ? kind_of(path)
+                                   : QCoreApplication::translate("quindle", "a kernel file (on %1)").arg(kernel)));
 }
 
 [[noreturn]] void fail_save(const QString& path, const QString& cause, const WriteFailure& failure,
@@ -261,9 +268,17 @@ bool looks_binary(QByteArrayView head)
                      .arg(name);
         break;
     case EFBIG:
-        notice = QCoreApplication::translate("quindle", "Could not save %1: the file would be too large for this disk. "
-                                "Choose another folder.")
-                     .arg(name);
+        // Another folder would not help past the process's own limit.
+        if (failure.size_limit)
+            notice = QCoreApplication::translate("quindle", "Could not save %1: it would be larger than this program "
+                                    "may write a file (its file size limit, ulimit -f, is %2). "
+                                    "Start the program with a higher limit, or save a shorter text.")
+                         .arg(name, QLocale::c().formattedDataSize(*failure.size_limit, 1,
+                                                                   QLocale::DataSizeTraditionalFormat));
+        else
+            notice = QCoreApplication::translate("quindle", "Could not save %1: the file would be too large for this disk. "
+                                    "Choose another folder.")
+                         .arg(name);
         break;
     case EROFS:
         notice = QCoreApplication::translate("quindle", "Could not save %1: the disk is read-only. Choose another folder.")
@@ -349,7 +364,10 @@ QString read_text_file(const QString& path, const std::function<void(qint64 byte
         check_size(size);
     QByteArray bytes = file.read(size);
     char more = 0;
-    const bool grew = file.error() == QFileDevice::NoError && file.read(&more, 1) > 0;
+    // A file cut short meanwhile ends early, and may end inside a character:
+    // that is a change too, not a fault of its encoding.
+    const bool changed = file.error() == QFileDevice::NoError
+                         && (bytes.size() != size || file.read(&more, 1) > 0);
     const bool read_failed = file.error() != QFileDevice::NoError;
     const QString read_error = file.errorString();
     file.close();
@@ -357,9 +375,9 @@ QString read_text_file(const QString& path, const std::function<void(qint64 byte
         fail(path, read_error,
              QCoreApplication::translate("quindle", "Could not load %1: %2. Choose another file.")
                  .arg(name, in_sentence(read_error)));
-    if (grew)
-        fail(path, QStringLiteral("the file grew while it was read"),
-             QCoreApplication::translate("quindle", "Could not load %1: it grew while it was read. Load it again once "
+    if (changed)
+        fail(path, QStringLiteral("the file changed while it was read"),
+             QCoreApplication::translate("quindle", "Could not load %1: it changed while it was read. Load it again once "
                             "nothing writes to it.")
                  .arg(name));
 
@@ -462,7 +480,7 @@ void write_text_file(const QString& path, QStringView text, LineEnds line_ends, 
         if (failure->not_whole || broken_character(text, key))
             refuse_broken_character(path, text, key);
         if (failure->not_regular)
-            refuse_to_replace(path);
+            refuse_to_replace(path, failure->kernel_file_system);
         fail_save(path, qt_error_string(failure->error), *failure, existed);
     }
 #else

@@ -476,10 +476,6 @@
         <translation>%1 konnte nicht geladen werden: Diese Datei gibt es nicht. Wählen Sie eine andere Datei.</translation>
     </message>
     <message>
-        <source>Could not load %1: it grew while it was read. Load it again once nothing writes to it.</source>
-        <translation>%1 konnte nicht geladen werden: Die Datei ist beim Lesen gewachsen. Laden Sie sie erneut, sobald nichts mehr hineinschreibt.</translation>
-    </message>
-    <message>
         <source>Could not load %1: it is not a text file. Choose a text file.</source>
         <translation>%1 konnte nicht geladen werden: Es ist keine Textdatei. Wählen Sie eine Textdatei.</translation>
     </message>
@@ -526,6 +522,18 @@
     <message>
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
         <translation>die Datei ist zu groß für ein Textfeld (%1; ein Textfeld fasst höchstens %2 Zeichen)</translation>
+    </message>
+    <message>
+        <source>a kernel file (on %1)</source>
+        <translation>eine Datei des Kernels (auf %1)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it would be larger than this program may write a file (its file size limit, ulimit -f, is %2). Start the program with a higher limit, or save a shorter text.</source>
+        <translation>%1 konnte nicht gespeichert werden: Die Datei wäre größer, als dieses Programm eine Datei schreiben darf (seine Dateigrößenbegrenzung, ulimit -f, beträgt %2). Starten Sie das Programm mit einer höheren Begrenzung, oder speichern Sie einen kürzeren Text.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
+        <translation>%1 konnte nicht geladen werden: Die Datei hat sich beim Lesen verändert. Laden Sie sie erneut, sobald nichts mehr hineinschreibt.</translation>
     </message>
 </context>
 <context>

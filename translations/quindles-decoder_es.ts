@@ -476,10 +476,6 @@
         <translation>No se pudo cargar %1: ese archivo no existe. Elija otro archivo.</translation>
     </message>
     <message>
-        <source>Could not load %1: it grew while it was read. Load it again once nothing writes to it.</source>
-        <translation>No se pudo cargar %1: creció mientras se leía. Vuelva a cargarlo cuando nada esté escribiendo en él.</translation>
-    </message>
-    <message>
         <source>Could not load %1: it is not a text file. Choose a text file.</source>
         <translation>No se pudo cargar %1: no es un archivo de texto. Elija un archivo de texto.</translation>
     </message>
@@ -526,6 +522,18 @@
     <message>
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
         <translation>el archivo es demasiado grande para un área de texto (%1; un área de texto admite como máximo %2 caracteres)</translation>
+    </message>
+    <message>
+        <source>a kernel file (on %1)</source>
+        <translation>un archivo del núcleo (en %1)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it would be larger than this program may write a file (its file size limit, ulimit -f, is %2). Start the program with a higher limit, or save a shorter text.</source>
+        <translation>No se pudo guardar %1: sería más grande de lo que este programa puede escribir en un archivo (su límite de tamaño de archivo, ulimit -f, es de %2). Inicie el programa con un límite más alto o guarde un texto más corto.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
+        <translation>No se pudo cargar %1: cambió mientras se leía. Vuelva a cargarlo cuando nada esté escribiendo en él.</translation>
     </message>
 </context>
 <context>

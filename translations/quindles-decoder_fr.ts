@@ -476,10 +476,6 @@
         <translation>Impossible de charger %1&#xa0;: ce fichier n’existe pas. Choisissez un autre fichier.</translation>
     </message>
     <message>
-        <source>Could not load %1: it grew while it was read. Load it again once nothing writes to it.</source>
-        <translation>Impossible de charger %1&#xa0;: il a grossi pendant la lecture. Rechargez-le quand plus rien n’y écrit.</translation>
-    </message>
-    <message>
         <source>Could not load %1: it is not a text file. Choose a text file.</source>
         <translation>Impossible de charger %1&#xa0;: ce n’est pas un fichier texte. Choisissez un fichier texte.</translation>
     </message>
@@ -526,6 +522,18 @@
     <message>
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
         <translation>le fichier est trop gros pour une zone de texte (%1&#xa0;; une zone de texte contient au plus %2 caractères)</translation>
+    </message>
+    <message>
+        <source>a kernel file (on %1)</source>
+        <translation>un fichier du noyau (sur %1)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it would be larger than this program may write a file (its file size limit, ulimit -f, is %2). Start the program with a higher limit, or save a shorter text.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: il dépasserait la taille de fichier que ce programme peut écrire (sa limite de taille de fichier, ulimit -f, est de %2). Démarrez le programme avec une limite plus haute, ou enregistrez un texte plus court.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
+        <translation>Impossible de charger %1&#xa0;: il a changé pendant la lecture. Rechargez-le quand plus rien n’y écrit.</translation>
     </message>
 </context>
 <context>

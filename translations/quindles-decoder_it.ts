@@ -476,10 +476,6 @@
         <translation>Impossibile caricare %1: il file non esiste. Scegli un altro file.</translation>
     </message>
     <message>
-        <source>Could not load %1: it grew while it was read. Load it again once nothing writes to it.</source>
-        <translation>Impossibile caricare %1: è cresciuto durante la lettura. Ricaricalo quando niente ci scrive più.</translation>
-    </message>
-    <message>
         <source>Could not load %1: it is not a text file. Choose a text file.</source>
         <translation>Impossibile caricare %1: non è un file di testo. Scegli un file di testo.</translation>
     </message>
@@ -526,6 +522,18 @@
     <message>
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
         <translation>il file è troppo grande per un&apos;area di testo (%1; un&apos;area di testo contiene al massimo %2 caratteri)</translation>
+    </message>
+    <message>
+        <source>a kernel file (on %1)</source>
+        <translation>un file del kernel (su %1)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it would be larger than this program may write a file (its file size limit, ulimit -f, is %2). Start the program with a higher limit, or save a shorter text.</source>
+        <translation>Impossibile salvare %1: sarebbe più grande di quanto questo programma possa scrivere in un file (il suo limite di dimensione dei file, ulimit -f, è %2). Avvia il programma con un limite più alto, oppure salva un testo più breve.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
+        <translation>Impossibile caricare %1: è cambiato durante la lettura. Ricaricalo quando niente ci scrive più.</translation>
     </message>
 </context>
 <context>

@@ -476,10 +476,6 @@
         <translation>Kan %1 niet laden: dat bestand bestaat niet. Kies een ander bestand.</translation>
     </message>
     <message>
-        <source>Could not load %1: it grew while it was read. Load it again once nothing writes to it.</source>
-        <translation>Kan %1 niet laden: het is gegroeid tijdens het lezen. Laad het opnieuw zodra niets er meer naar schrijft.</translation>
-    </message>
-    <message>
         <source>Could not load %1: it is not a text file. Choose a text file.</source>
         <translation>Kan %1 niet laden: het is geen tekstbestand. Kies een tekstbestand.</translation>
     </message>
@@ -526,6 +522,18 @@
     <message>
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
         <translation>het bestand is te groot voor een tekstvak (%1; een tekstvak bevat hoogstens %2 tekens)</translation>
+    </message>
+    <message>
+        <source>a kernel file (on %1)</source>
+        <translation>een bestand van de kernel (op %1)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it would be larger than this program may write a file (its file size limit, ulimit -f, is %2). Start the program with a higher limit, or save a shorter text.</source>
+        <translation>Kan %1 niet opslaan: het zou groter worden dan dit programma een bestand mag schrijven (zijn limiet voor bestandsgrootte, ulimit -f, is %2). Start het programma met een hogere limiet, of sla een kortere tekst op.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
+        <translation>Kan %1 niet laden: het is veranderd tijdens het lezen. Laad het opnieuw zodra niets er meer naar schrijft.</translation>
     </message>
 </context>
 <context>

@@ -476,10 +476,6 @@
         <translation>Nie udało się wczytać %1: taki plik nie istnieje. Wybierz inny plik.</translation>
     </message>
     <message>
-        <source>Could not load %1: it grew while it was read. Load it again once nothing writes to it.</source>
-        <translation>Nie udało się wczytać %1: plik urósł podczas odczytu. Wczytaj go ponownie, gdy nic już do niego nie zapisuje.</translation>
-    </message>
-    <message>
         <source>Could not load %1: it is not a text file. Choose a text file.</source>
         <translation>Nie udało się wczytać %1: to nie jest plik tekstowy. Wybierz plik tekstowy.</translation>
     </message>
@@ -526,6 +522,18 @@
     <message>
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
         <translation>plik jest za duży na pole tekstowe (%1; pole tekstowe mieści najwyżej %2 znaków)</translation>
+    </message>
+    <message>
+        <source>a kernel file (on %1)</source>
+        <translation>plik jądra (w %1)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it would be larger than this program may write a file (its file size limit, ulimit -f, is %2). Start the program with a higher limit, or save a shorter text.</source>
+        <translation>Nie udało się zapisać %1: plik byłby większy, niż ten program może zapisać (jego limit rozmiaru pliku, ulimit -f, wynosi %2). Uruchom program z wyższym limitem albo zapisz krótszy tekst.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
+        <translation>Nie udało się wczytać %1: plik zmienił się podczas odczytu. Wczytaj go ponownie, gdy nic już do niego nie zapisuje.</translation>
     </message>
 </context>
 <context>

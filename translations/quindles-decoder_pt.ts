@@ -476,10 +476,6 @@
         <translation>Não foi possível carregar %1: esse arquivo não existe. Escolha outro arquivo.</translation>
     </message>
     <message>
-        <source>Could not load %1: it grew while it was read. Load it again once nothing writes to it.</source>
-        <translation>Não foi possível carregar %1: ele cresceu enquanto era lido. Carregue-o de novo quando nada estiver gravando nele.</translation>
-    </message>
-    <message>
         <source>Could not load %1: it is not a text file. Choose a text file.</source>
         <translation>Não foi possível carregar %1: não é um arquivo de texto. Escolha um arquivo de texto.</translation>
     </message>
@@ -526,6 +522,18 @@
     <message>
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
         <translation>o arquivo é grande demais para uma área de texto (%1; uma área de texto comporta no máximo %2 caracteres)</translation>
+    </message>
+    <message>
+        <source>a kernel file (on %1)</source>
+        <translation>um arquivo do kernel (em %1)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it would be larger than this program may write a file (its file size limit, ulimit -f, is %2). Start the program with a higher limit, or save a shorter text.</source>
+        <translation>Não foi possível salvar %1: ele ficaria maior do que este programa pode gravar em um arquivo (seu limite de tamanho de arquivo, ulimit -f, é de %2). Inicie o programa com um limite maior ou salve um texto mais curto.</translation>
+    </message>
+    <message>
+        <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
+        <translation>Não foi possível carregar %1: ele mudou enquanto era lido. Carregue-o de novo quando nada estiver gravando nele.</translation>
     </message>
 </context>
 <context>

@@ -32,9 +32,9 @@
 // append-only old file, a failed call or the size limit; it must fail when a
 // write, sync or close of what it wrote failed. A failure leaves the old
 // file as it was unless the notice says it may be damaged (never for a full
-// disk). A success loads back as saved (a CR reading as LF) and keeps the
-// old file's mode, owner, attributes, flags and other names, and the copy a
-// killed save left is gone. Either way nothing else changes in the folder.
+// disk, nor for the file size limit). A success loads back as saved (a CR
+// reading as LF) and keeps the old file's mode, owner, attributes, flags and
+// other names, and the copy a killed save left is gone. Either way nothing else changes in the folder.
 #include "failure.h"
 #include "file_size_limit.h"
 #include "injected_faults.h"
