@@ -647,7 +647,7 @@ void TestCommands::a_file_size_limit_fails_the_save_and_the_program_goes_on()
     });
 
     QCOMPARE(answer, u"Could not save big.txt: it would be larger than this program may write a file "_qs
-                     u"(its file size limit, ulimit -f, is 4.0 kB). Start the program with a higher "_qs
+                     u"(its file size limit, ulimit -f, is 4.0\u00a0kB). Start the program with a higher "_qs
                      u"limit, or save a shorter text. The old file is unchanged."_qs);
     QCOMPARE(entries_of(dir->path()), entries);
     QCOMPARE(bytes_of(path), QByteArray("the old content\n"));

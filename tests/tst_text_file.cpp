@@ -787,7 +787,9 @@ void TestTextFile::save_on_a_full_disk_fails_and_keeps_the_old_file()
                       u"another folder. The old file is unchanged."_qs
                     : u"Could not save precious.txt: it would be larger than this program may write a "
                       u"file (its file size limit, ulimit -f, is "_qs
-                          + QLocale::c().formattedDataSize(free_kib * 1024, 1, QLocale::DataSizeTraditionalFormat)
+                          + QLocale::c()
+                                 .formattedDataSize(free_kib * 1024, 1, QLocale::DataSizeTraditionalFormat)
+                                 .replace(u' ', QChar::Nbsp)
                           + u"). Start the program with a higher limit, or save a shorter text. The old "_qs
                             u"file is unchanged."_qs;
         if (failure != u'"' + path + u"\": "_qs + cause + u'\n' + notice)
@@ -1169,7 +1171,7 @@ void TestTextFile::a_file_size_limit_refuses_the_save_before_its_first_byte()
         return;
     }
     QCOMPARE(failure, u'"' + path + u"\": File too large\nCould not save shared.txt: it would be larger "_qs
-                          u"than this program may write a file (its file size limit, ulimit -f, is 4.0 kB). "_qs
+                          u"than this program may write a file (its file size limit, ulimit -f, is 4.0\u00a0kB). "_qs
                           u"Start the program with a higher limit, or save a shorter text. The old file is "_qs
                           u"unchanged."_qs);
     QCOMPARE(bytes_of(path), old_bytes);

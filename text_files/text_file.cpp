@@ -273,8 +273,10 @@ bool looks_binary(QByteArrayView head)
             notice = QCoreApplication::translate("quindle", "Could not save %1: it would be larger than this program "
                                     "may write a file (its file size limit, ulimit -f, is %2). "
                                     "Start the program with a higher limit, or save a shorter text.")
-                         .arg(name, QLocale::c().formattedDataSize(*failure.size_limit, 1,
-                                                                   QLocale::DataSizeTraditionalFormat));
+                         .arg(name, QLocale::c()
+                                        .formattedDataSize(*failure.size_limit, 1,
+                                                           QLocale::DataSizeTraditionalFormat)
+                                        .replace(u' ', QChar::Nbsp)); // "4.0 kB" on one line
         else
             notice = QCoreApplication::translate("quindle", "Could not save %1: the file would be too large for this disk. "
                                     "Choose another folder.")
