@@ -4,7 +4,6 @@
 #include "count_words.h"
 #include "failure.h"
 #include "notice_bar.h"
-#include "program_state.h"
 #include "progress_strip.h"
 #include "run_command.h"
 #include "text_rows.h"
@@ -59,7 +58,7 @@ QString size_words(const TextShape& shape)
 class EditorFill : public QObject {
 public:
     EditorFill(InputArea& area, const QString& text)
-        : QObject(area.big_), area_(area), strip_(area.state_.progress_strip)
+        : QObject(area.big_), area_(area), strip_(area.progress_)
     {
         area.fill_ = this;
         filler_.emplace(area.editor_, text);
@@ -136,7 +135,7 @@ private:
 // offers "Edit anyway".
 void InputArea::show_note()
 {
-    ProgramState* program = &state_;
+    NoticeBar* notices = notices_;
     InputArea* area = this;
     const TextShape& shape = shape_;
     NoticeBar* note = big_->note();
@@ -161,8 +160,8 @@ void InputArea::show_note()
             QCoreApplication::translate("quindle", "This text (%1) is shown read-only: the editor would be "
                            "slow with it. %2")
                 .arg(size_words(shape), works_as_typed),
-            {QCoreApplication::translate("quindle", "Edit anyway"), [program, area] {
-                 run_command(program->notice_bar, "edit anyway", [area] { area->edit_anyway(); });
+            {QCoreApplication::translate("quindle", "Edit anyway"), [notices, area] {
+                 run_command(notices, "edit anyway", [area] { area->edit_anyway(); });
              }});
     }
     note->close_button()->hide();
@@ -170,10 +169,12 @@ void InputArea::show_note()
 
 InputArea::~InputArea() = default;
 
-void InputArea::set_widgets(InputEditor* editor, BigInput* big)
+void InputArea::set_widgets(InputEditor* editor, BigInput* big, NoticeBar* notices, ProgressStrip* progress)
 {
     editor_ = editor;
     big_ = big;
+    notices_ = notices;
+    progress_ = progress;
 }
 
 void InputArea::set_load_undoable(bool undoable)
@@ -198,9 +199,9 @@ bool too_big_to_edit(const TextShape& shape)
 void InputArea::check_takes(const TextShape& shape, const RefusalWords& refusal) const
 {
     if (big_ && too_big_to_edit(shape))
-        check_area_takes(state_.memory, big_->view(), shape, 0, refusal);
+        check_area_takes(memory_, big_->view(), shape, 0, refusal);
     else
-        check_area_takes(state_.memory, editor_, shape, 0, refusal,
+        check_area_takes(memory_, editor_, shape, 0, refusal,
                          is_read_only() ? OldText::GivenBack : OldText::KeptForUndo);
 }
 
@@ -311,7 +312,7 @@ bool InputArea::paste_too_big_to_edit(const QString& pasted)
     check_takes(shape,
                       RefusalWords{QString(), QCoreApplication::translate("quindle", "Paste did nothing"),
                               memory_advice(QCoreApplication::translate("quindle", "paste a smaller text"))});
-    StepProgress progress(state_.progress_strip, QCoreApplication::translate("quindle", "Pasting"), std::max(shape.units, wrap_cost(text)));
+    StepProgress progress(progress_, QCoreApplication::translate("quindle", "Pasting"), std::max(shape.units, wrap_cost(text)));
     set_text(text, shape);
     return true;
 }
@@ -330,7 +331,7 @@ void InputArea::edit_anyway()
             throw Failure(QStringLiteral("too many lines to edit"),
                           QCoreApplication::translate("quindle", "The text stays read-only: it has more lines than the "
                                          "editor takes."));
-        check_area_takes(state_.memory, editor_, shape_, 0,
+        check_area_takes(memory_, editor_, shape_, 0,
                          RefusalWords{QString(), QCoreApplication::translate("quindle", "The text stays read-only"),
                                  QCoreApplication::translate("quindle", "Encode, Decode and save work on it as it is.")});
     } catch (...) {
