@@ -217,15 +217,19 @@ void InputArea::set_text(const QString& text, const TextShape& shape)
             editor_->show();
             set_area_text(editor_, text);
         } else {
-            // What the user had in the editor is one Undo away.
+            // What the user had in the editor is one Undo away; older texts
+            // kept make room for this one if need be.
+            make_room_for_text(memory_, editor_, shape);
             replace_area_text_undoably(editor_, text);
         }
         return;
     }
     if (was_read_only) {
-        // The editor lets go of what an earlier move into it left.
+        // The editor lets go of what an earlier move into it left, and of
+        // the documents kept with it.
+        editor_->forget_kept_documents();
+        editor_->drop_held_text();
         editor_->clear();
-        editor_->document()->clearUndoRedoStacks();
     }
     // What the user had in the editor stays there, hidden, one Undo away;
     // a read-only text before this one is not kept.
