@@ -20,9 +20,16 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <climits>
 #include <optional>
 
 namespace quindle {
+
+// Whatever one edit the editor takes adds to its document's buffer, the
+// buffer stays addressable until the editor starts the document afresh;
+// and a text the editor takes leaves room for typing before that.
+static_assert(document_fresh_after + 2 * editable_size < INT_MAX);
+static_assert(editor_units_limit < document_fresh_after);
 
 namespace {
 
