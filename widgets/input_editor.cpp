@@ -154,9 +154,10 @@ auto InputEditor::as_user(Action&& action)
 // documents kept before and after it stay.
 void InputEditor::start_afresh_when_full()
 {
-    // Emptying the document sends the editor events of its own.
-    EditorDocument* shown = shown_document();
-    if (restarting_ || shown->inserted() <= document_fresh_after)
+    // Emptying the document sends the editor events of its own; so does
+    // making the editor, before it shows a document of its own.
+    auto* shown = qobject_cast<EditorDocument*>(document());
+    if (restarting_ || !shown || shown->inserted() <= document_fresh_after)
         return;
     const QTextCursor cursor = textCursor();
     const int anchor = cursor.anchor();
