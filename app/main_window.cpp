@@ -233,7 +233,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     big_input->view()->setFont(arial(14));
     big_input->hide();
     work_column->addWidget(big_input, 1);
-    state.input.set_widgets(state.t1, big_input);
+    state.input.set_widgets(state.t1, big_input, state.notice_bar, state.progress_strip);
     QObject::connect(big_input->undo_action(), &QAction::triggered, big_input,
                      [&state] { run_command(state.notice_bar, "undo", [&] { state.input.undo_load(); }); });
     add_find_key_action(state);

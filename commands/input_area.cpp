@@ -4,7 +4,6 @@
 #include "count_words.h"
 #include "failure.h"
 #include "notice_bar.h"
-#include "program_state.h"
 #include "progress_strip.h"
 #include "run_command.h"
 #include "text_rows.h"
@@ -21,9 +20,16 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <climits>
 #include <optional>
 
 namespace quindle {
+
+// Whatever one edit the editor takes adds to its document's buffer, the
+// buffer stays addressable until the editor starts the document afresh;
+// and a text the editor takes leaves room for typing before that.
+static_assert(document_fresh_after + 2 * editable_size < INT_MAX);
+static_assert(editor_units_limit < document_fresh_after);
 
 namespace {
 
@@ -59,7 +65,7 @@ QString size_words(const TextShape& shape)
 class EditorFill : public QObject {
 public:
     EditorFill(InputArea& area, const QString& text)
-        : QObject(area.big_), area_(area), strip_(area.state_.progress_strip)
+        : QObject(area.big_), area_(area), strip_(area.progress_)
     {
         area.fill_ = this;
         filler_.emplace(area.editor_, text);
@@ -136,7 +142,7 @@ private:
 // offers "Edit anyway".
 void InputArea::show_note()
 {
-    ProgramState* program = &state_;
+    NoticeBar* notices = notices_;
     InputArea* area = this;
     const TextShape& shape = shape_;
     NoticeBar* note = big_->note();
@@ -161,8 +167,8 @@ void InputArea::show_note()
             QCoreApplication::translate("quindle", "This text (%1) is shown read-only: the editor would be "
                            "slow with it. %2")
                 .arg(size_words(shape), works_as_typed),
-            {QCoreApplication::translate("quindle", "Edit anyway"), [program, area] {
-                 run_command(program->notice_bar, "edit anyway", [area] { area->edit_anyway(); });
+            {QCoreApplication::translate("quindle", "Edit anyway"), [notices, area] {
+                 run_command(notices, "edit anyway", [area] { area->edit_anyway(); });
              }});
     }
     note->close_button()->hide();
@@ -170,10 +176,12 @@ void InputArea::show_note()
 
 InputArea::~InputArea() = default;
 
-void InputArea::set_widgets(InputEditor* editor, BigInput* big)
+void InputArea::set_widgets(InputEditor* editor, BigInput* big, NoticeBar* notices, ProgressStrip* progress)
 {
     editor_ = editor;
     big_ = big;
+    notices_ = notices;
+    progress_ = progress;
 }
 
 void InputArea::set_load_undoable(bool undoable)
@@ -198,9 +206,9 @@ bool too_big_to_edit(const TextShape& shape)
 void InputArea::check_takes(const TextShape& shape, const RefusalWords& refusal) const
 {
     if (big_ && too_big_to_edit(shape))
-        check_area_takes(state_.memory, big_->view(), shape, 0, refusal);
+        check_area_takes(memory_, big_->view(), shape, 0, refusal);
     else
-        check_area_takes(state_.memory, editor_, shape, 0, refusal,
+        check_area_takes(memory_, editor_, shape, 0, refusal,
                          is_read_only() ? OldText::GivenBack : OldText::KeptForUndo);
 }
 
@@ -216,15 +224,19 @@ void InputArea::set_text(const QString& text, const TextShape& shape)
             editor_->show();
             set_area_text(editor_, text);
         } else {
-            // What the user had in the editor is one Undo away.
+            // What the user had in the editor is one Undo away; older texts
+            // kept make room for this one if need be.
+            make_room_for_text(memory_, editor_, shape);
             replace_area_text_undoably(editor_, text);
         }
         return;
     }
     if (was_read_only) {
-        // The editor lets go of what an earlier move into it left.
+        // The editor lets go of what an earlier move into it left, and of
+        // the documents kept with it.
+        editor_->forget_kept_documents();
+        editor_->drop_held_text();
         editor_->clear();
-        editor_->document()->clearUndoRedoStacks();
     }
     // What the user had in the editor stays there, hidden, one Undo away;
     // a read-only text before this one is not kept.
@@ -311,7 +323,7 @@ bool InputArea::paste_too_big_to_edit(const QString& pasted)
     check_takes(shape,
                       RefusalWords{QString(), QCoreApplication::translate("quindle", "Paste did nothing"),
                               memory_advice(QCoreApplication::translate("quindle", "paste a smaller text"))});
-    StepProgress progress(state_.progress_strip, QCoreApplication::translate("quindle", "Pasting"), std::max(shape.units, wrap_cost(text)));
+    StepProgress progress(progress_, QCoreApplication::translate("quindle", "Pasting"), std::max(shape.units, wrap_cost(text)));
     set_text(text, shape);
     return true;
 }
@@ -330,7 +342,7 @@ void InputArea::edit_anyway()
             throw Failure(QStringLiteral("too many lines to edit"),
                           QCoreApplication::translate("quindle", "The text stays read-only: it has more lines than the "
                                          "editor takes."));
-        check_area_takes(state_.memory, editor_, shape_, 0,
+        check_area_takes(memory_, editor_, shape_, 0,
                          RefusalWords{QString(), QCoreApplication::translate("quindle", "The text stays read-only"),
                                  QCoreApplication::translate("quindle", "Encode, Decode and save work on it as it is.")});
     } catch (...) {

@@ -18,7 +18,8 @@
 
 namespace quindle {
 
-struct ProgramState;
+class NoticeBar;
+class ProgressStrip;
 
 // The longest line the editor edits. A key press costs about 0.4 us per
 // character of the line it edits (40 ms at this length, 0.1 s near 270,000
@@ -53,16 +54,20 @@ class EditorFill;
 // The input area: the editor, the read-only view shown instead of it for a
 // text too big to edit, the shape of the text that view holds, whether
 // Undo takes a load back, and the running move into the editor. Every
-// command reads and changes the input through it.
+// command reads and changes the input through it. It knows the window only
+// through what it is given: the memory budget its refusals count on, and
+// the window's notice bar and progress strip.
 class InputArea {
 public:
-    explicit InputArea(ProgramState& state) : state_(state) {}
+    explicit InputArea(const MemoryBudget& memory) : memory_(memory) {}
     ~InputArea();
     InputArea(const InputArea&) = delete;
     InputArea& operator=(const InputArea&) = delete;
 
-    // The window's two widgets for the input, given once it has made them.
-    void set_widgets(InputEditor* editor, BigInput* big);
+    // The window's two widgets for the input, and where a failure of Edit
+    // anyway is told and the progress of long steps shown, given once the
+    // window has made them.
+    void set_widgets(InputEditor* editor, BigInput* big, NoticeBar* notices, ProgressStrip* progress);
     InputEditor* editor() const { return editor_; }
     BigInput* big_view() const { return big_; }
 
@@ -123,7 +128,9 @@ private:
     void stop_fill();
     void set_load_undoable(bool undoable);
 
-    ProgramState& state_; // for the memory budget, the notice bar and the progress strip
+    const MemoryBudget& memory_; // the program's, alive as long as the input area
+    NoticeBar* notices_ = nullptr; // the window's
+    ProgressStrip* progress_ = nullptr; // the window's
     InputEditor* editor_ = nullptr; // the window's
     BigInput* big_ = nullptr; // the window's; shown instead of the editor for a text too big to edit
     TextShape shape_; // of the text the read-only view holds

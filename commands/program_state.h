@@ -36,10 +36,11 @@ struct SaveDialogChoice {
 };
 
 struct ProgramState {
+    MemoryBudget memory; // what the refusals count on
     QWidget* screen = nullptr;
     QLineEdit* key_entry = nullptr;
     InputEditor* t1 = nullptr; // input area's editor, the one input.editor() holds
-    InputArea input{*this}; // the editor, the read-only view for a big text, and what they hold
+    InputArea input{memory}; // the editor, the read-only view for a big text, and what they hold
     TextView* t2 = nullptr; // output area, read-only
     NoticeBar* notice_bar = nullptr; // the main window's, under its top strip
     ProgressStrip* progress_strip = nullptr; // the main window's
@@ -52,7 +53,6 @@ struct ProgramState {
     cipher::KeyMode mode = cipher::KeyMode::Single;
     SaveType savetype = SaveType::Output;
     QString file_folder; // of the last file loaded or saved; empty at first
-    MemoryBudget memory; // what the refusals count on
 };
 
 } // namespace quindle

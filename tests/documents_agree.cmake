@@ -32,6 +32,8 @@ read_code(cost cipher/guess_keys.cpp "digit_cost = ([0-9.]+) \\*")
 read_code(most_digits cipher/cipher.h "guess_keys_longest_key = ([0-9]+);")
 read_code(fewest_letters cipher/cipher.h "guess_keys_min_letters = ([0-9]+);")
 read_code(find_key_digits commands/find_key_command.cpp "longest_key = ([0-9]+);")
+read_code(loads_kept text_files/text_limits.h "loads_kept_for_undo = ([0-9]+);")
+read_code(mib_kept text_files/text_limits.h "bytes_kept_for_undo = qint64\\(([0-9]+)\\) << 20;")
 
 # Paragraphs as one line each, so that a sentence may break anywhere.
 file(READ "${source}/README.md" readme)
@@ -46,6 +48,9 @@ check_each("README, guess_keys' longest key" "${readme}"
            "([0-9]+) digits \\(`cipher::guess_keys_longest_key`\\)" "${most_digits}")
 check_each("README, the letters needed" "${readme}"
            "at least ([0-9]+) (of the letters a to z|Latin letters)" "${fewest_letters}")
+check_each("README, the loads Undo keeps" "${readme}" "Undo keeps the texts of the last ([0-9]+) loads"
+           "${loads_kept}")
+check_each("README, the memory Undo keeps" "${readme}" "at most ([0-9]+) MiB of them in all" "${mib_kept}")
 check_each("manual page, Find the key's longest key" "${manual}" "keys of up to ([0-9]+) digits"
            "${find_key_digits}")
 check_each("manual page, the letters needed" "${manual}" "at least ([0-9]+) of the letters a to z"

@@ -1,21 +1,30 @@
 // Many presses, dialogs, loads and saves in one session: memory and the
 // number of live objects must stay flat. A save of a big text makes no
-// copy of it.
+// copy of it. Loads without end leave every text whole.
 #include "gui_helpers.h"
 
 #include "area_text.h"
+#include "cipher.h"
+#include "editor_document.h"
+#include "input_editor.h"
 #include "save_dialog.h"
 #include "text_limits.h"
+#include "text_view.h"
 #include "upload_command.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+
+#include <climits>
 
 namespace {
 
@@ -59,6 +68,11 @@ class TestLongUse : public QObject {
 private Q_SLOTS:
     void memory_stays_flat();
     void saving_with_the_key_copies_no_text();
+    void loads_past_what_a_document_addresses();
+    void undo_keeps_the_last_loads_data();
+    void undo_keeps_the_last_loads();
+    void a_document_near_what_it_addresses_starts_afresh_data();
+    void a_document_near_what_it_addresses_starts_afresh();
 };
 
 void TestLongUse::memory_stays_flat()
@@ -141,6 +155,196 @@ void TestLongUse::saving_with_the_key_copies_no_text()
     qInfo("a copy of the text %.1f MiB, the save's peak %.1f MiB over it", copy_mib, rise_mib);
     QVERIFY2(rise_mib < 0.75 * copy_mib,
              qPrintable(QStringLiteral("%1 MiB over %2 MiB").arg(rise_mib).arg(before_mib)));
+}
+
+// A text document addresses the buffer behind its text with int positions,
+// and every load adds to that buffer. Two texts dropped on the window in
+// turn, until more than 2^31 UTF-16 units have been loaded, must each come
+// back whole: in the area, through Undo and Redo, enciphered and saved.
+void TestLongUse::loads_past_what_a_document_addresses()
+{
+    TestWindow w;
+    QTemporaryDir dir;
+    // Lines of 80,000 characters, within what the editor edits: few lines
+    // to take in, so that each load costs little beside its characters.
+    const auto text_of = [](const QString& words) {
+        QString line = words.repeated(80000 / words.size() + 1).left(79999) + u'\n';
+        return line.repeated(quindle::editable_size / line.size());
+    };
+    const QString texts[2] = {text_of(u"Attack at dawn from the north ridge. "_qs),
+                              text_of(u"Hold the bridge until the relief comes; "_qs)};
+    QVERIFY(!quindle::too_big_to_edit(quindle::shape_of(texts[0])));
+    QMimeData drops[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString path = dir.filePath(QStringLiteral("letter%1.txt").arg(i));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(texts[i].toUtf8()), texts[i].size());
+        drops[i].setUrls({QUrl::fromLocalFile(path)});
+    }
+    const qsizetype loads = qsizetype(INT_MAX) / texts[0].size() + 2;
+    for (qsizetype load = 0; load < loads; ++load)
+        QCOMPARE(drop_on(w.state.t2, drops[load % 2]), Qt::CopyAction);
+    QVERIFY(loads * texts[0].size() > INT_MAX);
+    QCOMPARE(shown_notice(w.screen.get()), QString());
+
+    const QString& last = texts[(loads - 1) % 2];
+    const QString& before = texts[loads % 2];
+    QCOMPARE(quindle::area_text(w.state.t1), last);
+    w.state.t1->setFocus();
+    QTest::keyClick(w.state.t1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(quindle::area_text(w.state.t1), before);
+    QTest::keyClick(w.state.t1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(quindle::area_text(w.state.t1), last);
+
+    w.state.key_entry->setText(u"52917"_qs);
+    w.button("btn2")->click();
+    QCOMPARE(quindle::area_text(w.state.t2),
+             cipher::shift_by_key(last, {5, 2, 9, 1, 7}, cipher::Direction::Forward));
+    w.state.savetype = quindle::SaveType::Input;
+    const QString saved = dir.filePath(u"saved.txt"_qs);
+    quindle::write_chosen_area(w.state, false, saved);
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == last.toUtf8());
+}
+
+// Writes `text` to a file in `dir` and returns a drop of it.
+static std::unique_ptr<QMimeData> file_drop(const QTemporaryDir& dir, const QString& name, const QString& text)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        qFatal("cannot write a test file");
+    auto mime = std::make_unique<QMimeData>();
+    mime->setUrls({QUrl::fromLocalFile(path)});
+    return mime;
+}
+
+void TestLongUse::undo_keeps_the_last_loads_data()
+{
+    QTest::addColumn<int>("loads");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("line_length");
+    QTest::newRow("ten short texts: the last eight loads") << 10 << 3 << 40;
+    // The most lines and characters the editor takes: each text's document
+    // holds about 72 MiB, and 512 MiB keeps seven of the eight.
+    QTest::newRow("nine texts of 10 Mi characters in 150,000 lines: 512 MiB")
+        << 9 << int(quindle::editable_lines) - 1 << 69;
+}
+
+// Undo goes back through the texts that loads replaced, each whole, as far
+// as the bounds keep them, and Redo forward again to the last.
+void TestLongUse::undo_keeps_the_last_loads()
+{
+    QFETCH(int, loads);
+    QFETCH(int, lines);
+    QFETCH(int, line_length);
+    TestWindow w;
+    QTemporaryDir dir;
+    quindle::InputEditor* editor = w.state.t1;
+    QTest::keyClicks(editor, u"typed first"_qs);
+    QStringList texts{u"typed first"_qs};
+    qint64 kept_bytes = 0;
+    QList<qint64> kept;
+    for (int load = 1; load <= loads; ++load) {
+        const QString line = QStringLiteral("Load %1 of the texts, line after line. ").arg(load, 2);
+        QString text = line.repeated(line_length / line.size() + 1).left(line_length - 1) + u'\n';
+        text = text.repeated(lines);
+        QVERIFY(!quindle::too_big_to_edit(quindle::shape_of(text)));
+        const auto drop = file_drop(dir, QStringLiteral("load%1.txt").arg(load), text);
+        kept.append(quindle::kept_document_bytes(texts.last().size() + 1, quindle::shape_of(texts.last()).lines));
+        QCOMPARE(drop_on(w.state.t2, *drop), Qt::CopyAction);
+        QCOMPARE(quindle::area_text(editor), text);
+        texts.append(text);
+    }
+    const qsizetype steps = qMin(texts.size() - 1, kept.size() - quindle::kept_documents_over_bounds(kept));
+    for (qsizetype i = kept.size() - steps; i < kept.size(); ++i)
+        kept_bytes += kept[i];
+    QVERIFY(steps <= quindle::loads_kept_for_undo);
+    QVERIFY(kept_bytes <= quindle::bytes_kept_for_undo);
+    if (lines > 1000)
+        QVERIFY2(steps < quindle::loads_kept_for_undo, "the bytes should have bounded it");
+    else
+        QCOMPARE(steps, quindle::loads_kept_for_undo);
+    QCOMPARE(editor->kept_for_undo(), steps);
+
+    editor->setFocus();
+    for (qsizetype step = 1; step <= steps; ++step) {
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(quindle::area_text(editor), texts[texts.size() - 1 - step]);
+    }
+    // The oldest went: Undo finds nothing further back.
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(quindle::area_text(editor), texts[texts.size() - 1 - steps]);
+    for (qsizetype step = steps - 1; step >= 0; --step) {
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(quindle::area_text(editor), texts[texts.size() - 1 - step]);
+    }
+}
+
+void TestLongUse::a_document_near_what_it_addresses_starts_afresh_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("typed") << u"type"_qs;
+    QTest::newRow("pasted") << u"paste"_qs;
+    QTest::newRow("text dropped") << u"drop"_qs;
+}
+
+// The loaded text's document is counted as all but full; an edit past what
+// it may take makes it start afresh with its text: the edits since the load
+// can no longer be undone one by one, and the load still can.
+void TestLongUse::a_document_near_what_it_addresses_starts_afresh()
+{
+    QFETCH(QString, edit);
+    TestWindow w;
+    QTemporaryDir dir;
+    quindle::InputEditor* editor = w.state.t1;
+    QTest::keyClicks(editor, u"typed first"_qs);
+    const QString loaded = u"A loaded letter\nof two lines"_qs;
+    const auto drop = file_drop(dir, u"letter.txt"_qs, loaded);
+    QCOMPARE(drop_on(w.state.t2, *drop), Qt::CopyAction);
+    QCOMPARE(quindle::area_text(editor), loaded);
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, u", then"_qs);
+
+    quindle::EditorDocument* document = editor->shown_document();
+    document->count_as_inserted(quindle::document_fresh_after - document->inserted() - 4);
+    const QString words = u" more words"_qs;
+    if (edit == u"type") {
+        QTest::keyClicks(editor, words);
+    } else if (edit == u"paste") {
+        QGuiApplication::clipboard()->setText(words);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        editor->moveCursor(QTextCursor::End);
+        QMimeData text;
+        text.setText(words);
+        QCOMPARE(drop_on(editor, text, Qt::CopyAction), Qt::CopyAction);
+        // A drop puts the text where the pointer is.
+        editor->moveCursor(QTextCursor::End);
+    }
+    const QString edited = loaded + u", then"_qs + words;
+    QCOMPARE(quindle::area_text(editor), edited);
+    QCOMPARE(editor->shown_document(), document);
+    QVERIFY2(document->inserted() < 100, qPrintable(QString::number(document->inserted())));
+    // The editing goes on where it was.
+    QTest::keyClicks(editor, u"!"_qs);
+    QCOMPARE(quindle::area_text(editor), edited + u'!');
+
+    // Undo reaches the text from before the load without the steps in
+    // between: the loaded text as it came is gone.
+    QStringList undone;
+    for (int step = 0; step < 4 && quindle::area_text(editor) != u"typed first"_qs; ++step) {
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        undone << quindle::area_text(editor);
+    }
+    QCOMPARE(quindle::area_text(editor), u"typed first"_qs);
+    QVERIFY2(!undone.contains(loaded) && !undone.contains(loaded + u", then"_qs), qPrintable(undone.join(u'|')));
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(quindle::area_text(editor), edited + u'!');
 }
 
 QTEST_MAIN(TestLongUse)

@@ -12,6 +12,7 @@
 #include "count_words.h"
 #include "failure.h"
 #include "input_area.h"
+#include "input_editor.h"
 #include "line_breaks.h"
 #include "main_window.h"
 #include "notice_bar.h"
@@ -254,8 +255,12 @@ private Q_SLOTS:
     void room_left_in_cgroups();
     void a_cgroup_full_of_file_cache_has_room_data();
     void a_cgroup_full_of_file_cache_has_room();
+    void what_undo_keeps_data();
+    void what_undo_keeps();
     void upload_refuses_what_does_not_fit_data();
     void upload_refuses_what_does_not_fit();
+    void a_load_short_of_memory_takes_what_undo_keeps_data();
+    void a_load_short_of_memory_takes_what_undo_keeps();
     void encode_refuses_when_memory_is_short();
     void decode_lets_go_of_the_old_output_first_data();
     void decode_lets_go_of_the_old_output_first();
@@ -382,7 +387,7 @@ void TestTextLimits::what_a_text_area_takes_data()
     const qsizetype most_units = quindle::editor_units_limit;
     const qsizetype longest = quindle::editor_line_limit;
     QTest::newRow("the most units") << most_units << qsizetype(80) << QString();
-    QTest::newRow("2^31 - 1 units") << most_units + 1 << qsizetype(80)
+    QTest::newRow("one unit too many") << most_units + 1 << qsizetype(80)
                                     << u"more than a text area can hold"_qs;
     QTest::newRow("4 GiB of units") << (qsizetype(1) << 32) << qsizetype(80)
                                     << u"more than a text area can hold"_qs;
@@ -521,6 +526,37 @@ void TestTextLimits::room_left_in_cgroups()
     QCOMPARE(quindle::memory_left_in_cgroups(cgroup_list, root), left);
 }
 
+void TestTextLimits::what_undo_keeps_data()
+{
+    QTest::addColumn<QList<qint64>>("kept");
+    QTest::addColumn<qsizetype>("dropped");
+    constexpr qint64 mib = 1 << 20;
+    QTest::newRow("nothing") << QList<qint64>{} << qsizetype(0);
+    QTest::newRow("eight small") << QList<qint64>(8, 1000) << qsizetype(0);
+    QTest::newRow("nine small: the oldest goes") << QList<qint64>(9, 1000) << qsizetype(1);
+    QTest::newRow("twelve small") << QList<qint64>(12, 1000) << qsizetype(4);
+    QTest::newRow("512 MiB in all") << QList<qint64>{256 * mib, 256 * mib} << qsizetype(0);
+    QTest::newRow("a byte more: the oldest goes")
+        << QList<qint64>{256 * mib + 1, 256 * mib} << qsizetype(1);
+    // The oldest go first, even the small ones before a big one.
+    QTest::newRow("the oldest first") << QList<qint64>{mib, mib, 300 * mib, 300 * mib} << qsizetype(3);
+    QTest::newRow("one alone too big") << QList<qint64>{mib, 513 * mib} << qsizetype(2);
+    QTest::newRow("nine, and too big besides")
+        << QList<qint64>{mib, mib, mib, 100 * mib, 100 * mib, 100 * mib, 100 * mib, 100 * mib, 100 * mib}
+        << qsizetype(4);
+}
+
+// At most the last eight loads' texts, and at most 512 MiB in all.
+void TestTextLimits::what_undo_keeps()
+{
+    QFETCH(QList<qint64>, kept);
+    QFETCH(qsizetype, dropped);
+    QCOMPARE(quindle::kept_documents_over_bounds(kept), dropped);
+    // A document kept counts the whole buffer it holds, deleted text included.
+    QVERIFY(quindle::kept_document_bytes(2000, 1) > quindle::kept_document_bytes(1000, 1));
+    QVERIFY(quindle::kept_document_bytes(1000, 2) > quindle::kept_document_bytes(1000, 1));
+}
+
 void TestTextLimits::upload_refuses_what_does_not_fit_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -586,6 +622,69 @@ void TestTextLimits::upload_refuses_what_does_not_fit()
     QVERIFY2(bar->text().startsWith(u"Could not load big.txt: "_qs), qPrintable(bar->text()));
     QVERIFY2(bar->text().contains(refused_because), qPrintable(bar->text()));
     QVERIFY(!bar->text().contains(typed));
+}
+
+void TestTextLimits::a_load_short_of_memory_takes_what_undo_keeps_data()
+{
+    // What the budget lacks for the last load, beyond holding it: none, the
+    // half of what the older kept texts hold, more than all of it.
+    QTest::addColumn<double>("lacking");
+    QTest::addColumn<int>("kept_after");
+    QTest::newRow("room enough: all kept") << -0.1 << 3;
+    QTest::newRow("room once the older kept texts go") << 0.5 << 1;
+    QTest::newRow("no room even then: refused") << 1.1 << 2;
+}
+
+// Typed text, then two texts loaded over it, then a third: the memory the
+// texts kept for Undo hold is counted for it, the oldest given up first,
+// never the text it replaces.
+void TestTextLimits::a_load_short_of_memory_takes_what_undo_keeps()
+{
+    QFETCH(double, lacking);
+    QFETCH(int, kept_after);
+    quindle::InputEditor* editor = w->state.t1;
+    QTest::keyClicks(editor, typed);
+    QStringList texts{typed};
+    for (const char* name : {"first.txt", "second.txt"}) {
+        const QString path = dir->filePath(QLatin1String(name));
+        const QByteArray bytes = QByteArray(name) + '\n' + lines_of_text(2 << 20);
+        write_file(path, bytes);
+        quindle::load_into_input(w->state, path);
+        texts << QString::fromLatin1(bytes);
+    }
+    QCOMPARE(area_text(editor), texts.last());
+    // Just under a power of two, so that reading it needs less than holding it.
+    const QByteArray last = lines_of_text((4 << 20) - 1024);
+    const QString path = dir->filePath(u"last.txt"_qs);
+    write_file(path, last);
+    const qint64 needed = quindle::editor_bytes(quindle::shape_of(QString::fromLatin1(last)));
+    const qint64 older = editor->kept_bytes();
+    QVERIFY(older > 4 << 20);
+    const quindle::ScopedMemoryBudget scoped_budget(w->state.memory, needed - qint64(lacking * double(older)));
+
+    StderrCapture capture;
+    const auto dialog = answer_next_file_dialog(path);
+    QTest::mouseClick(w->button("btn1"), Qt::LeftButton);
+    const QString printed = QString::fromUtf8(capture.finish());
+    QVERIFY(dialog->seen);
+    if (lacking <= 1.0) {
+        QVERIFY2(printed.isEmpty(), qPrintable(printed));
+        texts << QString::fromLatin1(last);
+    } else {
+        QVERIFY2(printed.contains(u"not enough memory"_qs), qPrintable(printed));
+    }
+    QCOMPARE(area_text(editor), texts.last());
+    QCOMPARE(editor->kept_for_undo(), kept_after);
+    editor->setFocus();
+    for (int step = 1; step <= kept_after; ++step) {
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(area_text(editor), texts[texts.size() - 1 - step]);
+    }
+    // Where the typed text went, Undo goes no further.
+    if (kept_after < texts.size() - 1) {
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(area_text(editor), texts[texts.size() - 1 - kept_after]);
+    }
 }
 
 void TestTextLimits::encode_refuses_when_memory_is_short()

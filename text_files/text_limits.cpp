@@ -268,6 +268,22 @@ qint64 editor_bytes(const TextShape& shape)
            + layout_bytes_per_unit * shape.longest_line;
 }
 
+qint64 kept_document_bytes(qsizetype inserted_units, qsizetype lines)
+{
+    return document_bytes_per_unit * inserted_units + document_bytes_per_line * lines;
+}
+
+qsizetype kept_documents_over_bounds(const QList<qint64>& kept)
+{
+    qsizetype over = std::max<qsizetype>(0, kept.size() - loads_kept_for_undo);
+    qint64 bytes = 0;
+    for (qsizetype i = over; i < kept.size(); ++i)
+        bytes += kept[i];
+    while (over < kept.size() && bytes > bytes_kept_for_undo)
+        bytes -= kept[over++];
+    return over;
+}
+
 qint64 view_bytes(const TextShape& shape)
 {
     // A row for every paragraph and every 8 units at least; each row is 8

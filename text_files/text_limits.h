@@ -13,7 +13,8 @@
 // - the layout counts that memory in an int, so that near 63 million
 //   characters in one line it fails however much memory there is;
 // - QTextDocument counts positions in an int: a text of 2^31 - 1 units or
-//   more makes inserting it loop for ever;
+//   more makes inserting it loop for ever; so does the buffer that holds
+//   every unit ever inserted into it, which only grows;
 // - replacing an area's text gives the old text's memory back first, and
 //   the new text uses it again.
 // The program's text view needs little beside its string: a list of where
@@ -22,6 +23,7 @@
 // Qt Core only.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -72,9 +74,33 @@ bool any_unit(QStringView text, Hit hit)
     return false;
 }
 
-// The most UTF-16 units a text area takes: its document adds a paragraph
-// separator at the end, and must still count every position in an int.
-inline constexpr qsizetype editor_units_limit = INT_MAX - 1;
+// A text document keeps every unit that ever went into it in one buffer,
+// deleted ones too (its own Undo puts them back from there), and addresses
+// that buffer in int: past INT_MAX units it reads garbage, or crashes. The
+// editor gives every loaded text a document of its own, and starts its
+// document afresh, with the text it holds, once this many units have gone
+// into it. One edit adds at most a paste the editor takes (10 Mi units), far
+// less than the margin left.
+inline constexpr qsizetype document_fresh_after = INT_MAX - (qsizetype(256) << 20);
+
+// The most UTF-16 units a text area takes: room is left for typing into it
+// before its document must start afresh, which copies the whole text.
+inline constexpr qsizetype editor_units_limit = document_fresh_after - (qsizetype(64) << 20);
+
+// What Undo keeps of the texts that loads replaced in the editor: those of
+// the last 8 loads, and no more than 512 MiB of them in all (as
+// kept_document_bytes counts them), the oldest dropped first.
+inline constexpr qsizetype loads_kept_for_undo = 8;
+inline constexpr qint64 bytes_kept_for_undo = qint64(512) << 20;
+
+// Bytes a document kept for Undo holds: the buffer of every unit that went
+// into it over its life, and its lines.
+qint64 kept_document_bytes(qsizetype inserted_units, qsizetype lines);
+
+// How many of the oldest documents kept for Undo go, of those whose bytes
+// `kept` lists (oldest first): as many as leave at most loads_kept_for_undo,
+// of bytes_kept_for_undo at most in all.
+qsizetype kept_documents_over_bounds(const QList<qint64>& kept);
 
 // The longest line a text area is given. The layout of Qt 6.4 fails near 63
 // million characters; this stays below that with a margin.

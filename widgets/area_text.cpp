@@ -29,31 +29,25 @@ bool holds_copy(const InputEditor* area)
 }
 
 // The bytes replacing the area's text gives back, counted low: the memory
-// is used again by the text that comes next.
+// is used again by the text that comes next. The documents kept for Undo
+// go too.
 qint64 bytes_given_back(const InputEditor* area)
 {
     const QTextDocument* document = area->document();
     const qint64 units = document->characterCount();
-    qint64 bytes = 3 * units + 128 * qint64(document->blockCount());
+    qint64 bytes = 3 * units + 128 * qint64(document->blockCount()) + area->kept_bytes();
     if (const std::optional<QString>& held = area->held_text())
         bytes += 2 * qint64(held->size());
     return bytes;
 }
 
-} // namespace
-
-void set_area_text(InputEditor* area, const QString& text)
+// Fills the area's empty document with one insert, with no undo step
+// recorded: the undo stack would hold a second copy of the text.
+void fill_empty_area(InputEditor* area, const QString& text)
 {
-    // The old copy goes first, so that its memory can serve the new text.
-    area->drop_held_text();
     {
         const AreaBeingFilled filling(area->isReadOnly() ? "the output area" : "the input area");
         try {
-            // Replacing a text costs QPlainTextEdit much more than filling an
-            // empty area (1.7 times for a line of 1 MiB): empty it first.
-            area->clear();
-            // One insert into the area's own document, with no undo step
-            // recorded: the undo stack would hold a second copy of the text.
             QTextDocument* document = area->document();
             document->setUndoRedoEnabled(false);
             {
@@ -76,31 +70,32 @@ void set_area_text(InputEditor* area, const QString& text)
         area->hold_text(text);
 }
 
+} // namespace
+
+void set_area_text(InputEditor* area, const QString& text)
+{
+    // The old copy and the documents kept for Undo go first, so that their
+    // memory can serve the new text.
+    area->forget_kept_documents();
+    area->drop_held_text();
+    // Replacing a text costs QPlainTextEdit much more than filling an empty
+    // area (1.7 times for a line of 1 MiB): empty it first. Emptying starts
+    // the document's buffer anew.
+    area->clear();
+    fill_empty_area(area, text);
+}
+
 void replace_area_text_undoably(InputEditor* area, const QString& text)
 {
-    area->drop_held_text();
-    {
-        const AreaBeingFilled filling("the input area");
-        try {
-            QTextCursor cursor(area->document());
-            cursor.beginEditBlock();
-            cursor.select(QTextCursor::Document);
-            cursor.insertText(text);
-            cursor.endEditBlock();
-            area->moveCursor(QTextCursor::Start);
-        } catch (const std::bad_alloc&) {
-            end_for_lack_of_memory("filling the input area");
-        }
-    }
-    // As after set_area_text(): the new text is what the program put there.
-    // Undo leaves that state, and the old text is read from the document.
-    area->document()->setModified(false);
-    if (document_would_alter(text))
-        area->hold_text(text);
+    // The old text stays in its own document, whole, with its own undo
+    // steps; the new one starts a buffer of its own.
+    area->keep_document_for_undo();
+    fill_empty_area(area, text);
 }
 
 AreaFiller::AreaFiller(InputEditor* area, QString text) : area_(area), text_(std::move(text))
 {
+    area_->forget_kept_documents();
     area_->drop_held_text();
     area_->clear();
     area_->document()->setUndoRedoEnabled(false);
@@ -196,10 +191,20 @@ void check_area_takes(const MemoryBudget& budget, const InputEditor* area, const
                       qint64 also_needed, const RefusalWords& refusal, OldText old_text)
 {
     check_fits_editor(shape, refusal);
-    // A kept old text stays in the document's own buffer, and its copy
-    // beside the document goes: the new text alone is wanted.
-    const qint64 given_back = old_text == OldText::GivenBack ? bytes_given_back(area) : 0;
+    // A kept old text stays, in its document; the documents kept before it
+    // give their memory back, the oldest first, as far as the new text
+    // needs it.
+    const qint64 given_back = old_text == OldText::GivenBack ? bytes_given_back(area) : area->kept_bytes();
     check_memory(budget, also_needed + editor_bytes(shape) - given_back, refusal);
+}
+
+void make_room_for_text(const MemoryBudget& budget, InputEditor* area, const TextShape& shape)
+{
+    // Counted as the check counts it: memory given back to the allocator is
+    // not seen by the system at once.
+    qint64 short_by = editor_bytes(shape) - budget.available();
+    while (short_by > 0 && area->kept_for_undo() > 0)
+        short_by -= area->drop_oldest_kept();
 }
 
 QString area_text(const InputEditor* area)

@@ -27,8 +27,10 @@ class TextView;
 void set_area_text(InputEditor* area, const QString& text);
 QString area_text(const InputEditor* area);
 
-// Replaces an editor's text as one edit, which Undo takes back and Redo
-// makes again: the old text stays in the undo history, in memory.
+// Replaces an editor's text as one step, which Undo takes back and Redo
+// makes again: the old text stays in the undo history, in memory, in the
+// document it was in (InputEditor::keep_document_for_undo); the oldest
+// kept go past the bounds. set_area_text() and AreaFiller keep none.
 void replace_area_text_undoably(InputEditor* area, const QString& text);
 
 // A text view holds its text as it was set, always: nothing to keep beside it.
@@ -83,10 +85,18 @@ qint64 text_bytes_given_back(const TextView* area);
 // Throw Failure, before anything changes, when a text of `shape` cannot go
 // into `area`: when a text edit cannot show it, or when the memory to hold
 // it, less what the area gives back, and `also_needed` meanwhile is not
-// in `budget`. A text view shows lines of any length.
+// in `budget`. An editor whose old text is kept for Undo may give back the
+// documents kept before it (make_room_for_text()). A text view shows lines
+// of any length.
 void check_area_takes(const MemoryBudget& budget, const InputEditor* area, const TextShape& shape,
                       qint64 also_needed, const RefusalWords& refusal, OldText old_text = OldText::GivenBack);
 void check_area_takes(const MemoryBudget& budget, const TextView* area, const TextShape& shape,
                       qint64 also_needed, const RefusalWords& refusal);
+
+// Drops the oldest documents an editor keeps for Undo while the memory to
+// hold a text of `shape` beside them is not in `budget`: what
+// check_area_takes() counted as given back. For a text about to replace
+// the editor's, which is kept.
+void make_room_for_text(const MemoryBudget& budget, InputEditor* area, const TextShape& shape);
 
 } // namespace quindle

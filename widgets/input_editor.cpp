@@ -1,7 +1,9 @@
 #include "input_editor.h"
 
 #include "editor_selection.h"
+#include "editor_document.h"
 #include "busy_cursor.h"
+#include "text_limits.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -16,6 +18,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
+
+#include <new>
 
 namespace quindle {
 
@@ -88,10 +93,48 @@ std::optional<Replacement> replacement_of(const QKeyEvent* event, QTextCursor cu
 
 InputEditor::InputEditor(QWidget* parent) : QPlainTextEdit(parent)
 {
-    connect(document(), &QTextDocument::contentsChanged, this, &InputEditor::withdraw_emptied_offer);
-    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+    // A document of its own from the start, the editor's child as every later
+    // one is: the text edit deletes a document that is its own when it is
+    // given another.
+    auto* first = new EditorDocument(*document(), this);
+    setDocument(first);
+    watch(first);
+}
+
+InputEditor::~InputEditor()
+{
+    // Their layouts point to the text edit: they go before it does.
+    forget_kept_documents();
+}
+
+EditorDocument* InputEditor::shown_document() const
+{
+    // The editor is only ever given its own.
+    return static_cast<EditorDocument*>(document());
+}
+
+void InputEditor::watch(EditorDocument* document)
+{
+    connect(document, &QTextDocument::contentsChanged, this, &InputEditor::withdraw_emptied_offer);
+    connect(document, &QTextDocument::contentsChanged, this, [this] {
         if (user_actions_ > 0 && !isReadOnly())
             Q_EMIT edited_by_user();
+    });
+    connect(document, &QTextDocument::contentsChange, this, [this, document](int, int removed, int added) {
+        if (restarting_ || (removed == 0 && added == 0))
+            return;
+        // An edit starts a history of its own: what Redo would have shown goes.
+        if (!document->is_replaying())
+            drop_later();
+        // Edits the user makes are followed by the check as soon as they are
+        // done; others, once the program is back in its event loop.
+        if (document->inserted() > document_fresh_after && user_actions_ == 0 && !fresh_start_queued_) {
+            fresh_start_queued_ = true;
+            QTimer::singleShot(0, this, [this] {
+                fresh_start_queued_ = false;
+                start_afresh_when_full();
+            });
+        }
     });
 }
 
@@ -99,8 +142,181 @@ template <typename Action>
 auto InputEditor::as_user(Action&& action)
 {
     ++user_actions_;
-    const auto done = qScopeGuard([this] { --user_actions_; });
+    const auto done = qScopeGuard([this] {
+        if (--user_actions_ == 0)
+            start_afresh_when_full();
+    });
     return action();
+}
+
+// The shown document holds its text anew, in a new buffer, once its old one
+// nears what it can address. Its own undo steps go with the old buffer; the
+// documents kept before and after it stay.
+void InputEditor::start_afresh_when_full()
+{
+    // Emptying the document sends the editor events of its own; so does
+    // making the editor, before it shows a document of its own.
+    auto* shown = qobject_cast<EditorDocument*>(document());
+    if (restarting_ || !shown || shown->inserted() <= document_fresh_after)
+        return;
+    const QTextCursor cursor = textCursor();
+    const int anchor = cursor.anchor();
+    const int position = cursor.position();
+    const bool modified = shown->isModified();
+    restarting_ = true;
+    {
+        const AreaBeingFilled filling("the input area");
+        try {
+            // The document's own characters, its paragraph separators
+            // included, go back in as they were.
+            const QString characters = shown->toRawText();
+            shown->clear();
+            shown->setUndoRedoEnabled(false);
+            QTextCursor(shown).insertText(characters);
+            shown->setUndoRedoEnabled(true);
+        } catch (const std::bad_alloc&) {
+            end_for_lack_of_memory("filling the input area");
+        }
+    }
+    restarting_ = false;
+    shown->setModified(modified);
+    QTextCursor restored(shown);
+    restored.setPosition(anchor);
+    restored.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(restored);
+}
+
+const std::optional<QString>& InputEditor::held_text() const
+{
+    return shown_document()->held_text;
+}
+
+void InputEditor::hold_text(QString text)
+{
+    shown_document()->held_text = std::move(text);
+}
+
+void InputEditor::drop_held_text()
+{
+    shown_document()->held_text.reset();
+}
+
+namespace {
+
+qint64 bytes_of(const EditorDocument* document)
+{
+    const qint64 held = document->held_text ? 2 * qint64(document->held_text->size()) : 0;
+    return kept_document_bytes(document->inserted(), document->blockCount()) + held;
+}
+
+} // namespace
+
+void InputEditor::show_document(EditorDocument* document)
+{
+    EditorDocument* shown = shown_document();
+    shown->cursor = textCursor();
+    disconnect(shown, nullptr, this, nullptr);
+    // The editor's font, should it have changed while the document was kept.
+    if (document->defaultFont() != shown->defaultFont())
+        document->setDefaultFont(shown->defaultFont());
+    setDocument(document);
+    watch(document);
+    setTextCursor(document->cursor.isNull() ? QTextCursor(document) : document->cursor);
+    ensureCursorVisible();
+}
+
+void InputEditor::keep_document_for_undo()
+{
+    drop_later();
+    earlier_.push_back(shown_document());
+    show_document(new EditorDocument(*shown_document(), this));
+    QList<qint64> kept;
+    for (const EditorDocument* document : earlier_)
+        kept.append(bytes_of(document));
+    for (qsizetype over = kept_documents_over_bounds(kept); over > 0; --over)
+        drop_oldest_kept();
+}
+
+void InputEditor::drop_later()
+{
+    for (EditorDocument* document : later_)
+        delete document;
+    later_.clear();
+}
+
+void InputEditor::forget_kept_documents()
+{
+    drop_later();
+    for (EditorDocument* document : earlier_)
+        delete document;
+    earlier_.clear();
+}
+
+qint64 InputEditor::kept_bytes() const
+{
+    qint64 bytes = 0;
+    for (const auto* list : {&earlier_, &later_}) {
+        for (const EditorDocument* document : *list)
+            bytes += bytes_of(document);
+    }
+    return bytes;
+}
+
+qint64 InputEditor::drop_oldest_kept()
+{
+    if (earlier_.empty())
+        return 0;
+    EditorDocument* oldest = earlier_.front();
+    earlier_.pop_front();
+    const qint64 bytes = bytes_of(oldest);
+    delete oldest;
+    return bytes;
+}
+
+bool InputEditor::can_undo() const
+{
+    return !isReadOnly() && (document()->isUndoAvailable() || !earlier_.empty());
+}
+
+bool InputEditor::can_redo() const
+{
+    return !isReadOnly() && (document()->isRedoAvailable() || !later_.empty());
+}
+
+void InputEditor::undo_step()
+{
+    if (isReadOnly())
+        return;
+    EditorDocument* shown = shown_document();
+    if (shown->isUndoAvailable()) {
+        shown->replaying([this] { undo(); });
+        return;
+    }
+    if (earlier_.empty())
+        return;
+    EditorDocument* before = earlier_.back();
+    earlier_.pop_back();
+    later_.push_front(shown);
+    show_document(before);
+    Q_EMIT edited_by_user();
+}
+
+void InputEditor::redo_step()
+{
+    if (isReadOnly())
+        return;
+    EditorDocument* shown = shown_document();
+    if (shown->isRedoAvailable()) {
+        shown->replaying([this] { redo(); });
+        return;
+    }
+    if (later_.empty())
+        return;
+    EditorDocument* after = later_.front();
+    later_.pop_front();
+    earlier_.push_back(shown);
+    show_document(after);
+    Q_EMIT edited_by_user();
 }
 
 // Keys, input methods, the mouse and drops reach the editor or its viewport.
@@ -131,10 +347,15 @@ QMenu* InputEditor::context_menu(const QPoint& position)
     };
     // Undo and redo may bring back or take away a whole big text; Cut and
     // Delete check the line they leave first.
-    take_over("edit-undo", [this] { with_busy_cursor_if(most_held_ >= slow_edit_units, [this] { undo(); }); });
-    take_over("edit-redo", [this] { with_busy_cursor_if(most_held_ >= slow_edit_units, [this] { redo(); }); });
+    take_over("edit-undo", [this] { with_busy_cursor_if(most_held_ >= slow_edit_units, [this] { undo_step(); }); });
+    take_over("edit-redo", [this] { with_busy_cursor_if(most_held_ >= slow_edit_units, [this] { redo_step(); }); });
     take_over("edit-cut", [this] { remove_selection([this] { cut(); }); });
     take_over("edit-delete", [this] { remove_selection([this] { textCursor().removeSelectedText(); }); });
+    // They also step to the document before or after the shown one.
+    if (QAction* undo_action = menu->findChild<QAction*>(QStringLiteral("edit-undo")))
+        undo_action->setEnabled(can_undo());
+    if (QAction* redo_action = menu->findChild<QAction*>(QStringLiteral("edit-redo")))
+        redo_action->setEnabled(can_redo());
     return menu;
 }
 
@@ -158,6 +379,12 @@ void InputEditor::keyPressEvent(QKeyEvent* event)
     const bool long_work = cursor.selectionEnd() - cursor.selectionStart() >= slow_edit_units
         || ((event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))
             && most_held_ >= slow_edit_units);
+    const bool undo_key = event->matches(QKeySequence::Undo);
+    if (!isReadOnly() && (undo_key || event->matches(QKeySequence::Redo))) {
+        with_busy_cursor_if(long_work, [&] { undo_key ? undo_step() : redo_step(); });
+        event->accept();
+        return;
+    }
     // Copy and Cut copy for the clipboard; any other key offers what it selects.
     const auto handle = [&] { QPlainTextEdit::keyPressEvent(event); };
     with_busy_cursor_if(long_work, [&] {
