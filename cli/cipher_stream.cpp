@@ -45,7 +45,8 @@ void run_cipher(Input& input, const std::optional<QString>& output,
                 const std::vector<int>& key_digits, cipher::Direction direction)
 {
     CipherPieces pieces(input, key_digits, direction);
-    if (output) {
+    Output out(output);
+    if (out.descriptor() < 0) {
         if (!write_file(*output, pieces)) {
             throw pieces.failure() ? *pieces.failure()
                                    : Refusal(exit_io, QStringLiteral("%1: not written: its text "
@@ -55,7 +56,8 @@ void run_cipher(Input& input, const std::optional<QString>& output,
         return;
     }
     for (QByteArrayView piece = pieces.next(); !piece.isEmpty(); piece = pieces.next())
-        write_standard_output(piece);
+        out.write(piece);
+    out.close();
     if (pieces.failure())
         throw *pieces.failure();
 }

@@ -47,8 +47,8 @@ private:
     std::optional<Refusal> failure_;
 };
 
-// Enciphers (or deciphers) all of `input` into `output` (the standard
-// output when there is none). Throws a Refusal for every failure, ClosedPipe
+// Enciphers (or deciphers) all of `input` into `output`, as -o names it
+// (the standard output when there is none; see Output). Throws a Refusal for every failure, ClosedPipe
 // for a reader that went away.
 void run_cipher(Input& input, const std::optional<QString>& output,
                 const std::vector<int>& key_digits, cipher::Direction direction);

@@ -13,10 +13,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -80,6 +82,8 @@ private Q_SLOTS:
     void output_file_is_kept_on_failure();
     void unwritable_output_data();
     void unwritable_output();
+    void output_written_through_data();
+    void output_written_through();
     void full_disk_keeps_the_old_output();
     void closed_pipe_ends_quietly();
     void find_key_names_key_and_language();
@@ -152,7 +156,7 @@ void TestCliCommand::refusals_data()
     row("an output in a missing folder", {u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, u"gone/out.txt"_s},
         73, u"gone/out.txt: cannot write: No such file or directory; the old file is as it was"_s);
     row("an output that is a folder", {u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, u"folder"_s},
-        73, u"folder: is no regular file"_s);
+        73, u"folder: cannot open: Is a directory"_s);
 }
 
 // One line on the standard error stream, the status a script tells the
@@ -320,6 +324,71 @@ void TestCliCommand::unwritable_output()
     QCOMPARE(names_in(locked), old_file ? QStringList {u"out.txt"_s} : QStringList());
     if (old_file)
         QCOMPARE(read_all(out), old);
+}
+
+void TestCliCommand::output_written_through_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("into_pipe");
+    QTest::addColumn<QString>("lands");
+    QTest::newRow("/dev/stdout, appending to a file") << u"/dev/stdout"_s << false << u"stdout"_s;
+    QTest::newRow("/dev/fd/1, appending to a file") << u"/dev/fd/1"_s << false << u"stdout"_s;
+    QTest::newRow("/proc/self/fd/1, appending to a file") << u"/proc/self/fd/1"_s << false << u"stdout"_s;
+    QTest::newRow("a link to /dev/stdout, appending to a file") << u"link"_s << false << u"stdout"_s;
+    QTest::newRow("/dev/stdout, into a pipe") << u"/dev/stdout"_s << true << u"stdout"_s;
+    QTest::newRow("- for the standard output") << u"-"_s << false << u"stdout"_s;
+    QTest::newRow("a named pipe") << u"fifo"_s << false << u"fifo"_s;
+    QTest::newRow("a character device") << u"/dev/null"_s << false << u"nowhere"_s;
+}
+
+// What -o names through a descriptor, or a file that is no regular file,
+// is written through it, in order: a log the standard output appends to
+// keeps its lines and its inode, and nothing is made beside it.
+void TestCliCommand::output_written_through()
+{
+    QFETCH(QString, output);
+    QFETCH(bool, into_pipe);
+    QFETCH(QString, lands);
+    const QByteArray earlier = "an earlier line\n";
+    const QByteArray enciphered = "Ifmmp, Xpsme!\n";
+    const QString log = path(u"log.txt"_s);
+    QVERIFY(write_all(log, earlier));
+    QVERIFY(QFile::link(u"/dev/stdout"_s, path(u"link"_s)));
+    QCOMPARE(::mkfifo(QFile::encodeName(path(u"fifo"_s)).constData(), 0600), 0);
+    // Open before the program, so that its open does not wait for a reader.
+    const int fifo = ::open(QFile::encodeName(path(u"fifo"_s)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(fifo >= 0);
+    const auto close_fifo = qScopeGuard([&] { ::close(fifo); });
+    int ends[2] = {-1, -1};
+    if (into_pipe)
+        QCOMPARE(::pipe2(ends, O_CLOEXEC), 0);
+    const int out = into_pipe ? ends[1] : ::open(QFile::encodeName(log).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    QVERIFY(out >= 0);
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(log).constData(), &before), 0);
+    const QStringList names = names_in(dir->path());
+
+    const Ran ran = run_cli({u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, output}, dir->path(), {},
+                            out);
+    ::close(out);
+    QCOMPARE(QString::fromUtf8(ran.err), QString());
+    QCOMPARE(ran.status, 0);
+    QByteArray piped;
+    if (into_pipe) {
+        char buffer[256];
+        for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+            piped.append(buffer, n);
+        ::close(ends[0]);
+    }
+    QByteArray from_fifo(256, '\0');
+    from_fifo.resize(std::max<ssize_t>(0, ::read(fifo, from_fifo.data(), std::size_t(from_fifo.size()))));
+    QCOMPARE(piped, lands == u"stdout" && into_pipe ? enciphered : QByteArray());
+    QCOMPARE(read_all(log), lands == u"stdout" && !into_pipe ? earlier + enciphered : earlier);
+    QCOMPARE(from_fifo, lands == u"fifo" ? enciphered : QByteArray());
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(log).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(names_in(dir->path()), names);
 }
 
 // A disk that fills half-way through: the old output stays as it was, and
