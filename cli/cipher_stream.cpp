@@ -3,6 +3,9 @@
 #include "output.h"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quindle::cli {
 
@@ -41,6 +44,31 @@ QByteArrayView CipherPieces::next()
     return QByteArrayView(buffer_.constData(), qsizetype(std::min(before, got)));
 }
 
+namespace {
+
+// Whether writing to `out` would feed what `in` has still to read, as
+// `encode FILE >> FILE` would: the same regular file, with bytes left to
+// read and each write landing past the place of the reading (at the end,
+// for a descriptor that appends). Each block read would then bring another,
+// until the disk is full. A write that trails the reading, as `1<>FILE`
+// gives it, only changes what was read already.
+bool feeds_itself(int in, int out)
+{
+    struct stat input {};
+    struct stat output {};
+    if (::fstat(in, &input) != 0 || ::fstat(out, &output) != 0 || !S_ISREG(input.st_mode)
+        || input.st_dev != output.st_dev || input.st_ino != output.st_ino)
+        return false;
+    const off_t read_at = ::lseek(in, 0, SEEK_CUR);
+    if (read_at < 0 || read_at >= input.st_size)
+        return false;
+    const int flags = ::fcntl(out, F_GETFL);
+    const off_t written_at = flags != -1 && (flags & O_APPEND) ? input.st_size : ::lseek(out, 0, SEEK_CUR);
+    return written_at > read_at;
+}
+
+} // namespace
+
 void run_cipher(Input& input, const std::optional<QString>& output,
                 const std::vector<int>& key_digits, cipher::Direction direction)
 {
@@ -55,6 +83,8 @@ void run_cipher(Input& input, const std::optional<QString>& output,
         }
         return;
     }
+    if (feeds_itself(input.descriptor(), out.descriptor()))
+        throw Refusal(exit_cannot_create, QStringLiteral("%1: input file is output file").arg(input.name()));
     for (QByteArrayView piece = pieces.next(); !piece.isEmpty(); piece = pieces.next())
         out.write(piece);
     out.close();

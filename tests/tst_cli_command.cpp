@@ -3,6 +3,7 @@
 // included, a closed pipe, find-key and generate-key.
 #include "child_process.h"
 #include "cli_run.h"
+#include "file_size_limit.h"
 #include "full_disk.h"
 
 #include "cipher.h"
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void unwritable_output();
     void output_written_through_data();
     void output_written_through();
+    void input_file_is_output_file_data();
+    void input_file_is_output_file();
     void full_disk_keeps_the_old_output();
     void closed_pipe_ends_quietly();
     void find_key_names_key_and_language();
@@ -389,6 +392,63 @@ void TestCliCommand::output_written_through()
     QCOMPARE(::stat(QFile::encodeName(log).constData(), &after), 0);
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(names_in(dir->path()), names);
+}
+
+void TestCliCommand::input_file_is_output_file_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("on_standard_input");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("at_end");
+    QTest::addColumn<QString>("refusal");
+    const QStringList encode = {u"encode"_s, u"--key"_s, u"1"_s};
+    QTest::newRow("FILE >> FILE") << encode + QStringList {u"self.txt"_s} << false << O_APPEND << false
+                                  << u"self.txt: input file is output file"_s;
+    QTest::newRow("< FILE >> FILE") << encode << true << O_APPEND << false
+                                    << u"standard input: input file is output file"_s;
+    QTest::newRow("FILE -o /dev/stdout >> FILE")
+        << encode + QStringList {u"self.txt"_s, u"-o"_s, u"/dev/stdout"_s} << false << O_APPEND << false
+        << u"self.txt: input file is output file"_s;
+    QTest::newRow("FILE 1<> FILE, written at its end") << encode + QStringList {u"self.txt"_s} << false
+                                                       << 0 << true
+                                                       << u"self.txt: input file is output file"_s;
+    // Each block is written where it was read: in place, and it ends.
+    QTest::newRow("FILE 1<> FILE, written from its start") << encode + QStringList {u"self.txt"_s} << false
+                                                           << 0 << false << QString();
+}
+
+// The output is the input file, and each write would give the reading
+// more: refused before a byte is read. A file size limit stops a runaway.
+void TestCliCommand::input_file_is_output_file()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, on_standard_input);
+    QFETCH(int, flags);
+    QFETCH(bool, at_end);
+    QFETCH(QString, refusal);
+    const QByteArray text = "Hello, World!\n";
+    const QString self = path(u"self.txt"_s);
+    QVERIFY(write_all(self, text));
+    const int out = ::open(QFile::encodeName(self).constData(), O_RDWR | O_CLOEXEC | flags);
+    QVERIFY(out >= 0);
+    if (at_end)
+        QCOMPARE(::lseek(out, 0, SEEK_END), off_t(text.size()));
+    Ran ran;
+    {
+        const FileSizeLimit limit(1024 * 1024);
+        QVERIFY(limit.active());
+        ran = run_cli(arguments, dir->path(), on_standard_input ? self : QString(), out);
+    }
+    ::close(out);
+    if (refusal.isEmpty()) {
+        QCOMPARE(ran.err, QByteArray());
+        QCOMPARE(ran.status, 0);
+        QCOMPARE(read_all(self), "Ifmmp, Xpsme!\n"_ba);
+        return;
+    }
+    QCOMPARE(QString::fromUtf8(ran.err), u"quindles-decoder-cli: "_s + refusal + u'\n');
+    QCOMPARE(ran.status, 73);
+    QCOMPARE(read_all(self), text);
 }
 
 // A disk that fills half-way through: the old output stays as it was, and
