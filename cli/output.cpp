@@ -167,6 +167,8 @@ void Output::close()
 
 bool write_file(const QString& path, ByteSource& source)
 {
+    struct stat old {};
+    const bool had_old_file = ::stat(QFile::encodeName(path).constData(), &old) == 0;
     const std::optional<WriteFailure> failure = safe_write_new_file(path, source);
     if (!failure)
         return true;
@@ -199,7 +201,8 @@ bool write_file(const QString& path, ByteSource& source)
     const bool on_the_way = failure->error == ENOSPC || failure->error == EDQUOT
                             || failure->error == EIO || failure->error == EFBIG;
     throw Refusal(on_the_way ? exit_io : exit_cannot_create,
-                  QStringLiteral("%1: cannot write: %2; the old file is as it was").arg(path, why));
+                  QStringLiteral("%1: cannot write: %2%3")
+                      .arg(path, why, had_old_file ? QStringLiteral("; the old file is as it was") : QString()));
 }
 
 } // namespace quindle::cli

@@ -88,6 +88,8 @@ private Q_SLOTS:
     void input_file_is_output_file_data();
     void input_file_is_output_file();
     void full_disk_keeps_the_old_output();
+    void file_size_limit_fails_the_write_data();
+    void file_size_limit_fails_the_write();
     void closed_pipe_ends_quietly();
     void find_key_names_key_and_language();
     void find_key_reads_only_the_beginning();
@@ -157,7 +159,7 @@ void TestCliCommand::refusals_data()
     row("too few letters to find a key", {u"find-key"_s, u"short.txt"_s}, 65,
         u"short.txt: too few letters to find a key (at least 8 of a to z are needed)"_s);
     row("an output in a missing folder", {u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, u"gone/out.txt"_s},
-        73, u"gone/out.txt: cannot write: No such file or directory; the old file is as it was"_s);
+        73, u"gone/out.txt: cannot write: No such file or directory"_s);
     row("an output that is a folder", {u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, u"folder"_s},
         73, u"folder: cannot open: Is a directory"_s);
 }
@@ -482,6 +484,41 @@ void TestCliCommand::full_disk_keeps_the_old_output()
     if (answer.startsWith(u"skip: "_s))
         QSKIP(qPrintable(answer));
     QVERIFY2(answer.isEmpty(), qPrintable(answer));
+}
+
+void TestCliCommand::file_size_limit_fails_the_write_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("-o a new file") << u"new.txt"_s << u"new.txt: cannot write: File too large"_s;
+    QTest::newRow("-o an old file") << u"out.txt"_s
+                                    << u"out.txt: cannot write: File too large; the old file is as it was"_s;
+    QTest::newRow("the standard output") << QString() << u"standard output: cannot write: File too large"_s;
+}
+
+// Past a file size limit (ulimit -f) a write fails as on a full disk,
+// instead of SIGXFSZ ending the program without a word.
+void TestCliCommand::file_size_limit_fails_the_write()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, line);
+    QVERIFY(write_all(path(u"long.txt"_s), QByteArray(1024 * 1024, 'q')));
+    const QByteArray old = "what the file held\n";
+    QVERIFY(write_all(path(u"out.txt"_s), old));
+    const QStringList before = names_in(dir->path());
+    QStringList arguments = {u"encode"_s, u"--key"_s, u"5"_s, u"long.txt"_s};
+    if (!output.isEmpty())
+        arguments += {u"-o"_s, output};
+    Ran ran;
+    {
+        const FileSizeLimit limit(64 * 1024);
+        QVERIFY(limit.active());
+        ran = run_cli(arguments, dir->path());
+    }
+    QCOMPARE(QString::fromUtf8(ran.err), u"quindles-decoder-cli: "_s + line + u'\n');
+    QCOMPARE(ran.status, 74);
+    QCOMPARE(read_all(path(u"out.txt"_s)), old);
+    QCOMPARE(names_in(dir->path()), before);
 }
 
 // A reader that went away, as `head` does once it has its lines: no word
