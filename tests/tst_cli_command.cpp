@@ -153,7 +153,7 @@ void TestCliCommand::refusals_data()
     row("invalid UTF-8", {u"encode"_s, u"--key"_s, u"1"_s, u"broken.txt"_s}, 65,
         u"broken.txt: not valid UTF-8 at byte 2"_s, "bc");
     row("a character cut by the end", {u"encode"_s, u"--key"_s, u"1"_s, u"cut.txt"_s}, 65,
-        u"cut.txt: not valid UTF-8 at byte 3"_s, "bcd\xE4\xB8");
+        u"cut.txt: not valid UTF-8 at byte 3"_s, "bcd");
     row("invalid UTF-8 read by find-key", {u"find-key"_s, u"broken.txt"_s}, 65,
         u"broken.txt: not valid UTF-8 at byte 2"_s);
     row("too few letters to find a key", {u"find-key"_s, u"short.txt"_s}, 65,
