@@ -2,6 +2,8 @@
 
 #include "cipher.h"
 
+#include <QHash>
+
 namespace quindle::cli {
 
 namespace {
@@ -71,6 +73,19 @@ bool takes_value(Command command, const QString& name, bool& known)
     }
 }
 
+// The options that set the same thing, under one name: each may be given
+// once, and a flag again only as itself.
+QString setting_of(const QString& option)
+{
+    if (option == u"--key-file")
+        return QStringLiteral("--key");
+    if (option == u"--output")
+        return QStringLiteral("-o");
+    if (option == u"--multi")
+        return QStringLiteral("--single");
+    return option;
+}
+
 void apply(Arguments& arguments, const QString& name, const QString& value)
 {
     if (name == u"--key")
@@ -114,6 +129,8 @@ Arguments parse_arguments(const QStringList& list)
 
     bool input_given = false;
     bool options_end = false;
+    // Each setting given so far, and the option that gave it.
+    QHash<QString, QString> given;
     for (qsizetype i = 1; i < list.size(); ++i) {
         const QString& word = list[i];
         if (!options_end && (word == u"--help" || word == u"-h")) {
@@ -150,6 +167,15 @@ Arguments parse_arguments(const QStringList& list)
         } else if (!needs_value && value) {
             throw usage(QStringLiteral("%1 takes no value").arg(name));
         }
+        // The last of two would win in silence, and the first be lost.
+        const QString setting = setting_of(name);
+        if (const auto earlier = given.constFind(setting); earlier != given.cend()) {
+            if (*earlier != name)
+                throw usage(QStringLiteral("%1 and %2 cannot both be given").arg(*earlier, name));
+            if (needs_value)
+                throw usage(QStringLiteral("%1 is given twice").arg(name));
+        }
+        given.insert(setting, name);
         apply(arguments, name, value.value_or(QString()));
     }
 

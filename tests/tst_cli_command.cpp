@@ -132,8 +132,14 @@ void TestCliCommand::refusals_data()
     row("unknown command", {u"encrypt"_s}, 64, u"unknown command 'encrypt' (see quindles-decoder-cli --help)"_s);
     row("no key", {u"encode"_s, u"plain.txt"_s}, 64,
         u"encode needs one of --key DIGITS or --key-file FILE (see quindles-decoder-cli --help)"_s);
-    row("both keys", {u"decode"_s, u"--key=1"_s, u"--key-file"_s, u"k"_s}, 64,
-        u"decode needs one of --key DIGITS or --key-file FILE (see quindles-decoder-cli --help)"_s);
+    row("--key with --key-file", {u"decode"_s, u"--key=1"_s, u"--key-file"_s, u"k"_s}, 64,
+        u"--key and --key-file cannot both be given (see quindles-decoder-cli --help)"_s);
+    row("--key twice", {u"encode"_s, u"--key"_s, u"1"_s, u"--key"_s, u"2"_s, u"plain.txt"_s}, 64,
+        u"--key is given twice (see quindles-decoder-cli --help)"_s);
+    row("-o with --output", {u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, u"a"_s, u"--output=b"_s},
+        64, u"-o and --output cannot both be given (see quindles-decoder-cli --help)"_s);
+    row("--single with --multi", {u"generate-key"_s, u"--single"_s, u"--multi"_s}, 64,
+        u"--single and --multi cannot both be given (see quindles-decoder-cli --help)"_s);
     row("an option of another command", {u"encode"_s, u"--key"_s, u"1"_s, u"--json"_s}, 64,
         u"encode takes no option '--json' (see quindles-decoder-cli --help)"_s);
     row("a count of 0", {u"find-key"_s, u"--count"_s, u"0"_s}, 64,
