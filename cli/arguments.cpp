@@ -214,9 +214,10 @@ QString usage_text()
         "\n"
         "No FILE, or -, reads the standard input; no -o, or -o -, writes the standard\n"
         "output.\n"
-        "Exit status: 0 done, 64 wrong command line, 65 invalid text or key,\n"
-        "66 input missing or unreadable, 73 output cannot be made, 74 read or write\n"
-        "failed. See quindles-decoder-cli(1).\n");
+        "Exit status: 0 done, 64 wrong command line or a --key without digits,\n"
+        "65 invalid text or key file, 66 input missing or unreadable, 73 output cannot\n"
+        "be made or is the input file, 74 read or write failed.\n"
+        "See quindles-decoder-cli(1).\n");
 }
 
 } // namespace quindle::cli

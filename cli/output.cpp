@@ -182,8 +182,9 @@ bool write_file(const QString& path, ByteSource& source)
                                      "it is never overwritten in place")
                           .arg(path));
     }
+    // What was a regular file a moment before (no other is replaced).
     if (failure->not_regular)
-        throw Refusal(exit_cannot_create, QStringLiteral("%1: is no regular file").arg(path));
+        throw Refusal(exit_cannot_create, QStringLiteral("%1: cannot write: no longer a regular file").arg(path));
     if (failure->immutable || failure->append_only) {
         throw Refusal(exit_cannot_create,
                       QStringLiteral("%1: is marked %2 and cannot be replaced")

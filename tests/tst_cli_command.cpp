@@ -147,15 +147,15 @@ void TestCliCommand::refusals_data()
     row("two inputs", {u"encode"_s, u"--key"_s, u"1"_s, u"a"_s, u"b"_s}, 64,
         u"only one input file is read (see quindles-decoder-cli --help)"_s);
     row("a key without digits", {u"encode"_s, u"--key"_s, u"abc"_s, u"plain.txt"_s}, 64,
-        u"Key must contain digits"_s);
+        u"--key: the key has no digits"_s);
     row("a key file without digits", {u"encode"_s, u"--key-file"_s, u"no digits.key"_s, u"plain.txt"_s},
-        65, u"no digits.key: Key must contain digits"_s);
+        65, u"no digits.key: the key has no digits"_s);
     row("a missing key file", {u"decode"_s, u"--key-file"_s, u"gone.key"_s}, 66,
         u"gone.key: cannot open: No such file or directory"_s);
     row("a missing file", {u"encode"_s, u"--key"_s, u"1"_s, u"gone.txt"_s}, 66,
         u"gone.txt: cannot open: No such file or directory"_s);
-    row("a folder", {u"decode"_s, u"--key"_s, u"1"_s, u"folder"_s}, 66, u"folder: is a folder, not a file"_s);
-    row("find-key on a folder", {u"find-key"_s, u"folder"_s}, 66, u"folder: is a folder, not a file"_s);
+    row("a folder", {u"decode"_s, u"--key"_s, u"1"_s, u"folder"_s}, 66, u"folder: cannot open: Is a directory"_s);
+    row("find-key on a folder", {u"find-key"_s, u"folder"_s}, 66, u"folder: cannot open: Is a directory"_s);
     row("invalid UTF-8", {u"encode"_s, u"--key"_s, u"1"_s, u"broken.txt"_s}, 65,
         u"broken.txt: not valid UTF-8 at byte 2"_s, "bc");
     row("a character cut by the end", {u"encode"_s, u"--key"_s, u"1"_s, u"cut.txt"_s}, 65,
@@ -235,7 +235,7 @@ void TestCliCommand::output_file_is_kept_on_failure_data()
         << u"big broken.txt: not valid UTF-8 at byte 1000000"_s << false;
     QTest::newRow("a key without digits")
         << QStringList {u"encode"_s, u"--key"_s, u"x"_s, u"plain.txt"_s, u"-o"_s, u"out.txt"_s} << 64
-        << u"Key must contain digits"_s << false;
+        << u"--key: the key has no digits"_s << false;
     QTest::newRow("a missing input")
         << QStringList {u"encode"_s, u"--key"_s, u"1"_s, u"gone.txt"_s, u"-o"_s, u"out.txt"_s} << 66
         << u"gone.txt: cannot open: No such file or directory"_s << false;
