@@ -216,8 +216,8 @@ QString usage_text()
         "output.\n"
         "Exit status: 0 done, 64 wrong command line or a --key without digits,\n"
         "65 invalid text or key file, 66 input missing or unreadable, 73 output cannot\n"
-        "be made or is the input file, 74 read or write failed.\n"
-        "See quindles-decoder-cli(1).\n");
+        "be made or is the input file, 74 read or write failed; SIGINT, SIGTERM and\n"
+        "SIGHUP end it by the signal. See quindles-decoder-cli(1).\n");
 }
 
 } // namespace quindle::cli

@@ -1,6 +1,7 @@
 #include "cipher_stream.h"
 
 #include "output.h"
+#include "signal_cleanup.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -93,7 +94,8 @@ void run_cipher(Input& input, const std::optional<QString>& output,
     CipherPieces pieces(input, key_digits, direction);
     Output out(output);
     if (out.descriptor() < 0) {
-        if (!write_file(*output, pieces)) {
+        SignalCleanup cleanup;
+        if (!write_file(*output, pieces, &cleanup)) {
             throw pieces.failure() ? *pieces.failure()
                                    : Refusal(exit_io, QStringLiteral("%1: not written: its text "
                                                                      "could not be made")

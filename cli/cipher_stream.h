@@ -59,8 +59,8 @@ private:
 };
 
 // Enciphers (or deciphers) all of `input` into `output`, as -o names it
-// (the standard output when there is none; see Output). Throws a Refusal for every failure, ClosedPipe
-// for a reader that went away.
+// (the standard output when there is none; see Output). Throws a Refusal
+// for every failure, ClosedPipe for a reader that went away.
 void run_cipher(Input& input, const std::optional<QString>& output,
                 const std::vector<int>& key_digits, cipher::Direction direction);
 

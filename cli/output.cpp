@@ -165,11 +165,11 @@ void Output::close()
         throw Refusal(exit_io, QStringLiteral("%1: cannot write: %2").arg(name_, qt_error_string(errno)));
 }
 
-bool write_file(const QString& path, ByteSource& source)
+bool write_file(const QString& path, ByteSource& source, CopyWatcher* watcher)
 {
     struct stat old {};
     const bool had_old_file = ::stat(QFile::encodeName(path).constData(), &old) == 0;
-    const std::optional<WriteFailure> failure = safe_write_new_file(path, source);
+    const std::optional<WriteFailure> failure = safe_write_new_file(path, source, watcher);
     if (!failure)
         return true;
     if (failure->not_whole)

@@ -55,8 +55,9 @@ private:
 
 // Makes the pieces of `source` the new content of `path` through the safe
 // writer, which never writes in place: on any failure the old file stays as
-// it was. Returns false when the source ended not whole (it says why);
-// throws a Refusal for the file's failures.
-bool write_file(const QString& path, ByteSource& source);
+// it was. `watcher` hears of the copies it names. Returns false when the
+// source ended not whole (it says why); throws a Refusal for the file's
+// failures.
+bool write_file(const QString& path, ByteSource& source, CopyWatcher* watcher = nullptr);
 
 } // namespace quindle::cli

@@ -3,6 +3,7 @@
 // included, a closed pipe, find-key and generate-key.
 #include "child_process.h"
 #include "cli_run.h"
+#include "failing_sync.h"
 #include "file_size_limit.h"
 #include "full_disk.h"
 
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void full_disk_keeps_the_old_output();
     void file_size_limit_fails_the_write_data();
     void file_size_limit_fails_the_write();
+    void signal_removes_the_copy_data();
+    void signal_removes_the_copy();
     void closed_pipe_ends_quietly();
     void find_key_names_key_and_language();
     void find_key_reads_only_the_beginning();
@@ -523,6 +526,61 @@ void TestCliCommand::file_size_limit_fails_the_write()
     }
     QCOMPARE(QString::fromUtf8(ran.err), u"quindles-decoder-cli: "_s + line + u'\n');
     QCOMPARE(ran.status, 74);
+    QCOMPARE(read_all(path(u"out.txt"_s)), old);
+    QCOMPARE(names_in(dir->path()), before);
+}
+
+void TestCliCommand::signal_removes_the_copy_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("SIGINT, encode") << SIGINT << u"encode"_s;
+    QTest::newRow("SIGTERM, decode") << SIGTERM << u"decode"_s;
+    QTest::newRow("SIGHUP, decode") << SIGHUP << u"decode"_s;
+}
+
+// A signal while -o writes its copy under a hidden name, as where no
+// nameless file can be made: the copy (for decode, the plain text) is
+// removed, the old file stays, and the program ends by that signal, as a
+// shell expects of it.
+void TestCliCommand::signal_removes_the_copy()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, command);
+    const QByteArray old = "the old output\n";
+    QVERIFY(write_all(path(u"out.txt"_s), old));
+    const QStringList before = names_in(dir->path());
+    const QString answer = in_child([&]() -> QString {
+        if (const QString why = refuse_nameless_files(); !why.isEmpty())
+            return u"skip: "_s + why;
+        int input[2];
+        const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (quiet < 0 || ::pipe2(input, O_CLOEXEC) != 0)
+            return u"no pipe"_s;
+        const pid_t pid = start_cli({command, u"--key"_s, u"3"_s, u"-o"_s, u"out.txt"_s}, dir->path(), input[0],
+                                    quiet, quiet);
+        ::close(input[0]);
+        ::close(quiet);
+        if (pid < 0)
+            return u"not started"_s;
+        // A first line, and the program waits for more with its copy open.
+        (void)!::write(input[1], "Khoor\n", 6);
+        const auto copies = [&] { return names_in(dir->path()).filter(u".out.txt.quindle-save-"_s); };
+        for (int tries = 0; tries < 3000 && copies().isEmpty(); ++tries)
+            ::usleep(10 * 1000);
+        const bool copied = !copies().isEmpty();
+        ::kill(pid, signal);
+        const Ran ran = wait_cli(pid);
+        ::close(input[1]);
+        if (!copied)
+            return u"no copy was made"_s;
+        if (ran.signal != signal)
+            return u"ended with status %1, signal %2"_s.arg(ran.status).arg(ran.signal);
+        return {};
+    });
+    if (answer.startsWith(u"skip: "_s))
+        QSKIP(qPrintable(answer));
+    QVERIFY2(answer.isEmpty(), qPrintable(answer));
     QCOMPARE(read_all(path(u"out.txt"_s)), old);
     QCOMPARE(names_in(dir->path()), before);
 }
