@@ -38,6 +38,10 @@ public:
     // no valid character.
     std::uint64_t bad_offset() const { return bad_offset_; }
 
+    // How many bytes of a character that the last block's end cut have come
+    // so far (0 to 3, of this block and those before): the rest is to come.
+    std::size_t cut_bytes() const { return pending_size_; }
+
 private:
     bool complete_pending(const unsigned char* bytes, std::size_t size, std::size_t& used);
     std::size_t walk_scalar(unsigned char* bytes, std::size_t from, std::size_t to,

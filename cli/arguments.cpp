@@ -2,6 +2,8 @@
 
 #include "cipher.h"
 
+#include <QHash>
+
 namespace quindle::cli {
 
 namespace {
@@ -71,6 +73,19 @@ bool takes_value(Command command, const QString& name, bool& known)
     }
 }
 
+// The options that set the same thing, under one name: each may be given
+// once, and a flag again only as itself.
+QString setting_of(const QString& option)
+{
+    if (option == u"--key-file")
+        return QStringLiteral("--key");
+    if (option == u"--output")
+        return QStringLiteral("-o");
+    if (option == u"--multi")
+        return QStringLiteral("--single");
+    return option;
+}
+
 void apply(Arguments& arguments, const QString& name, const QString& value)
 {
     if (name == u"--key")
@@ -114,6 +129,8 @@ Arguments parse_arguments(const QStringList& list)
 
     bool input_given = false;
     bool options_end = false;
+    // Each setting given so far, and the option that gave it.
+    QHash<QString, QString> given;
     for (qsizetype i = 1; i < list.size(); ++i) {
         const QString& word = list[i];
         if (!options_end && (word == u"--help" || word == u"-h")) {
@@ -150,6 +167,15 @@ Arguments parse_arguments(const QStringList& list)
         } else if (!needs_value && value) {
             throw usage(QStringLiteral("%1 takes no value").arg(name));
         }
+        // The last of two would win in silence, and the first be lost.
+        const QString setting = setting_of(name);
+        if (const auto earlier = given.constFind(setting); earlier != given.cend()) {
+            if (*earlier != name)
+                throw usage(QStringLiteral("%1 and %2 cannot both be given").arg(*earlier, name));
+            if (needs_value)
+                throw usage(QStringLiteral("%1 is given twice").arg(name));
+        }
+        given.insert(setting, name);
         apply(arguments, name, value.value_or(QString()));
     }
 
@@ -178,16 +204,20 @@ QString usage_text()
         "\n"
         "  --key DIGITS       the key; only its decimal digits count\n"
         "  --key-file FILE    read the key from FILE (kept out of the process list)\n"
-        "  -o, --output OUT   write to OUT, replacing it only once all is written\n"
+        "  -o, --output OUT   write to OUT, replacing a regular file only once all is\n"
+        "                     written; a descriptor (/dev/stdout) or a pipe is written\n"
+        "                     through\n"
         "  --max-length N     find keys of up to N digits (12; at most 32)\n"
         "  --count N          print the N likeliest keys (1)\n"
         "  --json             print the keys as JSON\n"
         "  --single, --multi  generate one digit, or five (the default)\n"
         "\n"
-        "No FILE, or -, reads the standard input; no -o writes the standard output.\n"
-        "Exit status: 0 done, 64 wrong command line, 65 invalid text or key,\n"
-        "66 input missing or unreadable, 73 output cannot be made, 74 read or write\n"
-        "failed. See quindles-decoder-cli(1).\n");
+        "No FILE, or -, reads the standard input; no -o, or -o -, writes the standard\n"
+        "output.\n"
+        "Exit status: 0 done, 64 wrong command line or a --key without digits,\n"
+        "65 invalid text or key file, 66 input missing or unreadable, 73 output cannot\n"
+        "be made or is the input file, 74 read or write failed; SIGINT, SIGTERM and\n"
+        "SIGHUP end it by the signal. See quindles-decoder-cli(1).\n");
 }
 
 } // namespace quindle::cli

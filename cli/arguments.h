@@ -17,8 +17,8 @@ struct Arguments {
     // encode and decode: the key itself, or the file that holds it.
     std::optional<QString> key;
     std::optional<QString> key_file;
-    // The input ("-" for the standard input) and the output (none for the
-    // standard output).
+    // The input and the output ("-", or no output, for the standard input
+    // and output).
     QString input = QStringLiteral("-");
     std::optional<QString> output;
     // find-key

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <optional>
 
 namespace quindle::cli {
@@ -27,9 +28,12 @@ public:
 
     // Pieces are made once: a rewind before the first is all there can be.
     void rewind() override {}
-    // The next block enciphered; at the first byte that is no UTF-8, the
-    // block's bytes before it, and then nothing (failure() says where);
-    // empty at the end.
+    // The next block enciphered, but for a character that its end cut,
+    // which comes at the start of the next piece once it is whole (a piece
+    // holds a block and up to three bytes more); at the first byte that is
+    // no UTF-8, the bytes before it, and then nothing (failure() says
+    // where); empty at the end. So nothing past the offset a failure names
+    // is ever given.
     QByteArrayView next() override;
     bool whole() const override { return !failure_; }
     // The pieces are not kept, so they cannot be measured ahead.
@@ -39,17 +43,24 @@ public:
     const std::optional<Refusal>& failure() const { return failure_; }
 
 private:
+    // The most bytes of a cut character held back: all but its last.
+    static constexpr std::size_t most_held = 3;
+
     Input& input_;
     cipher::Utf8Walk walk_;
+    std::size_t block_size_;
+    // Room for the held bytes, then a block.
     QByteArray buffer_;
-    std::uint64_t read_ = 0; // the input's bytes before the block in buffer_
+    std::array<char, most_held> held_ {};
+    std::size_t held_size_ = 0;
+    std::uint64_t read_ = 0; // the input's bytes read before the block in buffer_
     bool ended_ = false;
     std::optional<Refusal> failure_;
 };
 
-// Enciphers (or deciphers) all of `input` into `output` (the standard
-// output when there is none). Throws a Refusal for every failure, ClosedPipe
-// for a reader that went away.
+// Enciphers (or deciphers) all of `input` into `output`, as -o names it
+// (the standard output when there is none; see Output). Throws a Refusal
+// for every failure, ClosedPipe for a reader that went away.
 void run_cipher(Input& input, const std::optional<QString>& output,
                 const std::vector<int>& key_digits, cipher::Direction direction);
 

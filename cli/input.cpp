@@ -25,9 +25,11 @@ Input::Input(const QString& path)
         }
         owned_ = true;
     }
+    // In the words that -o gets from opening a folder.
     struct stat info {};
     if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
-        throw Refusal(exit_no_input, QStringLiteral("%1: is a folder, not a file").arg(name_));
+        throw Refusal(exit_no_input,
+                      QStringLiteral("%1: cannot open: %2").arg(name_, qt_error_string(EISDIR)));
     }
 }
 

@@ -23,6 +23,8 @@ public:
 
     // The input's name in a message: its path, or "standard input".
     const QString& name() const { return name_; }
+    // The descriptor it is read from.
+    int descriptor() const { return fd_; }
 
 private:
     int fd_ = 0;

@@ -42,10 +42,10 @@ std::vector<int> read_key(const Arguments& arguments)
     const QString text = from_file ? read_key_file(*arguments.key_file) : arguments.key.value_or(QString());
     try {
         return cipher::parse_key_digits(text);
-    } catch (const cipher::KeyWithoutDigits& error) {
+    } catch (const cipher::KeyWithoutDigits&) {
         if (from_file)
-            throw Refusal(exit_data, QStringLiteral("%1: %2").arg(*arguments.key_file, QString::fromUtf8(error.what())));
-        throw Refusal(exit_usage, QString::fromUtf8(error.what()));
+            throw Refusal(exit_data, QStringLiteral("%1: the key has no digits").arg(*arguments.key_file));
+        throw Refusal(exit_usage, QStringLiteral("--key: the key has no digits"));
     }
 }
 

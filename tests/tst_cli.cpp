@@ -214,7 +214,8 @@ void TestCli::blocks_of_the_command_line()
             quindle::cli::CipherPieces pieces(input, key, direction, block);
             QByteArray out;
             for (QByteArrayView piece = pieces.next(); !piece.isEmpty(); piece = pieces.next()) {
-                QVERIFY(piece.size() <= qsizetype(block));
+                // A block, and the bytes held back of a character it completes.
+                QVERIFY(piece.size() <= qsizetype(block) + 3);
                 out += piece;
             }
             QVERIFY(pieces.whole());
@@ -251,8 +252,11 @@ void TestCli::bad_byte_at_a_block_edge_is_told_by_its_offset()
     file.close();
     quindle::cli::Input input(path);
     quindle::cli::CipherPieces pieces(input, {1}, cipher::Direction::Forward, std::size_t(block));
-    while (!pieces.next().isEmpty()) {
-    }
+    QByteArray out;
+    for (QByteArrayView piece = pieces.next(); !piece.isEmpty(); piece = pieces.next())
+        out += piece;
+    // Nothing from the offset named on, a cut character's first bytes neither.
+    QCOMPARE(out, window_result(text.first(offset), {1}, cipher::Direction::Forward));
     QVERIFY(!pieces.whole());
     QVERIFY(pieces.failure());
     QCOMPARE(pieces.failure()->status(), quindle::cli::exit_data);

@@ -3,6 +3,8 @@
 // included, a closed pipe, find-key and generate-key.
 #include "child_process.h"
 #include "cli_run.h"
+#include "failing_sync.h"
+#include "file_size_limit.h"
 #include "full_disk.h"
 
 #include "cipher.h"
@@ -13,10 +15,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -80,7 +84,15 @@ private Q_SLOTS:
     void output_file_is_kept_on_failure();
     void unwritable_output_data();
     void unwritable_output();
+    void output_written_through_data();
+    void output_written_through();
+    void input_file_is_output_file_data();
+    void input_file_is_output_file();
     void full_disk_keeps_the_old_output();
+    void file_size_limit_fails_the_write_data();
+    void file_size_limit_fails_the_write();
+    void signal_removes_the_copy_data();
+    void signal_removes_the_copy();
     void closed_pipe_ends_quietly();
     void find_key_names_key_and_language();
     void find_key_reads_only_the_beginning();
@@ -123,8 +135,14 @@ void TestCliCommand::refusals_data()
     row("unknown command", {u"encrypt"_s}, 64, u"unknown command 'encrypt' (see quindles-decoder-cli --help)"_s);
     row("no key", {u"encode"_s, u"plain.txt"_s}, 64,
         u"encode needs one of --key DIGITS or --key-file FILE (see quindles-decoder-cli --help)"_s);
-    row("both keys", {u"decode"_s, u"--key=1"_s, u"--key-file"_s, u"k"_s}, 64,
-        u"decode needs one of --key DIGITS or --key-file FILE (see quindles-decoder-cli --help)"_s);
+    row("--key with --key-file", {u"decode"_s, u"--key=1"_s, u"--key-file"_s, u"k"_s}, 64,
+        u"--key and --key-file cannot both be given (see quindles-decoder-cli --help)"_s);
+    row("--key twice", {u"encode"_s, u"--key"_s, u"1"_s, u"--key"_s, u"2"_s, u"plain.txt"_s}, 64,
+        u"--key is given twice (see quindles-decoder-cli --help)"_s);
+    row("-o with --output", {u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, u"a"_s, u"--output=b"_s},
+        64, u"-o and --output cannot both be given (see quindles-decoder-cli --help)"_s);
+    row("--single with --multi", {u"generate-key"_s, u"--single"_s, u"--multi"_s}, 64,
+        u"--single and --multi cannot both be given (see quindles-decoder-cli --help)"_s);
     row("an option of another command", {u"encode"_s, u"--key"_s, u"1"_s, u"--json"_s}, 64,
         u"encode takes no option '--json' (see quindles-decoder-cli --help)"_s);
     row("a count of 0", {u"find-key"_s, u"--count"_s, u"0"_s}, 64,
@@ -132,27 +150,27 @@ void TestCliCommand::refusals_data()
     row("two inputs", {u"encode"_s, u"--key"_s, u"1"_s, u"a"_s, u"b"_s}, 64,
         u"only one input file is read (see quindles-decoder-cli --help)"_s);
     row("a key without digits", {u"encode"_s, u"--key"_s, u"abc"_s, u"plain.txt"_s}, 64,
-        u"Key must contain digits"_s);
+        u"--key: the key has no digits"_s);
     row("a key file without digits", {u"encode"_s, u"--key-file"_s, u"no digits.key"_s, u"plain.txt"_s},
-        65, u"no digits.key: Key must contain digits"_s);
+        65, u"no digits.key: the key has no digits"_s);
     row("a missing key file", {u"decode"_s, u"--key-file"_s, u"gone.key"_s}, 66,
         u"gone.key: cannot open: No such file or directory"_s);
     row("a missing file", {u"encode"_s, u"--key"_s, u"1"_s, u"gone.txt"_s}, 66,
         u"gone.txt: cannot open: No such file or directory"_s);
-    row("a folder", {u"decode"_s, u"--key"_s, u"1"_s, u"folder"_s}, 66, u"folder: is a folder, not a file"_s);
-    row("find-key on a folder", {u"find-key"_s, u"folder"_s}, 66, u"folder: is a folder, not a file"_s);
+    row("a folder", {u"decode"_s, u"--key"_s, u"1"_s, u"folder"_s}, 66, u"folder: cannot open: Is a directory"_s);
+    row("find-key on a folder", {u"find-key"_s, u"folder"_s}, 66, u"folder: cannot open: Is a directory"_s);
     row("invalid UTF-8", {u"encode"_s, u"--key"_s, u"1"_s, u"broken.txt"_s}, 65,
         u"broken.txt: not valid UTF-8 at byte 2"_s, "bc");
     row("a character cut by the end", {u"encode"_s, u"--key"_s, u"1"_s, u"cut.txt"_s}, 65,
-        u"cut.txt: not valid UTF-8 at byte 3"_s, "bcd\xE4\xB8");
+        u"cut.txt: not valid UTF-8 at byte 3"_s, "bcd");
     row("invalid UTF-8 read by find-key", {u"find-key"_s, u"broken.txt"_s}, 65,
         u"broken.txt: not valid UTF-8 at byte 2"_s);
     row("too few letters to find a key", {u"find-key"_s, u"short.txt"_s}, 65,
         u"short.txt: too few letters to find a key (at least 8 of a to z are needed)"_s);
     row("an output in a missing folder", {u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, u"gone/out.txt"_s},
-        73, u"gone/out.txt: cannot write: No such file or directory; the old file is as it was"_s);
+        73, u"gone/out.txt: cannot write: No such file or directory"_s);
     row("an output that is a folder", {u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, u"folder"_s},
-        73, u"folder: is no regular file"_s);
+        73, u"folder: cannot open: Is a directory"_s);
 }
 
 // One line on the standard error stream, the status a script tells the
@@ -220,7 +238,7 @@ void TestCliCommand::output_file_is_kept_on_failure_data()
         << u"big broken.txt: not valid UTF-8 at byte 1000000"_s << false;
     QTest::newRow("a key without digits")
         << QStringList {u"encode"_s, u"--key"_s, u"x"_s, u"plain.txt"_s, u"-o"_s, u"out.txt"_s} << 64
-        << u"Key must contain digits"_s << false;
+        << u"--key: the key has no digits"_s << false;
     QTest::newRow("a missing input")
         << QStringList {u"encode"_s, u"--key"_s, u"1"_s, u"gone.txt"_s, u"-o"_s, u"out.txt"_s} << 66
         << u"gone.txt: cannot open: No such file or directory"_s << false;
@@ -322,6 +340,128 @@ void TestCliCommand::unwritable_output()
         QCOMPARE(read_all(out), old);
 }
 
+void TestCliCommand::output_written_through_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("into_pipe");
+    QTest::addColumn<QString>("lands");
+    QTest::newRow("/dev/stdout, appending to a file") << u"/dev/stdout"_s << false << u"stdout"_s;
+    QTest::newRow("/dev/fd/1, appending to a file") << u"/dev/fd/1"_s << false << u"stdout"_s;
+    QTest::newRow("/proc/self/fd/1, appending to a file") << u"/proc/self/fd/1"_s << false << u"stdout"_s;
+    QTest::newRow("a link to /dev/stdout, appending to a file") << u"link"_s << false << u"stdout"_s;
+    QTest::newRow("/dev/stdout, into a pipe") << u"/dev/stdout"_s << true << u"stdout"_s;
+    QTest::newRow("- for the standard output") << u"-"_s << false << u"stdout"_s;
+    QTest::newRow("a named pipe") << u"fifo"_s << false << u"fifo"_s;
+    QTest::newRow("a character device") << u"/dev/null"_s << false << u"nowhere"_s;
+}
+
+// What -o names through a descriptor, or a file that is no regular file,
+// is written through it, in order: a log the standard output appends to
+// keeps its lines and its inode, and nothing is made beside it.
+void TestCliCommand::output_written_through()
+{
+    QFETCH(QString, output);
+    QFETCH(bool, into_pipe);
+    QFETCH(QString, lands);
+    const QByteArray earlier = "an earlier line\n";
+    const QByteArray enciphered = "Ifmmp, Xpsme!\n";
+    const QString log = path(u"log.txt"_s);
+    QVERIFY(write_all(log, earlier));
+    QVERIFY(QFile::link(u"/dev/stdout"_s, path(u"link"_s)));
+    QCOMPARE(::mkfifo(QFile::encodeName(path(u"fifo"_s)).constData(), 0600), 0);
+    // Open before the program, so that its open does not wait for a reader.
+    const int fifo = ::open(QFile::encodeName(path(u"fifo"_s)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(fifo >= 0);
+    const auto close_fifo = qScopeGuard([&] { ::close(fifo); });
+    int ends[2] = {-1, -1};
+    if (into_pipe)
+        QCOMPARE(::pipe2(ends, O_CLOEXEC), 0);
+    const int out = into_pipe ? ends[1] : ::open(QFile::encodeName(log).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    QVERIFY(out >= 0);
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(log).constData(), &before), 0);
+    const QStringList names = names_in(dir->path());
+
+    const Ran ran = run_cli({u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, output}, dir->path(), {},
+                            out);
+    ::close(out);
+    QCOMPARE(QString::fromUtf8(ran.err), QString());
+    QCOMPARE(ran.status, 0);
+    QByteArray piped;
+    if (into_pipe) {
+        char buffer[256];
+        for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+            piped.append(buffer, n);
+        ::close(ends[0]);
+    }
+    QByteArray from_fifo(256, '\0');
+    from_fifo.resize(std::max<ssize_t>(0, ::read(fifo, from_fifo.data(), std::size_t(from_fifo.size()))));
+    QCOMPARE(piped, lands == u"stdout" && into_pipe ? enciphered : QByteArray());
+    QCOMPARE(read_all(log), lands == u"stdout" && !into_pipe ? earlier + enciphered : earlier);
+    QCOMPARE(from_fifo, lands == u"fifo" ? enciphered : QByteArray());
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(log).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(names_in(dir->path()), names);
+}
+
+void TestCliCommand::input_file_is_output_file_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("on_standard_input");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("at_end");
+    QTest::addColumn<QString>("refusal");
+    const QStringList encode = {u"encode"_s, u"--key"_s, u"1"_s};
+    QTest::newRow("FILE >> FILE") << encode + QStringList {u"self.txt"_s} << false << O_APPEND << false
+                                  << u"self.txt: input file is output file"_s;
+    QTest::newRow("< FILE >> FILE") << encode << true << O_APPEND << false
+                                    << u"standard input: input file is output file"_s;
+    QTest::newRow("FILE -o /dev/stdout >> FILE")
+        << encode + QStringList {u"self.txt"_s, u"-o"_s, u"/dev/stdout"_s} << false << O_APPEND << false
+        << u"self.txt: input file is output file"_s;
+    QTest::newRow("FILE 1<> FILE, written at its end") << encode + QStringList {u"self.txt"_s} << false
+                                                       << 0 << true
+                                                       << u"self.txt: input file is output file"_s;
+    // Each block is written where it was read: in place, and it ends.
+    QTest::newRow("FILE 1<> FILE, written from its start") << encode + QStringList {u"self.txt"_s} << false
+                                                           << 0 << false << QString();
+}
+
+// The output is the input file, and each write would give the reading
+// more: refused before a byte is read. A file size limit stops a runaway.
+void TestCliCommand::input_file_is_output_file()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, on_standard_input);
+    QFETCH(int, flags);
+    QFETCH(bool, at_end);
+    QFETCH(QString, refusal);
+    const QByteArray text = "Hello, World!\n";
+    const QString self = path(u"self.txt"_s);
+    QVERIFY(write_all(self, text));
+    const int out = ::open(QFile::encodeName(self).constData(), O_RDWR | O_CLOEXEC | flags);
+    QVERIFY(out >= 0);
+    if (at_end)
+        QCOMPARE(::lseek(out, 0, SEEK_END), off_t(text.size()));
+    Ran ran;
+    {
+        const FileSizeLimit limit(1024 * 1024);
+        QVERIFY(limit.active());
+        ran = run_cli(arguments, dir->path(), on_standard_input ? self : QString(), out);
+    }
+    ::close(out);
+    if (refusal.isEmpty()) {
+        QCOMPARE(ran.err, QByteArray());
+        QCOMPARE(ran.status, 0);
+        QCOMPARE(read_all(self), "Ifmmp, Xpsme!\n"_ba);
+        return;
+    }
+    QCOMPARE(QString::fromUtf8(ran.err), u"quindles-decoder-cli: "_s + refusal + u'\n');
+    QCOMPARE(ran.status, 73);
+    QCOMPARE(read_all(self), text);
+}
+
 // A disk that fills half-way through: the old output stays as it was, and
 // the new one's bytes are gone with the file that held them.
 void TestCliCommand::full_disk_keeps_the_old_output()
@@ -353,6 +493,96 @@ void TestCliCommand::full_disk_keeps_the_old_output()
     if (answer.startsWith(u"skip: "_s))
         QSKIP(qPrintable(answer));
     QVERIFY2(answer.isEmpty(), qPrintable(answer));
+}
+
+void TestCliCommand::file_size_limit_fails_the_write_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("-o a new file") << u"new.txt"_s << u"new.txt: cannot write: File too large"_s;
+    QTest::newRow("-o an old file") << u"out.txt"_s
+                                    << u"out.txt: cannot write: File too large; the old file is as it was"_s;
+    QTest::newRow("the standard output") << QString() << u"standard output: cannot write: File too large"_s;
+}
+
+// Past a file size limit (ulimit -f) a write fails as on a full disk,
+// instead of SIGXFSZ ending the program without a word.
+void TestCliCommand::file_size_limit_fails_the_write()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, line);
+    QVERIFY(write_all(path(u"long.txt"_s), QByteArray(1024 * 1024, 'q')));
+    const QByteArray old = "what the file held\n";
+    QVERIFY(write_all(path(u"out.txt"_s), old));
+    const QStringList before = names_in(dir->path());
+    QStringList arguments = {u"encode"_s, u"--key"_s, u"5"_s, u"long.txt"_s};
+    if (!output.isEmpty())
+        arguments += {u"-o"_s, output};
+    Ran ran;
+    {
+        const FileSizeLimit limit(64 * 1024);
+        QVERIFY(limit.active());
+        ran = run_cli(arguments, dir->path());
+    }
+    QCOMPARE(QString::fromUtf8(ran.err), u"quindles-decoder-cli: "_s + line + u'\n');
+    QCOMPARE(ran.status, 74);
+    QCOMPARE(read_all(path(u"out.txt"_s)), old);
+    QCOMPARE(names_in(dir->path()), before);
+}
+
+void TestCliCommand::signal_removes_the_copy_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("SIGINT, encode") << SIGINT << u"encode"_s;
+    QTest::newRow("SIGTERM, decode") << SIGTERM << u"decode"_s;
+    QTest::newRow("SIGHUP, decode") << SIGHUP << u"decode"_s;
+}
+
+// A signal while -o writes its copy under a hidden name, as where no
+// nameless file can be made: the copy (for decode, the plain text) is
+// removed, the old file stays, and the program ends by that signal, as a
+// shell expects of it.
+void TestCliCommand::signal_removes_the_copy()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, command);
+    const QByteArray old = "the old output\n";
+    QVERIFY(write_all(path(u"out.txt"_s), old));
+    const QStringList before = names_in(dir->path());
+    const QString answer = in_child([&]() -> QString {
+        if (const QString why = refuse_nameless_files(); !why.isEmpty())
+            return u"skip: "_s + why;
+        int input[2];
+        const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (quiet < 0 || ::pipe2(input, O_CLOEXEC) != 0)
+            return u"no pipe"_s;
+        const pid_t pid = start_cli({command, u"--key"_s, u"3"_s, u"-o"_s, u"out.txt"_s}, dir->path(), input[0],
+                                    quiet, quiet);
+        ::close(input[0]);
+        ::close(quiet);
+        if (pid < 0)
+            return u"not started"_s;
+        // A first line, and the program waits for more with its copy open.
+        (void)!::write(input[1], "Khoor\n", 6);
+        const auto copies = [&] { return names_in(dir->path()).filter(u".out.txt.quindle-save-"_s); };
+        for (int tries = 0; tries < 3000 && copies().isEmpty(); ++tries)
+            ::usleep(10 * 1000);
+        const bool copied = !copies().isEmpty();
+        ::kill(pid, signal);
+        const Ran ran = wait_cli(pid);
+        ::close(input[1]);
+        if (!copied)
+            return u"no copy was made"_s;
+        if (ran.signal != signal)
+            return u"ended with status %1, signal %2"_s.arg(ran.status).arg(ran.signal);
+        return {};
+    });
+    if (answer.startsWith(u"skip: "_s))
+        QSKIP(qPrintable(answer));
+    QVERIFY2(answer.isEmpty(), qPrintable(answer));
+    QCOMPARE(read_all(path(u"out.txt"_s)), old);
+    QCOMPARE(names_in(dir->path()), before);
 }
 
 // A reader that went away, as `head` does once it has its lines: no word

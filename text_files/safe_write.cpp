@@ -416,6 +416,45 @@ bool is_copy_name(QByteArrayView entry, const QByteArray& prefix)
            });
 }
 
+// The bytes of a save that has a watcher, and the watcher: they go through
+// the writer together to replace(), which alone makes copies.
+class WatchedBytes final : public ByteSource {
+public:
+    WatchedBytes(ByteSource& bytes, CopyWatcher& watcher) : bytes_(bytes), watcher_(watcher) {}
+    void rewind() override { bytes_.rewind(); }
+    QByteArrayView next() override { return bytes_.next(); }
+    bool whole() const override { return bytes_.whole(); }
+    std::optional<qint64> measure() override { return bytes_.measure(); }
+    CopyWatcher& watcher() const { return watcher_; }
+
+private:
+    ByteSource& bytes_;
+    CopyWatcher& watcher_;
+};
+
+CopyWatcher* watcher_of(ByteSource& bytes)
+{
+    const auto* watched = dynamic_cast<const WatchedBytes*>(&bytes);
+    return watched ? &watched->watcher() : nullptr;
+}
+
+// Makes the copy `name` in `folder` by `make` (which returns -1 and sets
+// errno when it fails), telling the watcher of it.
+template <typename Make>
+int make_named(CopyWatcher* watcher, int folder, const QByteArray& name, Make make)
+{
+    if (!watcher)
+        return make();
+    watcher->hold();
+    const int made = make();
+    const int error = errno;
+    if (made >= 0)
+        watcher->named(folder, name.constData());
+    watcher->release();
+    errno = error;
+    return made;
+}
+
 // Whether a nameless file can be given a name once complete: the link goes
 // through /proc (linking a descriptor itself needs the right to search any
 // folder).
@@ -429,7 +468,7 @@ bool may_link_nameless()
 // name beside the target. Either is locked while it is written, so that a
 // later save can tell a copy that a killed save left from one being
 // written. `name` is left empty for a nameless file.
-int open_new(const Place& place, mode_t mode, QByteArray& name)
+int open_new(const Place& place, mode_t mode, QByteArray& name, CopyWatcher* watcher)
 {
     name.clear();
     if (may_link_nameless()) {
@@ -443,8 +482,10 @@ int open_new(const Place& place, mode_t mode, QByteArray& name)
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = copy_name(place.name);
-        const int fd = ::openat(place.folder.get(), name.constData(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
+        const int fd = make_named(watcher, place.folder.get(), name, [&] {
+            return ::openat(place.folder.get(), name.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
+        });
         if (fd < 0 && errno != EEXIST)
             break;
         if (fd < 0)
@@ -454,6 +495,8 @@ int open_new(const Place& place, mode_t mode, QByteArray& name)
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
             return fd;
         ::close(fd); // another save's clean-up took it for stale, and removes it
+        if (watcher)
+            watcher->gone();
     }
     name.clear();
     return -1;
@@ -461,13 +504,15 @@ int open_new(const Place& place, mode_t mode, QByteArray& name)
 
 // Gives a complete nameless file a hidden name beside the target, from
 // which it is renamed over it: a link cannot replace a name.
-bool give_name(int fd, const Place& place, QByteArray& name)
+bool give_name(int fd, const Place& place, QByteArray& name, CopyWatcher* watcher)
 {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = copy_name(place.name);
-        if (::linkat(AT_FDCWD, self.constData(), place.folder.get(), name.constData(),
-                     AT_SYMLINK_FOLLOW)
+        if (make_named(watcher, place.folder.get(), name, [&] {
+                return ::linkat(AT_FDCWD, self.constData(), place.folder.get(), name.constData(),
+                                AT_SYMLINK_FOLLOW);
+            })
             == 0)
             return true;
         if (errno != EEXIST)
@@ -494,8 +539,9 @@ Replaced replace(const Place& place, const OldFile* old, ByteSource& bytes)
 {
     // The text stays private until the old file's mode is known to allow more.
     const mode_t mode = old ? 0600 : 0666;
+    CopyWatcher* const watcher = watcher_of(bytes);
     QByteArray name;
-    Descriptor file(open_new(place, mode, name));
+    Descriptor file(open_new(place, mode, name, watcher));
     if (!file.valid()) {
         if (old && (errno == EACCES || errno == EPERM))
             return {true, {}};
@@ -504,8 +550,11 @@ Replaced replace(const Place& place, const OldFile* old, ByteSource& bytes)
         return {false, failure};
     }
     auto remove_copy = qScopeGuard([&] {
-        if (!name.isEmpty())
+        if (!name.isEmpty()) {
             ::unlinkat(place.folder.get(), name.constData(), 0);
+            if (watcher)
+                watcher->gone();
+        }
     });
 
     if (old && !keep_flags(file.get(), old->flags))
@@ -523,7 +572,7 @@ Replaced replace(const Place& place, const OldFile* old, ByteSource& bytes)
         return {true, {}};
     if (!synced(file, written))
         return {false, failed(errno)};
-    if (name.isEmpty() && !give_name(file.get(), place, name))
+    if (name.isEmpty() && !give_name(file.get(), place, name, watcher))
         return {false, failed(errno)};
     // The lock lives on in the copy until the rename, past the checked close.
     const Descriptor lock(::dup(file.get()));
@@ -537,6 +586,8 @@ Replaced replace(const Place& place, const OldFile* old, ByteSource& bytes)
         return {false, failed(errno)};
     }
     remove_copy.dismiss();
+    if (watcher)
+        watcher->gone();
     sync_folder(place);
     return {};
 }
@@ -705,9 +756,13 @@ std::optional<WriteFailure> safe_write(const QString& path, ByteSource& bytes)
     return write_file(path, bytes, InPlace::Allowed);
 }
 
-std::optional<WriteFailure> safe_write_new_file(const QString& path, ByteSource& bytes)
+std::optional<WriteFailure> safe_write_new_file(const QString& path, ByteSource& bytes,
+                                                CopyWatcher* watcher)
 {
-    return write_file(path, bytes, InPlace::Refused);
+    if (!watcher)
+        return write_file(path, bytes, InPlace::Refused);
+    WatchedBytes watched(bytes, *watcher);
+    return write_file(path, watched, InPlace::Refused);
 }
 
 } // namespace quindle

@@ -59,6 +59,24 @@ public:
     virtual std::optional<qint64> measure() = 0;
 };
 
+// Hears of each copy of the file that a save gives a name beside it, while
+// the name is there, for a program that removes the copy when a signal ends
+// it (the save's own clean-up then never runs). Between hold() and
+// release() the name is made and, where that worked, named() tells it:
+// whatever would end the program must wait meanwhile, so that no copy is
+// ever there unheard of. gone() follows once the name is renamed over the
+// target or removed. All are called on the saving thread.
+class CopyWatcher {
+public:
+    virtual ~CopyWatcher() = default;
+    virtual void hold() = 0;
+    virtual void release() = 0;
+    // The copy `name` is in the open folder `folder`, which stays open until
+    // gone().
+    virtual void named(int folder, const char* name) = 0;
+    virtual void gone() = 0;
+};
+
 // Makes `bytes` the whole content of the regular file `path` (through
 // symbolic links), or of a new file of that name. Nothing is changed when it
 // fails, unless the old file was being written in place and the failure
@@ -72,6 +90,8 @@ std::optional<WriteFailure> safe_write(const QString& path, ByteSource& bytes);
 // before the first alone) and never measured. Where only writing in place
 // would keep what the old file was, nothing is written (`in_place_only`).
 // Either way a failure leaves the old file as it was and no new one behind.
-std::optional<WriteFailure> safe_write_new_file(const QString& path, ByteSource& bytes);
+// `watcher`, if any, hears of the copies that have a name.
+std::optional<WriteFailure> safe_write_new_file(const QString& path, ByteSource& bytes,
+                                                CopyWatcher* watcher = nullptr);
 
 } // namespace quindle
