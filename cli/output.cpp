@@ -182,6 +182,12 @@ bool write_file(const QString& path, ByteSource& source, CopyWatcher* watcher)
                                      "it is never overwritten in place")
                           .arg(path));
     }
+    // A file of the kernel's own (proc, sysfs ...) passes for a regular one.
+    if (failure->not_regular && !failure->kernel_file_system.isEmpty()) {
+        throw Refusal(exit_cannot_create,
+                      QStringLiteral("%1: cannot write: a kernel file on %2, not a regular file")
+                          .arg(path, QString::fromLatin1(failure->kernel_file_system)));
+    }
     // What was a regular file a moment before (no other is replaced).
     if (failure->not_regular)
         throw Refusal(exit_cannot_create, QStringLiteral("%1: cannot write: no longer a regular file").arg(path));

@@ -169,6 +169,8 @@ void TestCliCommand::refusals_data()
         u"short.txt: too few letters to find a key (at least 8 of a to z are needed)"_s);
     row("an output in a missing folder", {u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, u"gone/out.txt"_s},
         73, u"gone/out.txt: cannot write: No such file or directory"_s);
+    row("an output that is a kernel file", {u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, u"/proc/self/comm"_s},
+        73, u"/proc/self/comm: cannot write: a kernel file on proc, not a regular file"_s);
     row("an output that is a folder", {u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, u"folder"_s},
         73, u"folder: cannot open: Is a directory"_s);
 }

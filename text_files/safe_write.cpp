@@ -416,28 +416,6 @@ bool is_copy_name(QByteArrayView entry, const QByteArray& prefix)
            });
 }
 
-// The bytes of a save that has a watcher, and the watcher: they go through
-// the writer together to replace(), which alone makes copies.
-class WatchedBytes final : public ByteSource {
-public:
-    WatchedBytes(ByteSource& bytes, CopyWatcher& watcher) : bytes_(bytes), watcher_(watcher) {}
-    void rewind() override { bytes_.rewind(); }
-    QByteArrayView next() override { return bytes_.next(); }
-    bool whole() const override { return bytes_.whole(); }
-    std::optional<qint64> measure() override { return bytes_.measure(); }
-    CopyWatcher& watcher() const { return watcher_; }
-
-private:
-    ByteSource& bytes_;
-    CopyWatcher& watcher_;
-};
-
-CopyWatcher* watcher_of(ByteSource& bytes)
-{
-    const auto* watched = dynamic_cast<const WatchedBytes*>(&bytes);
-    return watched ? &watched->watcher() : nullptr;
-}
-
 // Makes the copy `name` in `folder` by `make` (which returns -1 and sets
 // errno when it fails), telling the watcher of it.
 template <typename Make>
@@ -535,11 +513,10 @@ struct Replaced {
 };
 
 // Writes a new file and renames it over the target.
-Replaced replace(const Place& place, const OldFile* old, ByteSource& bytes)
+Replaced replace(const Place& place, const OldFile* old, ByteSource& bytes, CopyWatcher* watcher)
 {
     // The text stays private until the old file's mode is known to allow more.
     const mode_t mode = old ? 0600 : 0666;
-    CopyWatcher* const watcher = watcher_of(bytes);
     QByteArray name;
     Descriptor file(open_new(place, mode, name, watcher));
     if (!file.valid()) {
@@ -686,7 +663,8 @@ void remove_stale_copies(const Place& place)
 // Where in place is not allowed, writing there is refused instead.
 enum class InPlace { Allowed, Refused };
 
-std::optional<WriteFailure> write_file(const QString& path, ByteSource& bytes, InPlace in_place_allowed)
+std::optional<WriteFailure> write_file(const QString& path, ByteSource& bytes, InPlace in_place_allowed,
+                                       CopyWatcher* watcher = nullptr)
 {
     const QByteArray given = QFile::encodeName(path);
     Place place;
@@ -739,7 +717,7 @@ std::optional<WriteFailure> write_file(const QString& path, ByteSource& bytes, I
     if (exists && old.info.st_nlink > 1) {
         result = in_place();
     } else {
-        Replaced replaced = replace(place, exists ? &old : nullptr, bytes);
+        Replaced replaced = replace(place, exists ? &old : nullptr, bytes, watcher);
         result = replaced.in_place_instead ? in_place() : replaced.failure;
     }
     if (!result)
@@ -759,10 +737,7 @@ std::optional<WriteFailure> safe_write(const QString& path, ByteSource& bytes)
 std::optional<WriteFailure> safe_write_new_file(const QString& path, ByteSource& bytes,
                                                 CopyWatcher* watcher)
 {
-    if (!watcher)
-        return write_file(path, bytes, InPlace::Refused);
-    WatchedBytes watched(bytes, *watcher);
-    return write_file(path, watched, InPlace::Refused);
+    return write_file(path, bytes, InPlace::Refused, watcher);
 }
 
 } // namespace quindle
