@@ -375,6 +375,7 @@ void TestTextFile::read_refuses_what_is_no_regular_file_data()
     QTest::newRow("folder") << u"folder"_qs << u"not a regular file"_qs;
     QTest::newRow("named pipe") << u"fifo"_qs << u"not a regular file"_qs;
     QTest::newRow("device") << u"device"_qs << u"not a regular file"_qs;
+    QTest::newRow("a kernel file, which passes for a regular one") << u"kernel"_qs << u"not a regular file"_qs;
     QTest::newRow("broken link") << u"broken link"_qs << u"no such file"_qs;
     QTest::newRow("invalid UTF-8") << u"invalid"_qs << u"not valid UTF-8 text"_qs;
 }
@@ -392,6 +393,8 @@ void TestTextFile::read_refuses_what_is_no_regular_file()
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else if (kind == u"device")
         path = u"/dev/zero"_qs;
+    else if (kind == u"kernel")
+        path = u"/proc/self/status"_qs;
     else if (kind == u"broken link")
         QVERIFY(QFile::link(dir.filePath(u"gone.txt"_qs), path));
     else if (kind == u"invalid")

@@ -1,6 +1,7 @@
 #include "text_file.h"
 
 #include "failure.h"
+#include "kernel_file_systems.h"
 #include "safe_write.h"
 #include "utf8_pieces.h"
 
@@ -82,6 +83,12 @@ QString kind_of(const QString& path)
         return kind_of_mode(info.st_mode);
 #endif
     return QCoreApplication::translate("quindle", "a special file");
+}
+
+// A file of one of the kernel's own file systems, in a few words.
+QString kernel_file_kind(const QByteArray& file_system)
+{
+    return QCoreApplication::translate("quindle", "a kernel file (on %1)").arg(QString::fromLatin1(file_system));
 }
 
 [[noreturn]] void refuse_to_load(const QString& path, const QString& kind)
@@ -208,14 +215,13 @@ bool looks_binary(QByteArrayView head)
 // file of the kernel's own file systems (proc, sysfs ...) is none either.
 [[noreturn]] void refuse_to_replace(const QString& path, const QByteArray& kernel_file_system = {})
 {
-    const QString kernel = QString::fromLatin1(kernel_file_system);
     fail(path,
-         kernel.isEmpty() ? QStringLiteral("not a regular file")
-                          : QStringLiteral("a kernel file on %1, not a regular file").arg(kernel),
+         kernel_file_system.isEmpty()
+             ? QStringLiteral("not a regular file")
+             : QStringLiteral("a kernel file on %1, not a regular file").arg(QString::fromLatin1(kernel_file_system)),
          QCoreApplication::translate("quindle", "Could not save over %1: it is %2, not a regular file. Choose another name.")
-             .arg(file_name(path),
-                  kernel.isEmpty() ? kind_of(path)
-                                   : QCoreApplication::translate("quindle", "a kernel file (on %1)").arg(kernel)));
+             .arg(file_name(path), kernel_file_system.isEmpty() ? kind_of(path)
+                                                                : kernel_file_kind(kernel_file_system)));
 }
 
 [[noreturn]] void fail_save(const QString& path, const QString& cause, const WriteFailure& failure,
@@ -425,6 +431,12 @@ void open_text_file(QFile& file, const QString& path)
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
         refuse_to_load(path, kind_of_mode(info.st_mode));
+    }
+    // Its size says nothing of what reading it gives, which may change at
+    // every read.
+    if (const QByteArray kernel = kernel_file_system_of(fd); !kernel.isEmpty()) {
+        ::close(fd);
+        refuse_to_load(path, kernel_file_kind(kernel));
     }
     if (const int flags = ::fcntl(fd, F_GETFL); flags != -1)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
