@@ -5,6 +5,7 @@
 #include "colours.h"
 #include "dark_radio_style.h"
 #include "find_key_action.h"
+#include "use_as_input_action.h"
 #include "fonts.h"
 #include "input_area.h"
 #include "input_editor.h"
@@ -245,6 +246,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     state.t2->setAccessibleName(QCoreApplication::translate("quindle", "output text"));
     work_column->addWidget(state.t2, 1);
     set_area_text(state.t2, QCoreApplication::translate("quindle", "output here"));
+    add_use_as_input_action(state);
     screen->setStyleSheet(with_colours(QLatin1String(main_window_style) + QLatin1String(dark_radio_style)));
     give_command_shortcuts_precedence(screen.get());
     accept_file_drops(state);

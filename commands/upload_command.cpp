@@ -68,7 +68,9 @@ Outcome uploadfiles(ProgramState& state)
 {
     const QString path = QFileDialog::getOpenFileName(
         state.screen, QCoreApplication::translate("quindle", "Select file"), file_dialog_folder(state),
-        QCoreApplication::translate("quindle", "text files (*.txt)"));
+        // A text saved under another name (letter.secret) is still a text.
+        QCoreApplication::translate("quindle", "Text files (*.txt)") + QStringLiteral(";;")
+            + QCoreApplication::translate("quindle", "All files (*)"));
     if (path.isEmpty())
         return Outcome::NothingDone;
     load_into_input(state, path);

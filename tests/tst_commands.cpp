@@ -6,14 +6,21 @@
 
 #include "area_text.h"
 #include "failure.h"
+#include "big_input_widget.h"
 #include "input_area.h"
 #include "notice_bar.h"
 #include "run_command.h"
 #include "save_dialog.h"
+#include "start_files.h"
 #include "start_up.h"
+#include "text_limits.h"
+#include "text_view.h"
 #include "upload_command.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -69,6 +76,10 @@ private Q_SLOTS:
     void upload_loads_the_file_data();
     void upload_loads_the_file();
     void cancelled_upload_changes_nothing();
+    void use_as_input_moves_the_output_into_the_input_data();
+    void use_as_input_moves_the_output_into_the_input();
+    void files_named_at_start_load_as_upload_loads_them_data();
+    void files_named_at_start_load_as_upload_loads_them();
     void failed_upload_keeps_the_typed_text_data();
     void failed_upload_keeps_the_typed_text();
     void hostile_files_on_load_data();
@@ -196,7 +207,7 @@ void TestCommands::upload_loads_the_file()
     QTest::mouseClick(w->button("btn1"), Qt::LeftButton);
     QVERIFY(dialog->seen);
     QCOMPARE(dialog->title, u"Select file"_qs);
-    QCOMPARE(dialog->name_filters, QStringList{u"text files (*.txt)"_qs});
+    QCOMPARE(dialog->name_filters, (QStringList{u"Text files (*.txt)"_qs, u"All files (*)"_qs}));
 
     QCOMPARE(area_text(w->state.t1), text);
     QCOMPARE(area_text(w->state.t2), u"output here"_qs);
@@ -210,6 +221,91 @@ void TestCommands::cancelled_upload_changes_nothing()
     QTest::mouseClick(w->button("btn1"), Qt::LeftButton);
     QVERIFY(dialog->seen);
     QCOMPARE(area_text(w->state.t1), u"keep me"_qs);
+}
+
+void TestCommands::use_as_input_moves_the_output_into_the_input_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("a short text") << u"Meet me by the old mill,\nat nine."_qs;
+    // Just over what the editor edits quickly: it goes to the read-only view.
+    QTest::newRow("a text too big to edit")
+        << u"Attack at dawn, \u00e9t\u00e9 \U0001F600.\n"_qs.repeated(quindle::editable_size / 22 + 1);
+}
+
+// From the output area's own context menu, where the entry shows its
+// shortcut; one Undo brings back what the input held.
+void TestCommands::use_as_input_moves_the_output_into_the_input()
+{
+    QFETCH(QString, plain);
+    set_area_text(w->state.t1, plain);
+    w->state.key_entry->setText(u"3"_qs);
+    QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
+    const QString output = area_text(w->state.t2);
+    QVERIFY(output != plain);
+
+    const SeenMenu menu = choose_in_context_menu(w->state.t2->viewport(), u"Use as input"_qs);
+    QVERIFY(menu.closed);
+    QVERIFY2(menu.chosen, qPrintable(menu.entries.join(u", "_qs)));
+    QVERIFY(menu.chosen->isShortcutVisibleInContextMenu());
+    const QString shown_shortcut = menu.chosen->shortcut().toString(QKeySequence::NativeText);
+    QCOMPARE(shown_shortcut, u"Ctrl+I"_qs);
+
+    const bool big = quindle::too_big_to_edit(quindle::shape_of(output));
+    QTRY_COMPARE(w->state.input.is_read_only(), big);
+    QCOMPARE(big ? w->state.input.big_view()->view()->text() : area_text(w->state.t1), output);
+    QCOMPARE(area_text(w->state.t2), output);
+    if (big)
+        w->state.input.big_view()->undo_action()->trigger();
+    else
+        QTest::keyClick(w->state.t1, Qt::Key_Z, Qt::ControlModifier);
+    QTRY_VERIFY(!w->state.input.is_read_only());
+    QCOMPARE(area_text(w->state.t1), plain);
+}
+
+void TestCommands::files_named_at_start_load_as_upload_loads_them_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("one file, by a name relative to where the user started")
+        << QStringList{u"letter.secret"_qs} << u"Zebra\n"_qs << QString();
+    QTest::newRow("several files: the first, and the notice tells of the rest")
+        << QStringList{u"letter.secret"_qs, u"other.txt"_qs, u"third.txt"_qs} << u"Zebra\n"_qs
+        << u"Loaded letter.secret. The other files named with it were left: the input area holds "_qs
+           u"one text at a time."_qs;
+    QTest::newRow("a missing file, told as Upload tells it")
+        << QStringList{u"gone.txt"_qs} << u"typed before"_qs
+        << u"Could not load gone.txt: there is no such file. Choose another file."_qs;
+    QTest::newRow("a file that is not UTF-8")
+        << QStringList{u"latin1.txt"_qs} << u"typed before"_qs
+        << u"latin1.txt is not UTF-8 text. Save it as UTF-8 and load it again."_qs;
+}
+
+void TestCommands::files_named_at_start_load_as_upload_loads_them()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, input);
+    QFETCH(QString, notice);
+    {
+        QFile file(dir->filePath(u"letter.secret"_qs));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Zebra\n");
+    }
+    QVERIFY(QFile::copy(fixtures + u"/latin1.txt"_qs, dir->filePath(u"latin1.txt"_qs)));
+    // The launcher runs the program in its data folder, and names the one
+    // the user started it in.
+    qputenv("QUINDLE_START_FOLDER", QFile::encodeName(dir->path()));
+    const auto unset = qScopeGuard([] { qunsetenv("QUINDLE_START_FOLDER"); });
+    set_area_text(w->state.t1, u"typed before"_qs);
+
+    quindle::load_start_files(w->state, names);
+
+    QCOMPARE(area_text(w->state.t1), input);
+    QCOMPARE(shown_notice(w->screen.get()), notice);
+    if (input != u"typed before") {
+        QTest::keyClick(w->state.t1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(area_text(w->state.t1), u"typed before"_qs);
+    }
 }
 
 void TestCommands::failed_upload_keeps_the_typed_text_data()

@@ -88,6 +88,7 @@ void TestDesktop::shortcuts_work_from_every_widget_data()
         {"btn5", Qt::Key_Q, u"quit (Ctrl+Q)"_qs},
         // An action of the window rather than a button.
         {"find_key", Qt::Key_K, QString()},
+        {"use_as_input", Qt::Key_I, QString()},
     };
     // Every widget of the window that can take the focus. The editors are
     // the ones that matter: they claim line-editing keys for themselves,
@@ -148,8 +149,9 @@ void TestDesktop::shortcuts_work_from_every_widget()
     for (QDialog* dialog : w->screen->findChildren<QDialog*>(u"save_dialog"_qs))
         dialog->close();
 
-    // The key reached neither the field nor the area.
-    QCOMPARE(area_text(w->state.t1), u"abc"_qs);
+    // The key reached neither the field nor the area (which Use as input
+    // fills with the output).
+    QCOMPARE(area_text(w->state.t1), button == "use_as_input" ? area_text(w->state.t2) : u"abc"_qs);
     if (key != Qt::Key_G)
         QCOMPARE(w->state.key_entry->text(), u"1"_qs);
 }

@@ -248,10 +248,6 @@
         <translation>Datei auswählen</translation>
     </message>
     <message>
-        <source>text files (*.txt)</source>
-        <translation>Textdateien (*.txt)</translation>
-    </message>
-    <message>
         <source>Could not load %1</source>
         <translation>%1 konnte nicht geladen werden</translation>
     </message>
@@ -534,6 +530,22 @@
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
         <translation>%1 konnte nicht geladen werden: Die Datei hat sich beim Lesen verändert. Laden Sie sie erneut, sobald nichts mehr hineinschreibt.</translation>
+    </message>
+    <message>
+        <source>Use as input</source>
+        <translation>Als Eingabe verwenden</translation>
+    </message>
+    <message>
+        <source>Loaded %1. The other files named with it were left: the input area holds one text at a time.</source>
+        <translation>%1 wurde geladen. Die anderen mit ihr genannten Dateien wurden übergangen: Das Eingabefeld fasst jeweils nur einen Text.</translation>
+    </message>
+    <message>
+        <source>Could not use the output as input</source>
+        <translation>Die Ausgabe konnte nicht als Eingabe verwendet werden</translation>
+    </message>
+    <message>
+        <source>Using the output as input</source>
+        <translation>Ausgabe wird als Eingabe übernommen</translation>
     </message>
 </context>
 <context>

@@ -248,10 +248,6 @@
         <translation>Seleccionar archivo</translation>
     </message>
     <message>
-        <source>text files (*.txt)</source>
-        <translation>archivos de texto (*.txt)</translation>
-    </message>
-    <message>
         <source>Could not load %1</source>
         <translation>No se pudo cargar %1</translation>
     </message>
@@ -534,6 +530,22 @@
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
         <translation>No se pudo cargar %1: cambió mientras se leía. Vuelva a cargarlo cuando nada esté escribiendo en él.</translation>
+    </message>
+    <message>
+        <source>Use as input</source>
+        <translation>Usar como entrada</translation>
+    </message>
+    <message>
+        <source>Loaded %1. The other files named with it were left: the input area holds one text at a time.</source>
+        <translation>Se cargó %1. Los demás archivos indicados con él se dejaron: el área de entrada contiene un solo texto a la vez.</translation>
+    </message>
+    <message>
+        <source>Could not use the output as input</source>
+        <translation>No se pudo usar la salida como entrada</translation>
+    </message>
+    <message>
+        <source>Using the output as input</source>
+        <translation>Usando la salida como entrada</translation>
     </message>
 </context>
 <context>

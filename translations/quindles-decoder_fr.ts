@@ -248,10 +248,6 @@
         <translation>Choisir un fichier</translation>
     </message>
     <message>
-        <source>text files (*.txt)</source>
-        <translation>fichiers texte (*.txt)</translation>
-    </message>
-    <message>
         <source>Could not load %1</source>
         <translation>Impossible de charger %1</translation>
     </message>
@@ -534,6 +530,22 @@
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
         <translation>Impossible de charger %1&#xa0;: il a changé pendant la lecture. Rechargez-le quand plus rien n’y écrit.</translation>
+    </message>
+    <message>
+        <source>Use as input</source>
+        <translation>Utiliser comme entrée</translation>
+    </message>
+    <message>
+        <source>Loaded %1. The other files named with it were left: the input area holds one text at a time.</source>
+        <translation>%1 a été chargé. Les autres fichiers nommés avec lui ont été laissés de côté&#xa0;: la zone de saisie ne contient qu’un texte à la fois.</translation>
+    </message>
+    <message>
+        <source>Could not use the output as input</source>
+        <translation>Impossible d’utiliser la sortie comme entrée</translation>
+    </message>
+    <message>
+        <source>Using the output as input</source>
+        <translation>Reprise de la sortie comme entrée</translation>
     </message>
 </context>
 <context>

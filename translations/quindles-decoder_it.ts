@@ -248,10 +248,6 @@
         <translation>Seleziona file</translation>
     </message>
     <message>
-        <source>text files (*.txt)</source>
-        <translation>file di testo (*.txt)</translation>
-    </message>
-    <message>
         <source>Could not load %1</source>
         <translation>Impossibile caricare %1</translation>
     </message>
@@ -534,6 +530,22 @@
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
         <translation>Impossibile caricare %1: è cambiato durante la lettura. Ricaricalo quando niente ci scrive più.</translation>
+    </message>
+    <message>
+        <source>Use as input</source>
+        <translation>Usa come input</translation>
+    </message>
+    <message>
+        <source>Loaded %1. The other files named with it were left: the input area holds one text at a time.</source>
+        <translation>%1 è stato caricato. Gli altri file indicati insieme sono stati tralasciati: l&apos;area di input contiene un testo alla volta.</translation>
+    </message>
+    <message>
+        <source>Could not use the output as input</source>
+        <translation>Impossibile usare l&apos;output come input</translation>
+    </message>
+    <message>
+        <source>Using the output as input</source>
+        <translation>Uso dell&apos;output come input</translation>
     </message>
 </context>
 <context>

@@ -248,10 +248,6 @@
         <translation>Bestand kiezen</translation>
     </message>
     <message>
-        <source>text files (*.txt)</source>
-        <translation>tekstbestanden (*.txt)</translation>
-    </message>
-    <message>
         <source>Could not load %1</source>
         <translation>Kan %1 niet laden</translation>
     </message>
@@ -534,6 +530,22 @@
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
         <translation>Kan %1 niet laden: het is veranderd tijdens het lezen. Laad het opnieuw zodra niets er meer naar schrijft.</translation>
+    </message>
+    <message>
+        <source>Use as input</source>
+        <translation>Als invoer gebruiken</translation>
+    </message>
+    <message>
+        <source>Loaded %1. The other files named with it were left: the input area holds one text at a time.</source>
+        <translation>%1 is geladen. De andere bestanden die ermee werden genoemd, zijn overgeslagen: het invoervak bevat één tekst tegelijk.</translation>
+    </message>
+    <message>
+        <source>Could not use the output as input</source>
+        <translation>Kan de uitvoer niet als invoer gebruiken</translation>
+    </message>
+    <message>
+        <source>Using the output as input</source>
+        <translation>Uitvoer wordt als invoer gebruikt</translation>
     </message>
 </context>
 <context>

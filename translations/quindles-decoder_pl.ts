@@ -248,10 +248,6 @@
         <translation>Wybierz plik</translation>
     </message>
     <message>
-        <source>text files (*.txt)</source>
-        <translation>pliki tekstowe (*.txt)</translation>
-    </message>
-    <message>
         <source>Could not load %1</source>
         <translation>Nie udało się wczytać %1</translation>
     </message>
@@ -534,6 +530,22 @@
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
         <translation>Nie udało się wczytać %1: plik zmienił się podczas odczytu. Wczytaj go ponownie, gdy nic już do niego nie zapisuje.</translation>
+    </message>
+    <message>
+        <source>Use as input</source>
+        <translation>Użyj jako tekstu wejściowego</translation>
+    </message>
+    <message>
+        <source>Loaded %1. The other files named with it were left: the input area holds one text at a time.</source>
+        <translation>Wczytano %1. Pozostałe podane z nim pliki pominięto: pole wejściowe mieści jeden tekst naraz.</translation>
+    </message>
+    <message>
+        <source>Could not use the output as input</source>
+        <translation>Nie udało się użyć tekstu wyjściowego jako wejściowego</translation>
+    </message>
+    <message>
+        <source>Using the output as input</source>
+        <translation>Przenoszenie tekstu wyjściowego do wejściowego</translation>
     </message>
 </context>
 <context>

@@ -248,10 +248,6 @@
         <translation>Selecionar arquivo</translation>
     </message>
     <message>
-        <source>text files (*.txt)</source>
-        <translation>arquivos de texto (*.txt)</translation>
-    </message>
-    <message>
         <source>Could not load %1</source>
         <translation>Não foi possível carregar %1</translation>
     </message>
@@ -534,6 +530,22 @@
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
         <translation>Não foi possível carregar %1: ele mudou enquanto era lido. Carregue-o de novo quando nada estiver gravando nele.</translation>
+    </message>
+    <message>
+        <source>Use as input</source>
+        <translation>Usar como entrada</translation>
+    </message>
+    <message>
+        <source>Loaded %1. The other files named with it were left: the input area holds one text at a time.</source>
+        <translation>%1 foi carregado. Os demais arquivos indicados com ele foram deixados de lado: a área de entrada comporta um texto por vez.</translation>
+    </message>
+    <message>
+        <source>Could not use the output as input</source>
+        <translation>Não foi possível usar a saída como entrada</translation>
+    </message>
+    <message>
+        <source>Using the output as input</source>
+        <translation>Usando a saída como entrada</translation>
     </message>
 </context>
 <context>
