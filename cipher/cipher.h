@@ -49,7 +49,7 @@ QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direc
 // deciphered by it reads as.
 struct KeyGuess {
     std::vector<int> key;   // digits 0-9, shortest form
-    QString language;       // ISO 639-1 code of the language the text reads as under this key: en de fr es it nl pt pl
+    QString language;       // ISO 639-1 code of the language the text reads as under this key, one of known_languages()
     bool reads;             // the text deciphered by this key reads as that language
 };
 
@@ -57,6 +57,9 @@ struct KeyGuess {
 // at most `count` of them, each in its shortest form (3141 rather than 31413141), none
 // longer than `max_key_length` digits. Empty when the text holds too few letters to tell.
 std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count);
+
+// The ISO 639-1 codes of the languages find_keys knows, in alphabetical order.
+std::vector<QString> known_languages();
 
 // The keys of find_keys, alone.
 std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, int count);

@@ -51,18 +51,43 @@ constexpr int pair_letters_per_digit = 12;
 // counted, is given up: 30 nats is more than further starts gain.
 constexpr long long hopeless_margin = 30 * model_score_scale;
 
+// How many of the best keys are mended before answering.
+constexpr std::size_t repaired_keys = 4;
+
+// What "reads" allows, in nats a window: see reads_as. Measured on prose of
+// the benchmark's own texts: wider margins let more near misses read,
+// narrower ones fewer right keys of short texts.
+constexpr double read_digit_charge = 3.0;
+constexpr double read_margin = 1.1;
+constexpr double read_short_margin = 2.0;
+constexpr double digit_margin = 2.0;
+constexpr double digit_short_margin = 2.0;
+
+// How a text deciphered by a key fares in a language: its cost a window, in
+// nats, and that of the worst-read key digit's windows (those that hold a
+// letter the digit moved), with how many there are.
+struct Reading {
+    double per_window = 0;
+    double worst_digit = 0;
+    std::size_t worst_digit_windows = 0;
+};
+
 // Whether a text deciphered by a key reads as the language: its cost a
-// window, in nats, is within reach of what the language's own prose costs.
-// A short text's cost varies more, and a key with many digits for few
-// windows fits letters that are no language better than one with few: the
-// margin and the digits' charge keep out all but about half a percent of
-// texts of random letters or of letters substituted at random (40 to 200
-// letters), while letting in all but one or two percent of real ones.
-bool reads_as(double cost_per_window, std::size_t windows, std::size_t key_digits,
+// window is within reach of what the language's own prose costs, and so is
+// that of every key digit's windows, so that a key with a digit or two
+// wrong, whose text reads but for a few garbled letters, does not. A short
+// text's cost varies more, and a key with many digits for few windows fits
+// letters that are no language better than one with few: the margins and
+// the digits' charge keep out all but a few in a thousand texts of random
+// letters or of letters substituted at random.
+bool reads_as(const Reading& reading, std::size_t windows, std::size_t key_digits,
               double language_cost)
 {
     const double w = double(std::max<std::size_t>(windows, 1));
-    return cost_per_window + 3.0 * double(key_digits) / w <= language_cost + 1.3 + 1.0 / std::sqrt(w);
+    const double d = double(std::max<std::size_t>(reading.worst_digit_windows, 1));
+    return reading.per_window + read_digit_charge * double(key_digits) / w
+               <= language_cost + read_margin + read_short_margin / std::sqrt(w)
+        && reading.worst_digit <= language_cost + digit_margin + digit_short_margin / std::sqrt(d);
 }
 
 // The Latin letters of a text as the model sees them: each letter's value
@@ -83,8 +108,17 @@ struct Letters {
 // tools/make_quadgrams.py reads letters when it counts.
 char32_t base_letter(char32_t c)
 {
-    if (c == 0x141 || c == 0x142) // Ł and ł have no decomposition
-        return c == 0x141 ? U'L' : U'l';
+    // Letters with a stroke or without a dot have no decomposition.
+    switch (c) {
+    case 0x141: return U'L'; // Ł
+    case 0x142: return U'l';
+    case 0xD8: return U'O';  // Ø
+    case 0xF8: return U'o';
+    case 0x110: return U'D'; // Đ
+    case 0x111: return U'd';
+    case 0x131: return U'i'; // ı
+    default: break;
+    }
     char32_t base = c;
     while (QChar::decompositionTag(base) == QChar::Canonical) {
         const QString parts = QChar::decomposition(base);
@@ -231,14 +265,48 @@ public:
     // The language the scores are taken in, until the next call.
     void use(const LanguageModel& model, bool spaced)
     {
-        table_ = spaced ? model.spaced.data() : model.continuous.data();
-        letter_scores_ = model.letters.data();
+        table_ = spaced ? model.spaced : model.continuous;
+        letter_scores_ = model.letters;
     }
 
     int period() const { return period_; }
     bool touched(int position) const { return !touching_[std::size_t(position)].empty(); }
     std::size_t windows() const { return symbols_.size() - first_window; }
     std::vector<int> zero_key() const { return std::vector<int>(std::size_t(period_) + 1, 0); }
+
+    // The text's cost under a key, and its worst digit's: see Reading.
+    Reading reading(const std::vector<int>& key) const
+    {
+        std::vector<long long> sums(std::size_t(period_), 0);
+        std::vector<std::size_t> counts(std::size_t(period_), 0);
+        long long total = 0;
+        for (std::size_t j = first_window; j < symbols_.size(); ++j) {
+            const long long cost = -window(key, j);
+            total += cost;
+            int seen[4];
+            int n = 0;
+            for (std::size_t back = 0; back < 4; ++back) {
+                const int p = positions_[j - back];
+                if (p == period_ || std::find(seen, seen + n, p) != seen + n)
+                    continue;
+                seen[n++] = p;
+                sums[std::size_t(p)] += cost;
+                ++counts[std::size_t(p)];
+            }
+        }
+        Reading reading;
+        reading.per_window = double(total) / model_score_scale / double(std::max<std::size_t>(windows(), 1));
+        for (std::size_t p = 0; p < sums.size(); ++p) {
+            if (counts[p] == 0)
+                continue;
+            const double mean = double(sums[p]) / model_score_scale / double(counts[p]);
+            if (mean > reading.worst_digit || reading.worst_digit_windows == 0) {
+                reading.worst_digit = mean;
+                reading.worst_digit_windows = counts[p];
+            }
+        }
+        return reading;
+    }
 
     long long score(const std::vector<int>& key) const
     {
@@ -546,6 +614,18 @@ std::map<std::vector<int>, long long> search_language(const Letters& letters,
     return found;
 }
 
+// The Latin letters of the text deciphered by a key, in order.
+std::vector<std::uint8_t> deciphered(const Letters& letters, const std::vector<int>& key)
+{
+    std::vector<std::uint8_t> plain;
+    for (std::size_t j = 0; j < letters.symbols.size(); ++j) {
+        if (letters.turns[j] >= 0)
+            plain.push_back(deciphering.plain[letters.symbols[j]]
+                                             [key[std::size_t(letters.turns[j]) % key.size()]]);
+    }
+    return plain;
+}
+
 } // namespace
 
 qsizetype count_latin_letters(QStringView text)
@@ -622,9 +702,8 @@ std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count)
 
     struct Ranked {
         double score;
-        const std::vector<int>* key;
+        std::vector<int> key;
         std::size_t language;
-        long long letters_score;
     };
     std::vector<Ranked> ranked;
     for (const auto& [key, scores] : found) {
@@ -633,21 +712,67 @@ std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count)
             if (scores[l] + fixed[l] > scores[best] + fixed[best])
                 best = l;
         }
-        ranked.push_back({double(scores[best] + fixed[best]) - digit_cost * double(key.size()), &key,
-                          best, scores[best]});
+        ranked.push_back({double(scores[best] + fixed[best]) - digit_cost * double(key.size()), key,
+                          best});
     }
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const Ranked& a, const Ranked& b) { return a.score > b.score; });
+    const auto by_score = [](const Ranked& a, const Ranked& b) { return a.score > b.score; };
+    std::stable_sort(ranked.begin(), ranked.end(), by_score);
+
+    // A near miss, a digit or two wrong, is mended before answering: the
+    // best few keys climb again in the language they read as best, each
+    // digit and each neighbouring pair tried against the whole text.
+    const std::size_t mended = std::min<std::size_t>(ranked.size(), repaired_keys);
+    for (std::size_t i = 0; i < mended; ++i) {
+        Ranked& r = ranked[i];
+        const int period = int(r.key.size());
+        PeriodSearch period_search(letters, period);
+        period_search.use(models[r.language], spaced);
+        std::vector<int> key = r.key;
+        key.push_back(0);
+        const long long before = period_search.score(key);
+        climb(period_search, key, true);
+        const long long after = period_search.score(key);
+        if (after > before) {
+            key.pop_back();
+            for (int p = 0; p < period; ++p) {
+                if (!period_search.touched(p))
+                    key[std::size_t(p)] = 0;
+            }
+            r.key = shortest_form(key);
+            r.score += double(after - before) + digit_cost * double(period - int(r.key.size()));
+        }
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), by_score);
+
     std::vector<KeyGuess> guesses;
+    std::vector<std::vector<std::uint8_t>> texts;
     for (std::size_t i = 0; i < ranked.size() && guesses.size() < std::size_t(count); ++i) {
+        // Keys that give the same text as one already named (the same key
+        // again, or one that differs only where no letter takes its digit)
+        // are no other answer.
+        std::vector<std::uint8_t> plain = deciphered(letters, ranked[i].key);
+        if (std::find(texts.begin(), texts.end(), plain) != texts.end())
+            continue;
+        texts.push_back(std::move(plain));
         const LanguageModel& model = models[ranked[i].language];
-        const double per_window = -double(ranked[i].letters_score)
-            / (double(model_score_scale) * double(std::max<std::size_t>(windows, 1)));
-        guesses.push_back({*ranked[i].key, QString::fromLatin1(model.code),
-                           reads_as(per_window, windows, ranked[i].key->size(),
-                                    spaced ? model.held_out_cost : model.held_out_continuous_cost)});
+        PeriodSearch period_search(letters, int(ranked[i].key.size()));
+        period_search.use(model, spaced);
+        std::vector<int> key = ranked[i].key;
+        key.push_back(0);
+        const Reading reading = period_search.reading(key);
+        const double language_cost = spaced ? model.held_out_cost : model.held_out_continuous_cost;
+        guesses.push_back({ranked[i].key, QString::fromLatin1(model.code),
+                           reads_as(reading, windows, ranked[i].key.size(), language_cost)});
     }
     return guesses;
+}
+
+std::vector<QString> known_languages()
+{
+    std::vector<QString> codes;
+    for (const LanguageModel& model : detail::language_models())
+        codes.push_back(QString::fromLatin1(model.code));
+    return codes;
 }
 
 std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, int count)

@@ -8,6 +8,7 @@
 #include "run_command.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 namespace quindle {
@@ -28,34 +29,34 @@ QString key_text(const std::vector<int>& digits)
     return text;
 }
 
-// The languages the guesser reads, by the codes it answers with, in the
-// order the notice names them.
+// The names of the languages the guesser knows, by the codes it answers
+// with, for the notice to say in the user's own language.
 struct Language {
     const char16_t* code;
     const char* name;
 };
 constexpr Language languages[] = {
-    {u"en", QT_TRANSLATE_NOOP("quindle", "English")}, {u"de", QT_TRANSLATE_NOOP("quindle", "German")},     {u"fr", QT_TRANSLATE_NOOP("quindle", "French")}, {u"es", QT_TRANSLATE_NOOP("quindle", "Spanish")},
-    {u"it", QT_TRANSLATE_NOOP("quindle", "Italian")}, {u"nl", QT_TRANSLATE_NOOP("quindle", "Dutch")},      {u"pt", QT_TRANSLATE_NOOP("quindle", "Portuguese")}, {u"pl", QT_TRANSLATE_NOOP("quindle", "Polish")},
+    {u"cs", QT_TRANSLATE_NOOP("quindle", "Czech")},     {u"da", QT_TRANSLATE_NOOP("quindle", "Danish")},
+    {u"de", QT_TRANSLATE_NOOP("quindle", "German")},    {u"en", QT_TRANSLATE_NOOP("quindle", "English")},
+    {u"es", QT_TRANSLATE_NOOP("quindle", "Spanish")},   {u"fi", QT_TRANSLATE_NOOP("quindle", "Finnish")},
+    {u"fr", QT_TRANSLATE_NOOP("quindle", "French")},    {u"hr", QT_TRANSLATE_NOOP("quindle", "Croatian")},
+    {u"hu", QT_TRANSLATE_NOOP("quindle", "Hungarian")}, {u"id", QT_TRANSLATE_NOOP("quindle", "Indonesian")},
+    {u"it", QT_TRANSLATE_NOOP("quindle", "Italian")},   {u"nb", QT_TRANSLATE_NOOP("quindle", "Norwegian Bokmål")},
+    {u"nl", QT_TRANSLATE_NOOP("quindle", "Dutch")},     {u"pl", QT_TRANSLATE_NOOP("quindle", "Polish")},
+    {u"pt", QT_TRANSLATE_NOOP("quindle", "Portuguese")}, {u"ro", QT_TRANSLATE_NOOP("quindle", "Romanian")},
+    {u"sk", QT_TRANSLATE_NOOP("quindle", "Slovak")},    {u"sl", QT_TRANSLATE_NOOP("quindle", "Slovenian")},
+    {u"sv", QT_TRANSLATE_NOOP("quindle", "Swedish")},   {u"tr", QT_TRANSLATE_NOOP("quindle", "Turkish")},
 };
 
+// A language the guesser knows but this list does not yet name is shown
+// by Qt's own English name for it.
 QString language_name(const QString& code)
 {
     for (const Language& language : languages) {
         if (code == QStringView(language.code))
             return QCoreApplication::translate("quindle", language.name);
     }
-    return code;
-}
-
-// "English, German, ... or Polish".
-QString every_language_name()
-{
-    QStringList names;
-    for (const Language& language : languages)
-        names << QCoreApplication::translate("quindle", language.name);
-    const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QCoreApplication::translate("quindle", " or ") + last;
+    return QLocale::languageToString(QLocale(code).language());
 }
 
 QString next_best(const std::vector<cipher::KeyGuess>& guesses)
@@ -99,9 +100,10 @@ void findthekey(ProgramState& state)
         QLineEdit* key_field = state.key_entry;
         state.notice_bar->show_notice(
             NoticeKind::Information,
-            QCoreApplication::translate("quindle", "No key of up to %1 digits makes this text read as %2.")
+            QCoreApplication::translate("quindle", "No key of up to %1 digits makes this text read "
+                                                   "as one of the %2 languages Find the key knows.")
                 .arg(longest_key)
-                .arg(every_language_name()),
+                .arg(cipher::known_languages().size()),
             NoticeAction{QCoreApplication::translate("quindle", "Use %1").arg(best), [key_field, best] { write_key(*key_field, best); }});
         return;
     }

@@ -144,8 +144,8 @@ void TestFindKey::a_text_that_reads_as_no_language_keeps_the_typed_key()
 
     QCOMPARE(w->state.key_entry->text(), u"typed"_qs);
     QVERIFY(notice_shown());
-    QCOMPARE(notice_text(), u"No key of up to 12 digits makes this text read as English, German, "
-                            "French, Spanish, Italian, Dutch, Portuguese or Polish."_qs);
+    QCOMPARE(notice_text(), u"No key of up to 12 digits makes this text read as one of the 20 "
+                            "languages Find the key knows."_qs);
     QPushButton* use = notice_bar_of(w->screen.get())->action_button();
     QVERIFY(use->isVisible());
     QVERIFY2(use->text().startsWith(u"Use "_qs), qPrintable(use->text()));

@@ -188,7 +188,7 @@
         <translation>erst mal einen Schlüssel erzeugen</translation>
     </message>
     <message>
-        <source>type a key first. don&apos;t mess it up</source>
+        <source>type a key first. don't mess it up</source>
         <translation>erst mal einen Schlüssel eingeben. nicht vermasseln</translation>
     </message>
     <message>
@@ -230,10 +230,6 @@
     <message>
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
         <translation>Zu wenige Buchstaben, um den Schlüssel zu finden: Der Text enthält %1 der Buchstaben a bis z, nötig sind mindestens %2. Schreiben oder laden Sie einen längeren Text.</translation>
-    </message>
-    <message>
-        <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation>Mit keinem Schlüssel aus bis zu %1 Ziffern lässt sich dieser Text auf %2 lesen.</translation>
     </message>
     <message>
         <source>Use %1</source>
@@ -362,10 +358,6 @@
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
         <translation>%1 ergäbe einen Schlüssel mit %2 Zeichen, und das Schlüsselfeld erlaubt höchstens %3. Es wurde nichts geändert.</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> oder </translation>
     </message>
     <message>
         <source>%1 million</source>
@@ -534,6 +526,58 @@
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
         <translation>%1 konnte nicht geladen werden: Die Datei hat sich beim Lesen verändert. Laden Sie sie erneut, sobald nichts mehr hineinschreibt.</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tschechisch</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dänisch</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnisch</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>Kroatisch</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Ungarisch</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonesisch</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation>Norwegisch (Bokmål)</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Rumänisch</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slowakisch</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Slowenisch</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
+        <translation>Mit keinem Schlüssel aus bis zu %1 Ziffern ist dieser Text in einer der %2 Sprachen lesbar, die „Schlüssel finden“ kennt.</translation>
     </message>
 </context>
 <context>

@@ -188,7 +188,7 @@
         <translation>genera una clave primero</translation>
     </message>
     <message>
-        <source>type a key first. don&apos;t mess it up</source>
+        <source>type a key first. don't mess it up</source>
         <translation>escribe una clave primero. no metas la pata</translation>
     </message>
     <message>
@@ -230,10 +230,6 @@
     <message>
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
         <translation>Demasiado pocas letras para encontrar la clave: el texto tiene %1 letras de la a a la z, y hacen falta al menos %2. Escriba o cargue un texto más largo.</translation>
-    </message>
-    <message>
-        <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation>Ninguna clave de hasta %1 dígitos hace que este texto se lea en %2.</translation>
     </message>
     <message>
         <source>Use %1</source>
@@ -362,10 +358,6 @@
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
         <translation>%1 daría una clave de %2 caracteres, y el campo de clave admite claves de hasta %3. No se ha cambiado nada.</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> o </translation>
     </message>
     <message>
         <source>%1 million</source>
@@ -534,6 +526,58 @@
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
         <translation>No se pudo cargar %1: cambió mientras se leía. Vuelva a cargarlo cuando nada esté escribiendo en él.</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>checo</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>danés</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>finés</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>croata</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>húngaro</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>indonesio</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation>noruego bokmål</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>rumano</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>eslovaco</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>esloveno</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>sueco</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turco</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
+        <translation>Ninguna clave de hasta %1 dígitos hace legible este texto en alguno de los %2 idiomas que conoce «Encontrar la clave».</translation>
     </message>
 </context>
 <context>

@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>Write your text here:</source>
-        <translation>Écrivez votre texte ici&#xa0;:</translation>
+        <translation>Écrivez votre texte ici :</translation>
     </message>
     <message>
         <source>Key:</source>
-        <translation>Clé&#xa0;:</translation>
+        <translation>Clé :</translation>
     </message>
     <message>
         <source>key</source>
@@ -93,11 +93,11 @@
     </message>
     <message>
         <source>%1 failed: there was not enough memory. Close other programs or use a smaller text.</source>
-        <translation>«&#xa0;%1&#xa0;» a échoué&#xa0;: la mémoire était insuffisante. Fermez d’autres programmes ou utilisez un texte plus petit.</translation>
+        <translation>« %1 » a échoué : la mémoire était insuffisante. Fermez d’autres programmes ou utilisez un texte plus petit.</translation>
     </message>
     <message>
         <source>%1 failed unexpectedly. Try again, or start the program from a terminal to see why.</source>
-        <translation>«&#xa0;%1&#xa0;» a échoué de façon inattendue. Réessayez, ou lancez le programme depuis un terminal pour en voir la raison.</translation>
+        <translation>« %1 » a échoué de façon inattendue. Réessayez, ou lancez le programme depuis un terminal pour en voir la raison.</translation>
     </message>
     <message>
         <source>error</source>
@@ -117,19 +117,19 @@
     </message>
     <message>
         <source>Encode, Decode and save work on it as on a typed text.</source>
-        <translation>«&#xa0;Chiffrer&#xa0;», «&#xa0;Déchiffrer&#xa0;» et «&#xa0;enregistrer&#xa0;» fonctionnent dessus comme sur un texte saisi.</translation>
+        <translation>« Chiffrer », « Déchiffrer » et « enregistrer » fonctionnent dessus comme sur un texte saisi.</translation>
     </message>
     <message>
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
-        <translation>Ce texte est affiché en lecture seule&#xa0;: il a une ligne de %1 caractères, et l’éditeur accepte des lignes de %2 au plus. %3</translation>
+        <translation>Ce texte est affiché en lecture seule : il a une ligne de %1 caractères, et l’éditeur accepte des lignes de %2 au plus. %3</translation>
     </message>
     <message>
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
-        <translation>Ce texte est affiché en lecture seule&#xa0;: il a %1 lignes, et l’éditeur en accepte %2 au plus. %3</translation>
+        <translation>Ce texte est affiché en lecture seule : il a %1 lignes, et l’éditeur en accepte %2 au plus. %3</translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
-        <translation>Ce texte (%1) est affiché en lecture seule&#xa0;: l’éditeur serait lent avec lui. %2</translation>
+        <translation>Ce texte (%1) est affiché en lecture seule : l’éditeur serait lent avec lui. %2</translation>
     </message>
     <message>
         <source>Paste did nothing</source>
@@ -145,11 +145,11 @@
     </message>
     <message>
         <source>The text stays read-only: it has a line longer than the editor takes.</source>
-        <translation>Le texte reste en lecture seule&#xa0;: il a une ligne plus longue que ce que l’éditeur accepte.</translation>
+        <translation>Le texte reste en lecture seule : il a une ligne plus longue que ce que l’éditeur accepte.</translation>
     </message>
     <message>
         <source>The text stays read-only: it has more lines than the editor takes.</source>
-        <translation>Le texte reste en lecture seule&#xa0;: il a plus de lignes que l’éditeur n’en accepte.</translation>
+        <translation>Le texte reste en lecture seule : il a plus de lignes que l’éditeur n’en accepte.</translation>
     </message>
     <message>
         <source>The text stays read-only</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Encode, Decode and save work on it as it is.</source>
-        <translation>«&#xa0;Chiffrer&#xa0;», «&#xa0;Déchiffrer&#xa0;» et «&#xa0;enregistrer&#xa0;» fonctionnent dessus tel quel.</translation>
+        <translation>« Chiffrer », « Déchiffrer » et « enregistrer » fonctionnent dessus tel quel.</translation>
     </message>
     <message>
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>%1 did nothing</source>
-        <translation>«&#xa0;%1&#xa0;» n’a rien fait</translation>
+        <translation>« %1 » n’a rien fait</translation>
     </message>
     <message>
         <source>use a shorter text</source>
@@ -188,7 +188,7 @@
         <translation>générer une clé d’abord</translation>
     </message>
     <message>
-        <source>type a key first. don&apos;t mess it up</source>
+        <source>type a key first. don't mess it up</source>
         <translation>taper une clé d’abord. et sans se planter</translation>
     </message>
     <message>
@@ -225,15 +225,11 @@
     </message>
     <message>
         <source> Next best: %1.</source>
-        <translation> Autres possibilités&#xa0;: %1.</translation>
+        <translation> Autres possibilités : %1.</translation>
     </message>
     <message>
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
-        <translation>Trop peu de lettres pour trouver la clé&#xa0;: le texte contient %1 lettres de a à z, et il en faut au moins %2. Écrivez ou chargez un texte plus long.</translation>
-    </message>
-    <message>
-        <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation>Aucune clé de %1 chiffres au plus ne rend ce texte lisible en %2.</translation>
+        <translation>Trop peu de lettres pour trouver la clé : le texte contient %1 lettres de a à z, et il en faut au moins %2. Écrivez ou chargez un texte plus long.</translation>
     </message>
     <message>
         <source>Use %1</source>
@@ -241,7 +237,7 @@
     </message>
     <message>
         <source>Key %1 found: the text reads as %2. Press Decode to read it.</source>
-        <translation>Clé %1 trouvée&#xa0;: le texte se lit en %2. Appuyez sur «&#xa0;Déchiffrer&#xa0;» pour le lire.</translation>
+        <translation>Clé %1 trouvée : le texte se lit en %2. Appuyez sur « Déchiffrer » pour le lire.</translation>
     </message>
     <message>
         <source>Select file</source>
@@ -297,15 +293,15 @@
     </message>
     <message>
         <source>File saved successfully!</source>
-        <translation>Fichier enregistré avec succès&#xa0;!</translation>
+        <translation>Fichier enregistré avec succès !</translation>
     </message>
     <message>
         <source>save ask?</source>
-        <translation>enregistrer quoi&#xa0;?</translation>
+        <translation>enregistrer quoi ?</translation>
     </message>
     <message>
         <source>What do you want to save?</source>
-        <translation>Que voulez-vous enregistrer&#xa0;?</translation>
+        <translation>Que voulez-vous enregistrer ?</translation>
     </message>
     <message>
         <source>Output</source>
@@ -317,7 +313,7 @@
     </message>
     <message>
         <source>Add the key to the file?</source>
-        <translation>Ajouter la clé au fichier&#xa0;?</translation>
+        <translation>Ajouter la clé au fichier ?</translation>
     </message>
     <message>
         <source>Saving %1</source>
@@ -364,10 +360,6 @@
         <translation>%1 donnerait une clé de %2 caractères, et le champ de clé accepte des clés de %3 au plus. Rien n’a été modifié.</translation>
     </message>
     <message>
-        <source> or </source>
-        <translation> ou </translation>
-    </message>
-    <message>
         <source>%1 million</source>
         <translation>%1 millions de</translation>
     </message>
@@ -393,79 +385,79 @@
     </message>
     <message>
         <source>Could not load %1: it is %2, not a text file. Choose a text file.</source>
-        <translation>Impossible de charger %1&#xa0;: c’est %2, pas un fichier texte. Choisissez un fichier texte.</translation>
+        <translation>Impossible de charger %1 : c’est %2, pas un fichier texte. Choisissez un fichier texte.</translation>
     </message>
     <message>
         <source>Could not load %1: you may not read it. Ask its owner for access, or choose another file.</source>
-        <translation>Impossible de charger %1&#xa0;: vous n’avez pas le droit de le lire. Demandez l’accès à son propriétaire, ou choisissez un autre fichier.</translation>
+        <translation>Impossible de charger %1 : vous n’avez pas le droit de le lire. Demandez l’accès à son propriétaire, ou choisissez un autre fichier.</translation>
     </message>
     <message>
         <source>Could not load %1: %2. Choose another file.</source>
-        <translation>Impossible de charger %1&#xa0;: %2. Choisissez un autre fichier.</translation>
+        <translation>Impossible de charger %1 : %2. Choisissez un autre fichier.</translation>
     </message>
     <message>
         <source>Could not save %1: the key has a broken character at position %2. Delete it and save again.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: la clé contient un caractère cassé à la position %2. Supprimez-le et enregistrez à nouveau.</translation>
+        <translation>Impossible d’enregistrer %1 : la clé contient un caractère cassé à la position %2. Supprimez-le et enregistrez à nouveau.</translation>
     </message>
     <message>
         <source>Could not save %1: the text has a broken character at line %2, column %3. Delete it and save again.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: le texte contient un caractère cassé à la ligne %2, colonne %3. Supprimez-le et enregistrez à nouveau.</translation>
+        <translation>Impossible d’enregistrer %1 : le texte contient un caractère cassé à la ligne %2, colonne %3. Supprimez-le et enregistrez à nouveau.</translation>
     </message>
     <message>
         <source>Could not save over %1: it is %2, not a regular file. Choose another name.</source>
-        <translation>Impossible d’écraser %1&#xa0;: c’est %2, pas un fichier ordinaire. Choisissez un autre nom.</translation>
+        <translation>Impossible d’écraser %1 : c’est %2, pas un fichier ordinaire. Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Could not save %1: the file is read-only, marked immutable (chattr +i). Choose another name.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: le fichier est en lecture seule, marqué immuable (chattr +i). Choisissez un autre nom.</translation>
+        <translation>Impossible d’enregistrer %1 : le fichier est en lecture seule, marqué immuable (chattr +i). Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Could not save %1: the file is marked append-only (chattr +a), so it cannot be written anew. Choose another name.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: le fichier est marqué en ajout seul (chattr +a) et ne peut donc pas être réécrit. Choisissez un autre nom.</translation>
+        <translation>Impossible d’enregistrer %1 : le fichier est marqué en ajout seul (chattr +a) et ne peut donc pas être réécrit. Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Could not save %1: you may not write in %2. Choose another folder.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: vous n’avez pas le droit d’écrire dans %2. Choisissez un autre dossier.</translation>
+        <translation>Impossible d’enregistrer %1 : vous n’avez pas le droit d’écrire dans %2. Choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>Could not save %1: you may not write to it. Choose another name.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: vous n’avez pas le droit d’y écrire. Choisissez un autre nom.</translation>
+        <translation>Impossible d’enregistrer %1 : vous n’avez pas le droit d’y écrire. Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Could not save %1: there is no folder %2. Choose another folder.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: le dossier %2 n’existe pas. Choisissez un autre dossier.</translation>
+        <translation>Impossible d’enregistrer %1 : le dossier %2 n’existe pas. Choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>Could not save %1: it is a link into the folder %2, which does not exist. Choose another name.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: c’est un lien vers le dossier %2, qui n’existe pas. Choisissez un autre nom.</translation>
+        <translation>Impossible d’enregistrer %1 : c’est un lien vers le dossier %2, qui n’existe pas. Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Could not save %1: it is a symbolic link that leads through too many others, or round in a loop. Choose another name.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: c’est un lien symbolique qui passe par trop d’autres liens, ou qui tourne en boucle. Choisissez un autre nom.</translation>
+        <translation>Impossible d’enregistrer %1 : c’est un lien symbolique qui passe par trop d’autres liens, ou qui tourne en boucle. Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Could not save %1: the disk is full. Free some space, or choose another folder.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: le disque est plein. Libérez de l’espace, ou choisissez un autre dossier.</translation>
+        <translation>Impossible d’enregistrer %1 : le disque est plein. Libérez de l’espace, ou choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>Could not save %1: the file would be too large for this disk. Choose another folder.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: le fichier serait trop gros pour ce disque. Choisissez un autre dossier.</translation>
+        <translation>Impossible d’enregistrer %1 : le fichier serait trop gros pour ce disque. Choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>Could not save %1: the disk is read-only. Choose another folder.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: le disque est en lecture seule. Choisissez un autre dossier.</translation>
+        <translation>Impossible d’enregistrer %1 : le disque est en lecture seule. Choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>Could not save %1: the name is too long. Choose a shorter name.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: le nom est trop long. Choisissez un nom plus court.</translation>
+        <translation>Impossible d’enregistrer %1 : le nom est trop long. Choisissez un nom plus court.</translation>
     </message>
     <message>
         <source>Could not save %1: %2.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: %2.</translation>
+        <translation>Impossible d’enregistrer %1 : %2.</translation>
     </message>
     <message>
         <source> The file was being written in place and may now be damaged: save it again.</source>
-        <translation> Le fichier était réécrit sur place et peut maintenant être endommagé&#xa0;: enregistrez-le à nouveau.</translation>
+        <translation> Le fichier était réécrit sur place et peut maintenant être endommagé : enregistrez-le à nouveau.</translation>
     </message>
     <message>
         <source> The old file is unchanged.</source>
@@ -473,11 +465,11 @@
     </message>
     <message>
         <source>Could not load %1: there is no such file. Choose another file.</source>
-        <translation>Impossible de charger %1&#xa0;: ce fichier n’existe pas. Choisissez un autre fichier.</translation>
+        <translation>Impossible de charger %1 : ce fichier n’existe pas. Choisissez un autre fichier.</translation>
     </message>
     <message>
         <source>Could not load %1: it is not a text file. Choose a text file.</source>
-        <translation>Impossible de charger %1&#xa0;: ce n’est pas un fichier texte. Choisissez un fichier texte.</translation>
+        <translation>Impossible de charger %1 : ce n’est pas un fichier texte. Choisissez un fichier texte.</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text. Save it as UTF-8 and load it again.</source>
@@ -485,15 +477,15 @@
     </message>
     <message>
         <source>Could not save over %1: it is a folder. Choose another name.</source>
-        <translation>Impossible d’écraser %1&#xa0;: c’est un dossier. Choisissez un autre nom.</translation>
+        <translation>Impossible d’écraser %1 : c’est un dossier. Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Could not save %1: the file is read-only. Choose another name, or make the file writable first. The old file is unchanged.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: le fichier est en lecture seule. Choisissez un autre nom, ou rendez d’abord le fichier modifiable. L’ancien fichier est intact.</translation>
+        <translation>Impossible d’enregistrer %1 : le fichier est en lecture seule. Choisissez un autre nom, ou rendez d’abord le fichier modifiable. L’ancien fichier est intact.</translation>
     </message>
     <message>
         <source>%1: %2. Nothing was changed. %3</source>
-        <translation>%1&#xa0;: %2. Rien n’a été modifié. %3</translation>
+        <translation>%1 : %2. Rien n’a été modifié. %3</translation>
     </message>
     <message>
         <source>Close other programs and try again.</source>
@@ -521,7 +513,7 @@
     </message>
     <message>
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
-        <translation>le fichier est trop gros pour une zone de texte (%1&#xa0;; une zone de texte contient au plus %2 caractères)</translation>
+        <translation>le fichier est trop gros pour une zone de texte (%1 ; une zone de texte contient au plus %2 caractères)</translation>
     </message>
     <message>
         <source>a kernel file (on %1)</source>
@@ -529,11 +521,63 @@
     </message>
     <message>
         <source>Could not save %1: it would be larger than this program may write a file (its file size limit, ulimit -f, is %2). Start the program with a higher limit, or save a shorter text.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: il dépasserait la taille de fichier que ce programme peut écrire (sa limite de taille de fichier, ulimit -f, est de %2). Démarrez le programme avec une limite plus haute, ou enregistrez un texte plus court.</translation>
+        <translation>Impossible d’enregistrer %1 : il dépasserait la taille de fichier que ce programme peut écrire (sa limite de taille de fichier, ulimit -f, est de %2). Démarrez le programme avec une limite plus haute, ou enregistrez un texte plus court.</translation>
     </message>
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
-        <translation>Impossible de charger %1&#xa0;: il a changé pendant la lecture. Rechargez-le quand plus rien n’y écrit.</translation>
+        <translation>Impossible de charger %1 : il a changé pendant la lecture. Rechargez-le quand plus rien n’y écrit.</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>tchèque</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>danois</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>finnois</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>croate</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>hongrois</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>indonésien</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation>norvégien bokmål</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>roumain</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>slovaque</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>slovène</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>suédois</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turc</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
+        <translation>Aucune clé de %1 chiffres au plus ne rend ce texte lisible dans l’une des %2 langues que connaît « Trouver la clé ».</translation>
     </message>
 </context>
 <context>

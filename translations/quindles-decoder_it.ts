@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Moving the text into the editor</source>
-        <translation>Spostamento del testo nell&apos;editor</translation>
+        <translation>Spostamento del testo nell'editor</translation>
     </message>
     <message>
         <source>Encode, Decode and save work on it as on a typed text.</source>
@@ -121,15 +121,15 @@
     </message>
     <message>
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
-        <translation>Questo testo è mostrato in sola lettura: ha una riga di %1 caratteri, e l&apos;editor accetta righe fino a %2. %3</translation>
+        <translation>Questo testo è mostrato in sola lettura: ha una riga di %1 caratteri, e l'editor accetta righe fino a %2. %3</translation>
     </message>
     <message>
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
-        <translation>Questo testo è mostrato in sola lettura: ha %1 righe, e l&apos;editor ne accetta fino a %2. %3</translation>
+        <translation>Questo testo è mostrato in sola lettura: ha %1 righe, e l'editor ne accetta fino a %2. %3</translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
-        <translation>Questo testo (%1) è mostrato in sola lettura: l&apos;editor sarebbe lento. %2</translation>
+        <translation>Questo testo (%1) è mostrato in sola lettura: l'editor sarebbe lento. %2</translation>
     </message>
     <message>
         <source>Paste did nothing</source>
@@ -145,11 +145,11 @@
     </message>
     <message>
         <source>The text stays read-only: it has a line longer than the editor takes.</source>
-        <translation>Il testo resta in sola lettura: ha una riga più lunga di quanto l&apos;editor accetti.</translation>
+        <translation>Il testo resta in sola lettura: ha una riga più lunga di quanto l'editor accetti.</translation>
     </message>
     <message>
         <source>The text stays read-only: it has more lines than the editor takes.</source>
-        <translation>Il testo resta in sola lettura: ha più righe di quante l&apos;editor ne accetti.</translation>
+        <translation>Il testo resta in sola lettura: ha più righe di quante l'editor ne accetti.</translation>
     </message>
     <message>
         <source>The text stays read-only</source>
@@ -157,11 +157,11 @@
     </message>
     <message>
         <source>Encode, Decode and save work on it as it is.</source>
-        <translation>«Cifra», «Decifra» e «salva» funzionano su di esso così com&apos;è.</translation>
+        <translation>«Cifra», «Decifra» e «salva» funzionano su di esso così com'è.</translation>
     </message>
     <message>
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
-        <translation>Questa modifica produrrebbe una riga di %1 caratteri, e l&apos;editor accetta righe fino a %2. Non è stato modificato nulla.</translation>
+        <translation>Questa modifica produrrebbe una riga di %1 caratteri, e l'editor accetta righe fino a %2. Non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>write something first</source>
@@ -188,7 +188,7 @@
         <translation>genera prima una chiave</translation>
     </message>
     <message>
-        <source>type a key first. don&apos;t mess it up</source>
+        <source>type a key first. don't mess it up</source>
         <translation>scrivi prima una chiave. non fare pasticci</translation>
     </message>
     <message>
@@ -232,10 +232,6 @@
         <translation>Troppe poche lettere per trovare la chiave: il testo contiene %1 lettere dalla a alla z, e ne servono almeno %2. Scrivi o carica un testo più lungo.</translation>
     </message>
     <message>
-        <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation>Nessuna chiave fino a %1 cifre rende questo testo leggibile in %2.</translation>
-    </message>
-    <message>
         <source>Use %1</source>
         <translation>Usa %1</translation>
     </message>
@@ -265,7 +261,7 @@
     </message>
     <message>
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
-        <translation>Sono stati trascinati %1 file, e l&apos;area di input ne accetta uno. Trascina un solo file di testo.</translation>
+        <translation>Sono stati trascinati %1 file, e l'area di input ne accetta uno. Trascina un solo file di testo.</translation>
     </message>
     <message>
         <source>%1 is not a file on this computer. Save it to a folder first, then drop the saved file.</source>
@@ -364,10 +360,6 @@
         <translation>%1 produrrebbe una chiave di %2 caratteri, e il campo della chiave accetta chiavi fino a %3. Non è stato modificato nulla.</translation>
     </message>
     <message>
-        <source> or </source>
-        <translation> o </translation>
-    </message>
-    <message>
         <source>%1 million</source>
         <translation>%1 milioni di</translation>
     </message>
@@ -397,7 +389,7 @@
     </message>
     <message>
         <source>Could not load %1: you may not read it. Ask its owner for access, or choose another file.</source>
-        <translation>Impossibile caricare %1: non hai il permesso di leggerlo. Chiedi l&apos;accesso al proprietario, o scegli un altro file.</translation>
+        <translation>Impossibile caricare %1: non hai il permesso di leggerlo. Chiedi l'accesso al proprietario, o scegli un altro file.</translation>
     </message>
     <message>
         <source>Could not load %1: %2. Choose another file.</source>
@@ -425,7 +417,7 @@
     </message>
     <message>
         <source>Could not save %1: you may not write in %2. Choose another folder.</source>
-        <translation>Impossibile salvare %1: non hai il permesso di scrivere in %2. Scegli un&apos;altra cartella.</translation>
+        <translation>Impossibile salvare %1: non hai il permesso di scrivere in %2. Scegli un'altra cartella.</translation>
     </message>
     <message>
         <source>Could not save %1: you may not write to it. Choose another name.</source>
@@ -433,7 +425,7 @@
     </message>
     <message>
         <source>Could not save %1: there is no folder %2. Choose another folder.</source>
-        <translation>Impossibile salvare %1: la cartella %2 non esiste. Scegli un&apos;altra cartella.</translation>
+        <translation>Impossibile salvare %1: la cartella %2 non esiste. Scegli un'altra cartella.</translation>
     </message>
     <message>
         <source>Could not save %1: it is a link into the folder %2, which does not exist. Choose another name.</source>
@@ -445,15 +437,15 @@
     </message>
     <message>
         <source>Could not save %1: the disk is full. Free some space, or choose another folder.</source>
-        <translation>Impossibile salvare %1: il disco è pieno. Libera dello spazio, o scegli un&apos;altra cartella.</translation>
+        <translation>Impossibile salvare %1: il disco è pieno. Libera dello spazio, o scegli un'altra cartella.</translation>
     </message>
     <message>
         <source>Could not save %1: the file would be too large for this disk. Choose another folder.</source>
-        <translation>Impossibile salvare %1: il file sarebbe troppo grande per questo disco. Scegli un&apos;altra cartella.</translation>
+        <translation>Impossibile salvare %1: il file sarebbe troppo grande per questo disco. Scegli un'altra cartella.</translation>
     </message>
     <message>
         <source>Could not save %1: the disk is read-only. Choose another folder.</source>
-        <translation>Impossibile salvare %1: il disco è in sola lettura. Scegli un&apos;altra cartella.</translation>
+        <translation>Impossibile salvare %1: il disco è in sola lettura. Scegli un'altra cartella.</translation>
     </message>
     <message>
         <source>Could not save %1: the name is too long. Choose a shorter name.</source>
@@ -505,11 +497,11 @@
     </message>
     <message>
         <source>the text has %1 characters, more than a text area can hold (%2)</source>
-        <translation>il testo ha %1 caratteri, più di quanti un&apos;area di testo ne possa contenere (%2)</translation>
+        <translation>il testo ha %1 caratteri, più di quanti un'area di testo ne possa contenere (%2)</translation>
     </message>
     <message>
         <source>one of its lines has %1 characters, more than a text area can show in one line (%2)</source>
-        <translation>una delle sue righe ha %1 caratteri, più di quanti un&apos;area di testo ne possa mostrare in una riga (%2)</translation>
+        <translation>una delle sue righe ha %1 caratteri, più di quanti un'area di testo ne possa mostrare in una riga (%2)</translation>
     </message>
     <message>
         <source>Break that line into shorter lines first.</source>
@@ -517,11 +509,11 @@
     </message>
     <message>
         <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
-        <translation>non c&apos;è abbastanza memoria libera (servono circa %1 in più, ne sono liberi %2)</translation>
+        <translation>non c'è abbastanza memoria libera (servono circa %1 in più, ne sono liberi %2)</translation>
     </message>
     <message>
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
-        <translation>il file è troppo grande per un&apos;area di testo (%1; un&apos;area di testo contiene al massimo %2 caratteri)</translation>
+        <translation>il file è troppo grande per un'area di testo (%1; un'area di testo contiene al massimo %2 caratteri)</translation>
     </message>
     <message>
         <source>a kernel file (on %1)</source>
@@ -534,6 +526,58 @@
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
         <translation>Impossibile caricare %1: è cambiato durante la lettura. Ricaricalo quando niente ci scrive più.</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>ceco</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>danese</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>finlandese</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>croato</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>ungherese</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>indonesiano</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation>norvegese bokmål</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>rumeno</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>slovacco</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>sloveno</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>svedese</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turco</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
+        <translation>Nessuna chiave di al massimo %1 cifre rende questo testo leggibile in una delle %2 lingue che «Trova la chiave» conosce.</translation>
     </message>
 </context>
 <context>

@@ -188,7 +188,7 @@
         <translation>maak eerst een sleutel</translation>
     </message>
     <message>
-        <source>type a key first. don&apos;t mess it up</source>
+        <source>type a key first. don't mess it up</source>
         <translation>typ eerst een sleutel. verpest het niet</translation>
     </message>
     <message>
@@ -230,10 +230,6 @@
     <message>
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
         <translation>Te weinig letters om de sleutel te vinden: de tekst bevat %1 letters van a tot z, en er zijn er minstens %2 nodig. Schrijf of laad een langere tekst.</translation>
-    </message>
-    <message>
-        <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation>Geen sleutel van hoogstens %1 cijfers maakt deze tekst leesbaar in het %2.</translation>
     </message>
     <message>
         <source>Use %1</source>
@@ -362,10 +358,6 @@
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
         <translation>%1 zou een sleutel van %2 tekens opleveren, en het sleutelveld neemt sleutels van hoogstens %3. Er is niets gewijzigd.</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> of </translation>
     </message>
     <message>
         <source>%1 million</source>
@@ -534,6 +526,58 @@
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
         <translation>Kan %1 niet laden: het is veranderd tijdens het lezen. Laad het opnieuw zodra niets er meer naar schrijft.</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tsjechisch</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Deens</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Fins</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>Kroatisch</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Hongaars</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonesisch</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation>Noors (Bokmål)</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Roemeens</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slowaaks</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Sloveens</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Zweeds</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turks</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
+        <translation>Geen sleutel van hoogstens %1 cijfers maakt deze tekst leesbaar in een van de %2 talen die ‘Sleutel zoeken’ kent.</translation>
     </message>
 </context>
 <context>

@@ -188,7 +188,7 @@
         <translation>najpierw wygeneruj klucz</translation>
     </message>
     <message>
-        <source>type a key first. don&apos;t mess it up</source>
+        <source>type a key first. don't mess it up</source>
         <translation>najpierw wpisz klucz. tylko nie namieszaj</translation>
     </message>
     <message>
@@ -230,10 +230,6 @@
     <message>
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
         <translation>Za mało liter, by znaleźć klucz: liter od a do z jest w tekście %1, a potrzeba co najmniej %2. Napisz lub wczytaj dłuższy tekst.</translation>
-    </message>
-    <message>
-        <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation>Żaden klucz o długości do %1 cyfr nie daje czytelnego tekstu w żadnym z języków: %2.</translation>
     </message>
     <message>
         <source>Use %1</source>
@@ -362,10 +358,6 @@
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
         <translation>%1 dałoby klucz o długości %2 znaków, a pole klucza przyjmuje klucze do %3. Nic nie zostało zmienione.</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> i </translation>
     </message>
     <message>
         <source>%1 million</source>
@@ -534,6 +526,58 @@
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
         <translation>Nie udało się wczytać %1: plik zmienił się podczas odczytu. Wczytaj go ponownie, gdy nic już do niego nie zapisuje.</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>czeski</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>duński</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>fiński</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>chorwacki</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>węgierski</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>indonezyjski</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation>norweski (bokmål)</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>rumuński</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>słowacki</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>słoweński</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>szwedzki</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turecki</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
+        <translation>Żaden klucz o długości do %1 cyfr nie sprawia, że tekst jest czytelny w którymś z %2 języków znanych funkcji „Znajdź klucz”.</translation>
     </message>
 </context>
 <context>

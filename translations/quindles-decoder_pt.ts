@@ -188,7 +188,7 @@
         <translation>gere uma chave primeiro</translation>
     </message>
     <message>
-        <source>type a key first. don&apos;t mess it up</source>
+        <source>type a key first. don't mess it up</source>
         <translation>digite uma chave primeiro. não vá fazer besteira</translation>
     </message>
     <message>
@@ -230,10 +230,6 @@
     <message>
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
         <translation>Poucas letras para encontrar a chave: o texto tem %1 letras de a a z, e são necessárias pelo menos %2. Escreva ou carregue um texto mais longo.</translation>
-    </message>
-    <message>
-        <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation>Nenhuma chave de até %1 dígitos torna este texto legível em %2.</translation>
     </message>
     <message>
         <source>Use %1</source>
@@ -362,10 +358,6 @@
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
         <translation>%1 criaria uma chave de %2 caracteres, e o campo da chave aceita chaves de até %3. Nada foi alterado.</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> ou </translation>
     </message>
     <message>
         <source>%1 million</source>
@@ -534,6 +526,58 @@
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
         <translation>Não foi possível carregar %1: ele mudou enquanto era lido. Carregue-o de novo quando nada estiver gravando nele.</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>tcheco</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>dinamarquês</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>finlandês</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>croata</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>húngaro</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>indonésio</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation>norueguês bokmål</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>romeno</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>eslovaco</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>esloveno</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>sueco</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turco</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
+        <translation>Nenhuma chave de até %1 dígitos torna este texto legível em um dos %2 idiomas que “Encontrar a chave” conhece.</translation>
     </message>
 </context>
 <context>

@@ -80,11 +80,6 @@ QString text_of(const std::uint8_t* data, std::size_t size)
     return text;
 }
 
-const QString language_codes[] = {
-    QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
-    QStringLiteral("it"), QStringLiteral("nl"), QStringLiteral("pt"), QStringLiteral("pl"),
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -116,13 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // find_keys gives the same keys, each named with one of the languages.
+    static const std::vector<QString> languages = cipher::known_languages();
     const auto guesses = cipher::find_keys(text, max_key_length, count);
     check(guesses.size() == keys.size());
     for (std::size_t i = 0; i < guesses.size(); ++i) {
         check(guesses[i].key == keys[i]);
-        check(std::find(std::begin(language_codes), std::end(language_codes),
-                        guesses[i].language)
-              != std::end(language_codes));
+        check(std::find(languages.begin(), languages.end(), guesses[i].language)
+              != languages.end());
     }
     return 0;
 }
