@@ -58,6 +58,17 @@ struct KeyGuess {
 // longer than `max_key_length` digits. Empty when the text holds too few letters to tell.
 std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count);
 
+// The keys of up to `max_key_length` digits under which `text` deciphers to
+// a text that holds every word of `cribs` (known words of the plain text,
+// case folded; anything but a letter in one stands for a break between
+// words), ranked as find_keys ranks its keys; at most `count`. Empty when
+// no such key puts them anywhere, or the text holds too few letters to tell.
+// A short text's words alone tell the key: a word at least as long as the
+// key sets every digit. Only the text's first few hundred Latin letters are
+// read.
+std::vector<KeyGuess> find_keys_with_cribs(QStringView text, const std::vector<QString>& cribs,
+                                           int max_key_length, int count);
+
 // The ISO 639-1 codes of the languages find_keys knows, in alphabetical order.
 std::vector<QString> known_languages();
 

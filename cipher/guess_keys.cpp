@@ -13,6 +13,7 @@
 #include <map>
 #include <random>
 #include <thread>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -635,20 +636,14 @@ qsizetype count_latin_letters(QStringView text)
                          [](QChar c) { return is_latin_letter(c.unicode()); });
 }
 
-std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count)
-{
-    if (count <= 0 || max_key_length <= 0)
-        return {};
-    const Letters letters = read_letters(text);
-    if (letters.latin < guess_keys_min_letters)
-        return {};
+namespace {
 
-    const std::vector<LanguageModel>& models = detail::language_models();
-    const bool spaced = has_word_breaks(letters);
-    // What each language makes of the letters the key does not move, and of
-    // there being this many that it does: the same whatever the key. A
-    // letter that none of the languages uses (Greek, say, or Chinese) tells
-    // none of them apart.
+// What each language makes of the letters the key does not move, and of
+// there being this many that it does: the same whatever the key. A letter
+// that none of the languages uses (Greek, say, or Chinese) tells none of
+// them apart.
+std::vector<long long> fixed_scores(const Letters& letters, const std::vector<LanguageModel>& models)
+{
     std::vector<long long> fixed(models.size());
     for (std::size_t l = 0; l < models.size(); ++l)
         fixed[l] = static_cast<long long>(models[l].latin_score) * letters.latin;
@@ -659,36 +654,51 @@ std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count)
         for (std::size_t l = 0; l < models.size(); ++l)
             fixed[l] += models[l].other_score(c);
     }
-    // A key longer than the text's letters has digits no letter uses, and
-    // one with fewer than two Latin letters a digit cannot pay for its
-    // digits; the time taken grows with the longest key tried.
-    const long long longest = std::min<long long>(
-        {max_key_length, guess_keys_longest_key, letters.total_turns, letters.latin / 2});
+    return fixed;
+}
 
-    // Each language is searched on its own, all at once: the answer is the
-    // same as one after the other, in an eighth of the time on most machines.
-    std::vector<std::map<std::vector<int>, long long>> per_language(models.size());
-    std::vector<std::exception_ptr> failures(models.size());
-    const auto search = [&](std::size_t l) {
+// Runs work(l) for every language at once, a thread each: the answer is the
+// same as one after the other, in a fraction of the time on most machines.
+template <typename Work>
+void for_each_language(std::size_t languages, const Work& work)
+{
+    std::vector<std::exception_ptr> failures(languages);
+    const auto run = [&](std::size_t l) {
         try {
-            per_language[l] = search_language(letters, models[l], spaced, int(longest));
+            work(l);
         } catch (...) {
             failures[l] = std::current_exception();
         }
     };
-    {
-        std::vector<std::thread> searchers;
-        for (std::size_t l = 1; l < models.size(); ++l)
-            searchers.emplace_back(search, l);
-        search(0);
-        for (std::thread& t : searchers)
-            t.join();
+    std::vector<std::thread> workers;
+    for (std::size_t l = 1; l < languages; ++l) {
+        try {
+            workers.emplace_back(run, l);
+        } catch (const std::system_error&) {
+            // No thread to be had: this one does the rest.
+            for (std::size_t rest = l; rest < languages; ++rest)
+                run(rest);
+            break;
+        }
     }
+    run(0);
+    for (std::thread& t : workers)
+        t.join();
     for (const std::exception_ptr& failure : failures) {
         if (failure)
             std::rethrow_exception(failure);
     }
+}
 
+using KeyScores = std::map<std::vector<int>, long long>;
+
+// The answer from the keys each language's search found: ranked by their
+// best language's score, the best few mended (when `mend`), each told
+// whether it reads, none giving the text of one before it.
+std::vector<KeyGuess> answer(const Letters& letters, bool spaced, const std::vector<long long>& fixed,
+                             const std::vector<KeyScores>& per_language, int count, bool mend)
+{
+    const std::vector<LanguageModel>& models = detail::language_models();
     // Each key with its score in each language it was found in.
     const long long none = std::numeric_limits<long long>::min() / 4;
     std::map<std::vector<int>, std::vector<long long>> found;
@@ -721,7 +731,7 @@ std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count)
     // A near miss, a digit or two wrong, is mended before answering: the
     // best few keys climb again in the language they read as best, each
     // digit and each neighbouring pair tried against the whole text.
-    const std::size_t mended = std::min<std::size_t>(ranked.size(), repaired_keys);
+    const std::size_t mended = mend ? std::min<std::size_t>(ranked.size(), repaired_keys) : 0;
     for (std::size_t i = 0; i < mended; ++i) {
         Ranked& r = ranked[i];
         const int period = int(r.key.size());
@@ -765,6 +775,202 @@ std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count)
                            reads_as(reading, windows, ranked[i].key.size(), language_cost)});
     }
     return guesses;
+}
+
+} // namespace
+
+std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count)
+{
+    if (count <= 0 || max_key_length <= 0)
+        return {};
+    const Letters letters = read_letters(text);
+    if (letters.latin < guess_keys_min_letters)
+        return {};
+
+    const std::vector<LanguageModel>& models = detail::language_models();
+    const bool spaced = has_word_breaks(letters);
+    // A key longer than the text's letters has digits no letter uses, and
+    // one with fewer than two Latin letters a digit cannot pay for its
+    // digits; the time taken grows with the longest key tried.
+    const long long longest = std::min<long long>(
+        {max_key_length, guess_keys_longest_key, letters.total_turns, letters.latin / 2});
+
+    // Each language is searched on its own, all at once.
+    std::vector<KeyScores> per_language(models.size());
+    for_each_language(models.size(), [&](std::size_t l) {
+        per_language[l] = search_language(letters, models[l], spaced, int(longest));
+    });
+    return answer(letters, spaced, fixed_scores(letters, models), per_language, count, true);
+}
+
+namespace {
+
+// How many Latin letters the search with known words reads at most: it is
+// for short texts, where the plain search cannot tell, and each place a
+// word could stand in is a key to weigh in every language.
+constexpr int crib_letters_read = 400;
+// The most keys a search with known words weighs: more places than this
+// for short words are only chance.
+constexpr std::size_t most_crib_keys = 1500;
+
+// A known word as the model sees it: its letters a to z, case folded, and a
+// boundary wherever anything else stands between two of them (a letter
+// with a mark as its base letter, as in the text).
+std::vector<std::uint8_t> crib_symbols(QStringView crib, bool spaced)
+{
+    const Letters letters = read_letters(crib);
+    std::vector<std::uint8_t> symbols;
+    for (std::size_t j = 3; j < letters.symbols.size(); ++j) {
+        const std::uint8_t s = letters.symbols[j];
+        if (s == model_boundary && (!spaced || symbols.empty() || symbols.back() == model_boundary))
+            continue;
+        symbols.push_back(s);
+    }
+    while (!symbols.empty() && symbols.back() == model_boundary)
+        symbols.pop_back();
+    return symbols;
+}
+
+// The digits a key must have for the word to stand at each place of the
+// text where some key puts it: the key turn and digit of each of its
+// letters that moves.
+using Placement = std::vector<std::pair<long long, int>>;
+
+std::vector<Placement> placements(const Letters& letters, const std::vector<std::size_t>& sequence,
+                                  const std::vector<std::uint8_t>& crib)
+{
+    std::vector<Placement> found;
+    if (crib.empty() || crib.size() > sequence.size())
+        return found;
+    for (std::size_t start = 0; start + crib.size() <= sequence.size(); ++start) {
+        Placement placement;
+        bool fits = true;
+        for (std::size_t k = 0; k < crib.size() && fits; ++k) {
+            const std::size_t j = sequence[start + k];
+            const std::uint8_t text = letters.symbols[j];
+            if (crib[k] == model_boundary || text == model_boundary) {
+                fits = crib[k] == text;
+            } else if (letters.turns[j] < 0) {
+                fits = crib[k] == text; // a letter with a mark: it does not move
+            } else {
+                const int digit = (int(text) - int(crib[k]) + 26) % 26;
+                fits = digit <= 9;
+                placement.emplace_back(letters.turns[j], digit);
+            }
+        }
+        if (fits)
+            found.push_back(std::move(placement));
+    }
+    return found;
+}
+
+// Every key of `period` digits (-1 for a digit no word sets) that puts each
+// word at one of its places, by trying the words' places in turn.
+void place_words(const std::vector<std::vector<Placement>>& words, std::size_t word,
+                 std::vector<int>& key, std::vector<std::vector<int>>& keys)
+{
+    if (keys.size() >= most_crib_keys)
+        return;
+    if (word == words.size()) {
+        keys.push_back(key);
+        return;
+    }
+    const auto period = static_cast<long long>(key.size());
+    for (const Placement& placement : words[word]) {
+        std::vector<int> next = key;
+        bool fits = true;
+        for (const auto& [turn, digit] : placement) {
+            int& d = next[std::size_t(turn % period)];
+            fits = fits && (d < 0 || d == digit);
+            d = digit;
+        }
+        if (fits)
+            place_words(words, word + 1, next, keys);
+    }
+}
+
+} // namespace
+
+std::vector<KeyGuess> find_keys_with_cribs(QStringView text, const std::vector<QString>& cribs,
+                                           int max_key_length, int count)
+{
+    if (count <= 0 || max_key_length <= 0 || cribs.empty())
+        return {};
+    Letters letters = read_letters(text);
+    if (letters.latin < guess_keys_min_letters)
+        return {};
+    if (letters.latin > crib_letters_read) {
+        qsizetype end = 0;
+        for (int seen = 0; end < text.size() && seen < crib_letters_read; ++end)
+            seen += is_latin_letter(text[end].unicode());
+        letters = read_letters(text.first(end));
+    }
+    const bool spaced = has_word_breaks(letters);
+
+    std::vector<std::size_t> sequence;
+    for (std::size_t j = 3; j < letters.symbols.size(); ++j) {
+        if (spaced || letters.symbols[j] != model_boundary)
+            sequence.push_back(j);
+    }
+    std::vector<std::vector<Placement>> words;
+    for (const QString& crib : cribs) {
+        std::vector<Placement> places = placements(letters, sequence, crib_symbols(crib, spaced));
+        if (places.empty())
+            return {};
+        words.push_back(std::move(places));
+    }
+    // The word with the fewest places first: it narrows the keys most.
+    std::sort(words.begin(), words.end(),
+              [](const auto& a, const auto& b) { return a.size() < b.size(); });
+
+    const long long longest =
+        std::min<long long>({max_key_length, guess_keys_longest_key, letters.total_turns});
+    std::vector<std::vector<int>> keys;
+    for (long long period = 1; period <= longest; ++period) {
+        std::vector<int> key(std::size_t(period), -1);
+        place_words(words, 0, key, keys);
+    }
+    if (keys.empty())
+        return {};
+
+    // The digits no word sets are the ones that read best, in each language.
+    const std::vector<LanguageModel>& models = detail::language_models();
+    std::vector<KeyScores> per_language(models.size());
+    for_each_language(models.size(), [&](std::size_t l) {
+        std::map<int, PeriodSearch> searches;
+        for (const std::vector<int>& partial : keys) {
+            const int period = int(partial.size());
+            auto it = searches.find(period);
+            if (it == searches.end()) {
+                it = searches.try_emplace(period, letters, period).first;
+                it->second.use(models[l], spaced);
+            }
+            const PeriodSearch& search = it->second;
+            std::vector<int> key = search.letter_key();
+            for (int p = 0; p < period; ++p) {
+                if (partial[std::size_t(p)] >= 0)
+                    key[std::size_t(p)] = partial[std::size_t(p)];
+            }
+            for (bool changed = true; changed;) {
+                changed = false;
+                for (int p = 0; p < period; ++p) {
+                    if (partial[std::size_t(p)] < 0)
+                        changed |= search.improve(key, p);
+                }
+            }
+            const long long score = search.score(key);
+            key.pop_back();
+            for (int p = 0; p < period; ++p) {
+                if (!search.touched(p))
+                    key[std::size_t(p)] = 0;
+            }
+            auto [found, inserted] = per_language[l].try_emplace(shortest_form(key), score);
+            if (!inserted)
+                found->second = std::max(found->second, score);
+        }
+    });
+    // Mending would move the digits the words set.
+    return answer(letters, spaced, fixed_scores(letters, models), per_language, count, false);
 }
 
 std::vector<QString> known_languages()

@@ -39,6 +39,11 @@ private Q_SLOTS:
     void finds_the_key_and_the_language();
     void nothing_reads_in_texts_no_shift_explains_data();
     void nothing_reads_in_texts_no_shift_explains();
+    void known_words_give_the_key_of_a_short_text_data();
+    void known_words_give_the_key_of_a_short_text();
+    void known_words_no_key_puts_anywhere_give_none_data();
+    void known_words_no_key_puts_anywhere_give_none();
+    void next_best_keys_give_other_texts();
     void too_few_letters_give_no_key_data();
     void too_few_letters_give_no_key();
     void answers_keep_within_limits();
@@ -279,6 +284,88 @@ void TestGuessKeys::nothing_reads_in_texts_no_shift_explains()
     QVERIFY(!found.empty());
     for (const cipher::KeyGuess& guess : found)
         QVERIFY(!guess.reads);
+}
+
+// Twenty letters are too few for the plain search to tell a key of four
+// digits or more; a known word as long as the key sets every digit.
+void TestGuessKeys::known_words_give_the_key_of_a_short_text_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<Digits>("key");
+    QTest::addColumn<QStringList>("cribs");
+
+    const QString note = u"Dear Anna, meet me at nine."_qs;
+    QTest::newRow("a name") << note << Digits{3, 1, 4, 1} << QStringList{u"Anna"_qs};
+    QTest::newRow("any case, inside a word") << note << Digits{2, 7, 1, 8} << QStringList{u"EET"_qs, u"dEAR"_qs};
+    QTest::newRow("two words set a longer key")
+        << note << Digits{9, 2, 6, 0, 5, 3} << QStringList{u"dear"_qs, u"nine"_qs};
+    QTest::newRow("words with their break")
+        << note << Digits{5, 0, 8, 1, 7} << QStringList{u"at nine"_qs};
+    QTest::newRow("letters only, in groups")
+        << u"DEARA NNAME ETMEA TNINE"_qs << Digits{4, 4, 0, 7} << QStringList{u"meet"_qs};
+    QTest::newRow("a word with a mark")
+        << u"Liebe Jürgen, wir treffen uns um neun."_qs << Digits{6, 2, 9, 3, 1}
+        << QStringList{u"Jürgen"_qs};
+}
+
+void TestGuessKeys::known_words_give_the_key_of_a_short_text()
+{
+    QFETCH(QString, plain);
+    QFETCH(Digits, key);
+    QFETCH(QStringList, cribs);
+
+    const QString enciphered = cipher::shift_by_key(plain, key, Direction::Forward);
+    const std::vector<cipher::KeyGuess> found =
+        cipher::find_keys_with_cribs(enciphered, {cribs.begin(), cribs.end()}, 12, 3);
+    QVERIFY(!found.empty());
+    QCOMPARE(key_text(found.front().key), key_text(key));
+    for (const cipher::KeyGuess& guess : found) {
+        QVERIFY(guess.key.size() <= 12);
+        const QString deciphered =
+            letters_only(cipher::shift_by_key(enciphered, guess.key, Direction::Backward)).toLower();
+        for (const QString& crib : cribs)
+            QVERIFY2(deciphered.contains(letters_only(crib).toLower()), qPrintable(key_text(guess.key)));
+    }
+}
+
+void TestGuessKeys::known_words_no_key_puts_anywhere_give_none_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("cribs");
+    // From a to q is 16 places: no digit moves one to the other.
+    QTest::newRow("too far along the alphabet") << u"aaaa aaaa aaaa"_qs << QStringList{u"qq"_qs};
+    QTest::newRow("longer than the text") << u"Dear Anna, meet me"_qs
+                                          << QStringList{u"Dearest Annabelle"_qs};
+    QTest::newRow("one of two words nowhere")
+        << u"Dear Anna, meet me"_qs << QStringList{u"dear"_qs, u"zzzzzzzz"_qs};
+    QTest::newRow("no letter in the word") << u"Dear Anna, meet me"_qs << QStringList{u"42"_qs};
+}
+
+void TestGuessKeys::known_words_no_key_puts_anywhere_give_none()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, cribs);
+    QVERIFY(cipher::find_keys_with_cribs(text, {cribs.begin(), cribs.end()}, 12, 3).empty());
+}
+
+// The keys after the first each give another text: not the first again at
+// twice its length, nor one that differs only in digits no letter takes.
+void TestGuessKeys::next_best_keys_give_other_texts()
+{
+    const QString enciphered = cipher::shift_by_key(prose, {5, 8, 3}, Direction::Forward);
+    const std::vector<cipher::KeyGuess> found = cipher::find_keys(enciphered, 12, 6);
+    QVERIFY(found.size() >= 2);
+    QCOMPARE(key_text(found.front().key), u"583"_qs);
+    std::set<QString> texts;
+    for (const cipher::KeyGuess& guess : found)
+        QVERIFY(texts.insert(cipher::shift_by_key(enciphered, guess.key, Direction::Backward)).second);
+
+    // Seven Latin letters then Greek: the key's eighth digit and on take no
+    // letter, so no two answers may differ only there.
+    const QString few = cipher::shift_by_key(u"Abc def gh λλλλλλλλ"_qs, {1, 2, 3}, Direction::Forward);
+    std::set<QString> few_texts;
+    for (const cipher::KeyGuess& guess : cipher::find_keys(few, 12, 6))
+        QVERIFY(few_texts.insert(cipher::shift_by_key(few, guess.key, Direction::Backward)).second);
 }
 
 void TestGuessKeys::too_few_letters_give_no_key_data()
