@@ -71,24 +71,28 @@ QString next_best(const std::vector<cipher::KeyGuess>& guesses)
 
 } // namespace
 
-void findthekey(ProgramState& state)
-{
-    std::vector<cipher::KeyGuess> guesses;
-    qsizetype letters = 0;
-    with_busy_cursor([&] {
-        const QString text = state.input.text();
-        guesses = cipher::find_keys(text, longest_key, keys_to_name);
-        if (guesses.empty())
-            letters = cipher::count_latin_letters(text);
-    });
+namespace {
 
-    if (guesses.empty()) {
+// What Find the key says of its guesses; `word`, when given, is the known
+// word they were asked to hold.
+void tell(ProgramState& state, const std::vector<cipher::KeyGuess>& guesses, qsizetype letters,
+          const QString& word)
+{
+    if (letters < cipher::guess_keys_min_letters) {
         state.notice_bar->show_notice(NoticeKind::Information,
                     QCoreApplication::translate("quindle", "Too few letters to find the key: the text holds %1 of the "
                                    "letters a to z, and it takes at least %2. Write or load a "
                                    "longer text.")
                         .arg(letters)
                         .arg(cipher::guess_keys_min_letters));
+        return;
+    }
+    if (guesses.empty()) {
+        state.notice_bar->show_notice(
+            NoticeKind::Information,
+            QCoreApplication::translate("quindle", "No key of up to %1 digits puts “%2” anywhere in this text.")
+                .arg(longest_key)
+                .arg(word));
         return;
     }
 
@@ -98,22 +102,55 @@ void findthekey(ProgramState& state)
         // A key the text does not read under would only hide the one the
         // user typed: the likeliest is offered, not written.
         QLineEdit* key_field = state.key_entry;
+        const QString said = word.isNull()
+            ? QCoreApplication::translate("quindle", "No key of up to %1 digits makes this text read "
+                                                     "as one of the %2 languages Find the key knows.")
+                  .arg(longest_key)
+                  .arg(cipher::known_languages().size())
+            : QCoreApplication::translate("quindle", "No key of up to %1 digits that puts “%2” in this text "
+                                                     "makes it read as one of the %3 languages Find the key knows.")
+                  .arg(longest_key)
+                  .arg(word)
+                  .arg(cipher::known_languages().size());
         state.notice_bar->show_notice(
-            NoticeKind::Information,
-            QCoreApplication::translate("quindle", "No key of up to %1 digits makes this text read "
-                                                   "as one of the %2 languages Find the key knows.")
-                .arg(longest_key)
-                .arg(cipher::known_languages().size()),
+            NoticeKind::Information, said,
             NoticeAction{QCoreApplication::translate("quindle", "Use %1").arg(best), [key_field, best] { write_key(*key_field, best); }});
         return;
     }
 
     write_key(*state.key_entry, best);
-    state.notice_bar->show_notice(
-        NoticeKind::Information,
-        QCoreApplication::translate("quindle", "Key %1 found: the text reads as %2. Press Decode to read it.")
-                .arg(best, language_name(best_guess.language))
-            + next_best(guesses));
+    const QString found = word.isNull()
+        ? QCoreApplication::translate("quindle", "Key %1 found: the text reads as %2. Press Decode to read it.")
+              .arg(best, language_name(best_guess.language))
+        : QCoreApplication::translate("quindle", "Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.")
+              .arg(best, language_name(best_guess.language), word);
+    state.notice_bar->show_notice(NoticeKind::Information, found + next_best(guesses));
+}
+
+} // namespace
+
+void findthekey(ProgramState& state)
+{
+    std::vector<cipher::KeyGuess> guesses;
+    qsizetype letters = 0;
+    with_busy_cursor([&] {
+        const QString text = state.input.text();
+        guesses = cipher::find_keys(text, longest_key, keys_to_name);
+        letters = guesses.empty() ? cipher::count_latin_letters(text) : cipher::guess_keys_min_letters;
+    });
+    tell(state, guesses, letters, QString());
+}
+
+void find_key_with_word(ProgramState& state, const QString& word)
+{
+    std::vector<cipher::KeyGuess> guesses;
+    qsizetype letters = 0;
+    with_busy_cursor([&] {
+        const QString text = state.input.text();
+        guesses = cipher::find_keys_with_cribs(text, {word}, longest_key, keys_to_name);
+        letters = guesses.empty() ? cipher::count_latin_letters(text) : cipher::guess_keys_min_letters;
+    });
+    tell(state, guesses, letters, word.isNull() ? QStringLiteral("") : word);
 }
 
 } // namespace quindle

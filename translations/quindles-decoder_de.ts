@@ -579,6 +579,30 @@
         <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
         <translation>Mit keinem Schlüssel aus bis zu %1 Ziffern ist dieser Text in einer der %2 Sprachen lesbar, die „Schlüssel finden“ kennt.</translation>
     </message>
+    <message>
+        <source>Find the key with a known word…</source>
+        <translation>Schlüssel mit einem bekannten Wort finden…</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word</source>
+        <translation>Schlüssel mit einem bekannten Wort finden</translation>
+    </message>
+    <message>
+        <source>A word of the plain text (a name, a greeting, “the”):</source>
+        <translation>Ein Wort des Klartexts (ein Name, ein Gruß, „der“):</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
+        <translation>Kein Schlüssel aus bis zu %1 Ziffern bringt „%2“ irgendwo in diesen Text.</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
+        <translation>Mit keinem Schlüssel aus bis zu %1 Ziffern, der „%2“ in diesen Text bringt, ist er in einer der %3 Sprachen lesbar, die „Schlüssel finden“ kennt.</translation>
+    </message>
+    <message>
+        <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
+        <translation>Schlüssel %1 gefunden: Der Text ist auf %2 lesbar und enthält „%3“. Drücken Sie „Entschlüsseln“, um ihn zu lesen.</translation>
+    </message>
 </context>
 <context>
     <name>quindle::TextView</name>

@@ -579,6 +579,30 @@
         <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
         <translation>Ninguna clave de hasta %1 dígitos hace legible este texto en alguno de los %2 idiomas que conoce «Encontrar la clave».</translation>
     </message>
+    <message>
+        <source>Find the key with a known word…</source>
+        <translation>Encontrar la clave con una palabra conocida…</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word</source>
+        <translation>Encontrar la clave con una palabra conocida</translation>
+    </message>
+    <message>
+        <source>A word of the plain text (a name, a greeting, “the”):</source>
+        <translation>Una palabra del texto en claro (un nombre, un saludo, «el»):</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
+        <translation>Ninguna clave de hasta %1 dígitos pone «%2» en ninguna parte de este texto.</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
+        <translation>Ninguna clave de hasta %1 dígitos que ponga «%2» en este texto lo hace legible en alguno de los %3 idiomas que conoce «Encontrar la clave».</translation>
+    </message>
+    <message>
+        <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
+        <translation>Clave %1 encontrada: el texto se lee en %2 y contiene «%3». Pulse «Descifrar» para leerlo.</translation>
+    </message>
 </context>
 <context>
     <name>quindle::TextView</name>

@@ -579,6 +579,30 @@
         <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
         <translation>Aucune clé de %1 chiffres au plus ne rend ce texte lisible dans l’une des %2 langues que connaît « Trouver la clé ».</translation>
     </message>
+    <message>
+        <source>Find the key with a known word…</source>
+        <translation>Trouver la clé avec un mot connu…</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word</source>
+        <translation>Trouver la clé avec un mot connu</translation>
+    </message>
+    <message>
+        <source>A word of the plain text (a name, a greeting, “the”):</source>
+        <translation>Un mot du texte en clair (un nom, une salutation, « le ») :</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
+        <translation>Aucune clé de %1 chiffres au plus ne place « %2 » dans ce texte.</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
+        <translation>Aucune clé de %1 chiffres au plus qui place « %2 » dans ce texte ne le rend lisible dans l’une des %3 langues que connaît « Trouver la clé ».</translation>
+    </message>
+    <message>
+        <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
+        <translation>Clé %1 trouvée : le texte se lit en %2 et contient « %3 ». Appuyez sur « Déchiffrer » pour le lire.</translation>
+    </message>
 </context>
 <context>
     <name>quindle::TextView</name>

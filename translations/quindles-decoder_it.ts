@@ -579,6 +579,30 @@
         <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
         <translation>Nessuna chiave di al massimo %1 cifre rende questo testo leggibile in una delle %2 lingue che «Trova la chiave» conosce.</translation>
     </message>
+    <message>
+        <source>Find the key with a known word…</source>
+        <translation>Trova la chiave con una parola nota…</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word</source>
+        <translation>Trova la chiave con una parola nota</translation>
+    </message>
+    <message>
+        <source>A word of the plain text (a name, a greeting, “the”):</source>
+        <translation>Una parola del testo in chiaro (un nome, un saluto, «il»):</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
+        <translation>Nessuna chiave di al massimo %1 cifre mette «%2» in alcun punto di questo testo.</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
+        <translation>Nessuna chiave di al massimo %1 cifre che metta «%2» in questo testo lo rende leggibile in una delle %3 lingue che «Trova la chiave» conosce.</translation>
+    </message>
+    <message>
+        <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
+        <translation>Chiave %1 trovata: il testo si legge in %2 e contiene «%3». Premi «Decifra» per leggerlo.</translation>
+    </message>
 </context>
 <context>
     <name>quindle::TextView</name>

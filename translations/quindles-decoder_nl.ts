@@ -579,6 +579,30 @@
         <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
         <translation>Geen sleutel van hoogstens %1 cijfers maakt deze tekst leesbaar in een van de %2 talen die ‘Sleutel zoeken’ kent.</translation>
     </message>
+    <message>
+        <source>Find the key with a known word…</source>
+        <translation>Sleutel zoeken met een bekend woord…</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word</source>
+        <translation>Sleutel zoeken met een bekend woord</translation>
+    </message>
+    <message>
+        <source>A word of the plain text (a name, a greeting, “the”):</source>
+        <translation>Een woord van de platte tekst (een naam, een groet, ‘de’):</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
+        <translation>Geen sleutel van hoogstens %1 cijfers zet ‘%2’ ergens in deze tekst.</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
+        <translation>Geen sleutel van hoogstens %1 cijfers die ‘%2’ in deze tekst zet, maakt hem leesbaar in een van de %3 talen die ‘Sleutel zoeken’ kent.</translation>
+    </message>
+    <message>
+        <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
+        <translation>Sleutel %1 gevonden: de tekst is leesbaar in het %2 en bevat ‘%3’. Druk op ‘Ontsleutelen’ om hem te lezen.</translation>
+    </message>
 </context>
 <context>
     <name>quindle::TextView</name>

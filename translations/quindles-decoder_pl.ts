@@ -579,6 +579,30 @@
         <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
         <translation>Żaden klucz o długości do %1 cyfr nie sprawia, że tekst jest czytelny w którymś z %2 języków znanych funkcji „Znajdź klucz”.</translation>
     </message>
+    <message>
+        <source>Find the key with a known word…</source>
+        <translation>Znajdź klucz ze znanym słowem…</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word</source>
+        <translation>Znajdź klucz ze znanym słowem</translation>
+    </message>
+    <message>
+        <source>A word of the plain text (a name, a greeting, “the”):</source>
+        <translation>Słowo z tekstu jawnego (imię, powitanie, „the”):</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
+        <translation>Żaden klucz o długości do %1 cyfr nie umieszcza „%2” nigdzie w tym tekście.</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
+        <translation>Żaden klucz o długości do %1 cyfr, który umieszcza „%2” w tym tekście, nie sprawia, że jest on czytelny w którymś z %3 języków znanych funkcji „Znajdź klucz”.</translation>
+    </message>
+    <message>
+        <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
+        <translation>Znaleziono klucz %1: język tekstu to %2 i zawiera on „%3”. Naciśnij „Odszyfruj”, aby go odczytać.</translation>
+    </message>
 </context>
 <context>
     <name>quindle::TextView</name>

@@ -579,6 +579,30 @@
         <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
         <translation>Nenhuma chave de até %1 dígitos torna este texto legível em um dos %2 idiomas que “Encontrar a chave” conhece.</translation>
     </message>
+    <message>
+        <source>Find the key with a known word…</source>
+        <translation>Encontrar a chave com uma palavra conhecida…</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word</source>
+        <translation>Encontrar a chave com uma palavra conhecida</translation>
+    </message>
+    <message>
+        <source>A word of the plain text (a name, a greeting, “the”):</source>
+        <translation>Uma palavra do texto original (um nome, uma saudação, “o”):</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
+        <translation>Nenhuma chave de até %1 dígitos coloca “%2” em parte alguma deste texto.</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
+        <translation>Nenhuma chave de até %1 dígitos que coloque “%2” neste texto o torna legível em um dos %3 idiomas que “Encontrar a chave” conhece.</translation>
+    </message>
+    <message>
+        <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
+        <translation>Chave %1 encontrada: o texto fica legível em %2 e contém “%3”. Pressione “Decifrar” para lê-lo.</translation>
+    </message>
 </context>
 <context>
     <name>quindle::TextView</name>
