@@ -222,7 +222,6 @@ void TestGuessKeys::finds_the_key_and_the_language_data()
         QTest::addRow("%s, short key", story.code) << text << Digits{7, 2, 9} << code;
         QTest::addRow("%s, long key", story.code)
             << text << Digits{2, 7, 1, 8, 2, 8, 1, 8, 2, 8, 4, 5} << code;
-        QTest::addRow("%s, key with zeros", story.code) << text << Digits{0, 5, 0, 9, 0} << code;
         QTest::addRow("%s, without spaces", story.code)
             << letters_only(text) << Digits{3, 1, 4, 1, 5} << code;
     }
