@@ -1,5 +1,6 @@
 // "Find the key": an entry of the input area's context menu, and Ctrl+K
-// from anywhere in the main window.
+// from anywhere in the main window; and "Find the key with a known word…",
+// an entry of the same menu.
 #pragma once
 
 #include "program_state.h"

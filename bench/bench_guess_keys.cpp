@@ -1,17 +1,23 @@
 // How often the key finder's first guess is right in each language it knows,
-// whether it names the language and says that the text reads, whether it
-// says that texts no shift explains do not, and how long it takes.
+// whether it names the language, whether "reads" tells the truth, which
+// language it takes each for, what it says of texts no shift of a language
+// it knows explains, and how long it takes.
 //
-// The prose of each language is held out from the models' texts and is of
-// another kind (bench/fixtures/SOURCES.md names each and its licence). Each
-// trial takes a passage of a given number of Latin letters from a random
-// word's start, enciphers it with a random key of exactly the given number
-// of digits (every digit 0-9 alike) and counts a success only when
-// deciphering with the first guess gives the passage back whole.
+// The prose is held out from the tables' texts (bench/fixtures/SOURCES.md
+// names each and its licence): for each language the game dialogue and
+// story of widelands_<code>.txt, and for the first eight the older
+// heldout_<code>.txt (fortunes, the Debian FAQ, the Jargon File) too.
+// Each trial takes a passage of a given number of Latin letters from a
+// random word's start and enciphers it with a random key of 1 to 12 digits
+// (every length and digit alike). The key is right when deciphering with
+// the first guess gives the passage back whole; a near miss is a wrong
+// first guess that still gives back three letters in four or more.
 //
-// Usage: bench_guess_keys [--trials N] [--max-key-length N] [--language CODE]
+// Usage: bench_guess_keys [--trials N] [--language CODE] [--quick]
+//   --quick: fewer lengths and trials, for tuning
 #include "cipher.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
@@ -19,36 +25,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <numeric>
 #include <random>
 #include <vector>
 
 namespace {
 
-struct Language {
-    const char* code;
-    const char* name;
-    const char* file;
-};
-
-constexpr Language languages[] = {
-    {"en", "English", "jargon_file_excerpt.txt"}, {"de", "German", "heldout_de.txt"},
-    {"fr", "French", "heldout_fr.txt"},           {"es", "Spanish", "heldout_es.txt"},
-    {"it", "Italian", "heldout_it.txt"},          {"nl", "Dutch", "heldout_nl.txt"},
-    {"pt", "Portuguese", "heldout_pt.txt"},       {"pl", "Polish", "heldout_pl.txt"},
-};
-
-struct Goal {
-    int digits;
-    int letters;
-    double share; // of first guesses right
-};
-
-constexpr Goal goals[] = {{3, 20, 0.90}, {5, 30, 0.95}, {5, 40, 0.98},
-                          {8, 60, 0.97}, {12, 100, 0.97}, {12, 200, 0.99}};
-
-// Texts that no shift of a language explains, by their number of letters.
-constexpr int negative_letters[] = {40, 60, 100, 200};
+constexpr int longest_key = 12;
 
 bool is_latin(QChar c)
 {
@@ -56,8 +40,8 @@ bool is_latin(QChar c)
 }
 
 // The text from a random word's start up to and including its `letters`-th
-// Latin letter; with `letters_only`, just those letters.
-QString passage(const QString& text, int letters, bool letters_only, std::mt19937& rng)
+// Latin letter.
+QString passage(const QString& text, int letters, std::mt19937& rng)
 {
     std::uniform_int_distribution<qsizetype> start_at(0, text.size() - 1);
     for (;;) {
@@ -67,20 +51,19 @@ QString passage(const QString& text, int letters, bool letters_only, std::mt1993
         QString out;
         int taken = 0;
         for (; i < text.size() && taken < letters; ++i) {
-            const bool latin = is_latin(text[i]);
-            taken += latin;
-            if (latin || !letters_only)
-                out += text[i];
+            taken += is_latin(text[i]);
+            out += text[i];
         }
         if (taken == letters)
             return out;
     }
 }
 
-std::vector<int> random_key(int length, std::mt19937& rng)
+std::vector<int> random_key(std::mt19937& rng)
 {
+    std::uniform_int_distribution<int> length(1, longest_key);
     std::uniform_int_distribution<int> digit(0, 9);
-    std::vector<int> key(static_cast<std::size_t>(length));
+    std::vector<int> key(static_cast<std::size_t>(length(rng)));
     for (int& d : key)
         d = digit(rng);
     return key;
@@ -120,14 +103,6 @@ QString random_words(int letters, std::mt19937& rng)
     return out;
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 double quantile(std::vector<double> values, double q)
 {
     if (values.empty())
@@ -136,212 +111,282 @@ double quantile(std::vector<double> values, double q)
     return values[std::min(values.size() - 1, std::size_t(q * double(values.size())))];
 }
 
-double percent(int part, int whole)
+double percent(long part, long whole)
 {
-    return whole > 0 ? 100.0 * part / whole : 0.0;
+    return whole > 0 ? 100.0 * double(part) / double(whole) : 0.0;
 }
 
-struct Tally {
-    int right = 0;
-    int trials = 0;
-    int named = 0;         // of the right answers from 60 letters
-    int named_of = 0;
-    int reads = 0;         // of the right answers from 40 letters
-    int reads_of = 0;
-    int short_cells = 0;
+// The share of Latin letters two texts of the same shape agree in.
+double agreement(const QString& a, const QString& b)
+{
+    long same = 0;
+    long all = 0;
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (is_latin(a[i])) {
+            ++all;
+            same += a[i] == b[i];
+        }
+    }
+    return all ? double(same) / double(all) : 0;
+}
+
+struct Cell {
+    long trials = 0;
+    long right = 0;       // the key
+    long named = 0;       // the language
+    long reads_right = 0; // "reads" on right keys
+    long wrong = 0;
+    long reads_wrong = 0;
+    long near = 0; // near misses, among the wrong
+    long reads_near = 0;
+
+    void add(const Cell& o)
+    {
+        trials += o.trials;
+        right += o.right;
+        named += o.named;
+        reads_right += o.reads_right;
+        wrong += o.wrong;
+        reads_wrong += o.reads_wrong;
+        near += o.near;
+        reads_near += o.reads_near;
+    }
 };
 
-// One row: the goal cells of a language.
-Tally goal_row(const Language& language, const QString& text, int trials, int max_key_length,
-               bool letters_only, std::vector<double>& times_ms)
-{
-    std::mt19937 rng(letters_only ? 271828u : 314159u);
-    Tally tally;
-    std::printf("| %-10s |", language.name);
-    for (const Goal& goal : goals) {
-        int right = 0;
-        for (int t = 0; t < trials; ++t) {
-            const QString plain = passage(text, goal.letters, letters_only, rng);
-            const std::vector<int> key = random_key(goal.digits, rng);
-            const QString enciphered = cipher::shift_by_key(plain, key, cipher::Direction::Forward);
-            QElapsedTimer timer;
-            timer.start();
-            const auto guesses = cipher::find_keys(enciphered, max_key_length, 3);
-            times_ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-            const bool ok = !guesses.empty()
-                && cipher::shift_by_key(enciphered, guesses.front().key, cipher::Direction::Backward)
-                    == plain;
-            right += ok;
-            if (ok && goal.letters >= 60) {
-                ++tally.named_of;
-                tally.named += guesses.front().language == QLatin1String(language.code);
-            }
-            if (ok && goal.letters >= 40) {
-                ++tally.reads_of;
-                tally.reads += guesses.front().reads;
-            }
-        }
-        tally.right += right;
-        tally.trials += trials;
-        const bool met = right >= goal.share * trials;
-        tally.short_cells += !met;
-        std::printf(" %5.1f %%%s |", percent(right, trials), met ? " " : "*");
-        std::fflush(stdout);
-    }
-    return tally;
-}
-
-void print_header()
-{
-    std::printf("| language   |");
-    for (const Goal& goal : goals)
-        std::printf(" %2d / %3d  |", goal.digits, goal.letters);
-    std::printf(" named (60+) | reads (40+) |\n|------------|");
-    for (std::size_t i = 0; i < std::size(goals); ++i)
-        std::printf("-----------|");
-    std::printf("-------------|-------------|\n");
-}
-
-// How often find_keys says that a text reads when no shift of a language
-// explains it: random letters in words, and each language's prose under a
-// random letter-for-letter substitution.
-void negatives(const std::vector<QString>& texts, const std::vector<const Language*>& chosen,
-               int trials, int max_key_length)
-{
-    std::mt19937 rng(141421u);
-    std::printf("\nReads said of texts that are no shift of a language (should be 0), "
-                "%d trials a cell:\n\n| text                     |",
-                trials);
-    for (int n : negative_letters)
-        std::printf(" %3d letters |", n);
-    std::printf("\n|--------------------------|");
-    for (std::size_t i = 0; i < std::size(negative_letters); ++i)
-        std::printf("-------------|");
-    std::printf("\n");
-    int said = 0;
-    int all = 0;
-    const auto row = [&](const char* label, const auto& make) {
-        std::printf("| %-24s |", label);
-        for (int n : negative_letters) {
-            int reads = 0;
-            for (int t = 0; t < trials; ++t) {
-                const auto guesses = cipher::find_keys(make(n), max_key_length, 1);
-                reads += !guesses.empty() && guesses.front().reads;
-            }
-            said += reads;
-            all += trials;
-            std::printf(" %9.1f %% |", percent(reads, trials));
-            std::fflush(stdout);
-        }
-        std::printf("\n");
-    };
-    row("random letters", [&](int n) { return random_words(n, rng); });
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-        const QString label = QStringLiteral("%1, substituted").arg(QLatin1String(chosen[i]->name));
-        row(label.toUtf8().constData(),
-            [&](int n) { return substituted(passage(texts[i], n, false, rng), rng); });
-    }
-    std::printf("\nReads false on %.2f %% of all %d such texts\n", 100.0 - percent(said, all), all);
-}
-
-void big_text(const QString& excerpt, int max_key_length)
-{
+struct Fixture {
+    QString code;
+    QString kind;
     QString text;
-    while (text.size() < 1024 * 1024)
-        text += excerpt;
-    text.truncate(1024 * 1024);
-    std::mt19937 rng(1618u);
-    const std::vector<int> key = random_key(12, rng);
-    const QString enciphered = cipher::shift_by_key(text, key, cipher::Direction::Forward);
-    std::vector<double> times;
-    bool right = true;
-    for (int round = 0; round < 5; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        const auto guesses = cipher::find_keys(enciphered, max_key_length, 3);
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-        right = right && !guesses.empty()
-            && cipher::shift_by_key(enciphered, guesses.front().key, cipher::Direction::Backward)
-                == text;
-    }
-    std::printf("1 Mi characters, 12-digit key: median %.1f ms, slowest %.1f ms of 5; first guess %s\n",
-                median(times), *std::max_element(times.begin(), times.end()),
-                right ? "right" : "WRONG");
+};
+
+QString read_fixture(const QString& name)
+{
+    QFile file(QStringLiteral(QUINDLE_BENCH_FIXTURES "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
 }
+
+// The older fixtures of the first eight languages.
+const std::map<QString, QString> older_fixtures = {
+    {QStringLiteral("en"), QStringLiteral("jargon_file_excerpt.txt")},
+    {QStringLiteral("de"), QStringLiteral("heldout_de.txt")},
+    {QStringLiteral("fr"), QStringLiteral("heldout_fr.txt")},
+    {QStringLiteral("es"), QStringLiteral("heldout_es.txt")},
+    {QStringLiteral("it"), QStringLiteral("heldout_it.txt")},
+    {QStringLiteral("nl"), QStringLiteral("heldout_nl.txt")},
+    {QStringLiteral("pt"), QStringLiteral("heldout_pt.txt")},
+    {QStringLiteral("pl"), QStringLiteral("heldout_pl.txt")},
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    int trials = 300;
-    int max_key_length = 12;
+    int trials = 200;
+    bool quick = false;
     QString only;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const QString option = QString::fromLocal8Bit(argv[i]);
-        const QString value = QString::fromLocal8Bit(argv[i + 1]);
-        if (option == u"--trials")
-            trials = value.toInt();
-        else if (option == u"--max-key-length")
-            max_key_length = value.toInt();
-        else if (option == u"--language")
-            only = value;
+        if (option == u"--quick")
+            quick = true;
+        else if (option == u"--trials" && i + 1 < argc)
+            trials = QString::fromLocal8Bit(argv[++i]).toInt();
+        else if (option == u"--language" && i + 1 < argc)
+            only = QString::fromLocal8Bit(argv[++i]);
     }
-    std::vector<QString> texts;
-    std::vector<const Language*> chosen;
-    for (const Language& language : languages) {
-        if (!only.isEmpty() && only != QLatin1String(language.code))
-            continue;
-        QFile file(QStringLiteral(QUINDLE_BENCH_FIXTURES "/") + QLatin1String(language.file));
-        if (!file.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "bench_guess_keys: cannot read the held-out %s text\n",
-                         language.name);
-            return 1;
-        }
-        texts.push_back(QString::fromUtf8(file.readAll()));
-        chosen.push_back(&language);
-    }
-    if (chosen.empty()) {
-        std::fprintf(stderr, "bench_guess_keys: no such language\n");
-        return 1;
-    }
+    if (quick)
+        trials = std::min(trials, 60);
+    const std::vector<int> lengths = quick ? std::vector<int>{40, 80} : std::vector<int>{40, 80, 150, 300};
 
-    // The models are built on first use: keep that out of the times.
+    const std::vector<QString> known = cipher::known_languages();
+    std::vector<Fixture> fixtures;
+    std::vector<Fixture> unknown;
+    const QStringList names = QDir(QStringLiteral(QUINDLE_BENCH_FIXTURES))
+                                  .entryList({QStringLiteral("widelands_*.txt")}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        const QString code = name.mid(10, name.size() - 14);
+        const bool is_known = std::find(known.begin(), known.end(), code) != known.end();
+        if (!only.isEmpty() && only != code)
+            continue;
+        (is_known ? fixtures : unknown).push_back({code, QStringLiteral("dialogue"), read_fixture(name)});
+        if (const auto older = older_fixtures.find(code); is_known && older != older_fixtures.end())
+            fixtures.push_back({code, QStringLiteral("other"), read_fixture(older->second)});
+    }
+    std::stable_sort(fixtures.begin(), fixtures.end(), [&](const Fixture& a, const Fixture& b) {
+        return std::find(known.begin(), known.end(), a.code) < std::find(known.begin(), known.end(), b.code);
+    });
+
+    // The tables are read on first use: keep that out of the times.
     QElapsedTimer warm;
     warm.start();
-    cipher::find_keys(u"warm up the models once", max_key_length, 1);
-    std::printf("Models built in %.0f ms\n\n", double(warm.nsecsElapsed()) / 1e6);
+    cipher::find_keys(u"warm up the tables once", longest_key, 1);
+    std::printf("Tables read in %.1f ms; %zu languages\n\n", double(warm.nsecsElapsed()) / 1e6,
+                known.size());
 
-    std::printf("First guess right, prose with its spaces and punctuation, %d trials a cell, "
-                "random keys of exactly that many digits, keys up to %d digits searched "
-                "(* below the goal):\n\n",
-                trials, max_key_length);
-    print_header();
-    std::vector<double> times_ms;
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-        const Tally t = goal_row(*chosen[i], texts[i], trials, max_key_length, false, times_ms);
-        std::printf("   %5.1f %%  |   %5.1f %%  |\n", percent(t.named, t.named_of),
-                    percent(t.reads, t.reads_of));
+    std::printf("First guess, %d trials a cell, keys of 1 to %d digits: key right / language "
+                "named / reads on right keys / reads on wrong ones (and on near misses)\n\n",
+                trials, longest_key);
+    std::printf("| language | text     |");
+    for (int n : lengths)
+        std::printf(" %4d letters: key, named, reads R / W (near)   |", n);
+    std::printf("\n|---|---|");
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        std::printf("---|");
+    std::printf("\n");
+
+    std::map<int, Cell> totals;
+    std::map<int, std::vector<double>> times;
+    // confusion[true][named], from 80 letters.
+    std::map<QString, std::map<QString, long>> confusion;
+    std::mt19937 rng(314159u);
+    for (const Fixture& fixture : fixtures) {
+        std::printf("| %-8s | %-8s |", qPrintable(fixture.code), qPrintable(fixture.kind));
+        for (int n : lengths) {
+            Cell cell;
+            for (int t = 0; t < trials; ++t) {
+                const QString plain = passage(fixture.text, n, rng);
+                const std::vector<int> key = random_key(rng);
+                const QString enciphered = cipher::shift_by_key(plain, key, cipher::Direction::Forward);
+                QElapsedTimer timer;
+                timer.start();
+                const auto guesses = cipher::find_keys(enciphered, longest_key, 3);
+                times[n].push_back(double(timer.nsecsElapsed()) / 1e6);
+                ++cell.trials;
+                if (guesses.empty())
+                    continue;
+                const cipher::KeyGuess& first = guesses.front();
+                const QString deciphered =
+                    cipher::shift_by_key(enciphered, first.key, cipher::Direction::Backward);
+                const bool right = deciphered == plain;
+                cell.named += first.language == fixture.code;
+                if (n >= 80)
+                    ++confusion[fixture.code][first.language];
+                if (right) {
+                    ++cell.right;
+                    cell.reads_right += first.reads;
+                } else {
+                    ++cell.wrong;
+                    cell.reads_wrong += first.reads;
+                    if (agreement(deciphered, plain) >= 0.75) {
+                        ++cell.near;
+                        cell.reads_near += first.reads;
+                    }
+                }
+            }
+            totals[n].add(cell);
+            std::printf(" %5.1f %5.1f %5.1f / %4.1f (%4.1f) |", percent(cell.right, cell.trials),
+                        percent(cell.named, cell.trials), percent(cell.reads_right, cell.right),
+                        percent(cell.reads_wrong, cell.wrong), percent(cell.reads_near, cell.near));
+            std::fflush(stdout);
+        }
+        std::printf("\n");
+    }
+    std::printf("| all      |          |");
+    for (int n : lengths) {
+        const Cell& c = totals[n];
+        std::printf(" %5.1f %5.1f %5.1f / %4.1f (%4.1f) |", percent(c.right, c.trials),
+                    percent(c.named, c.trials), percent(c.reads_right, c.right),
+                    percent(c.reads_wrong, c.wrong), percent(c.reads_near, c.near));
+    }
+    std::printf("\n\nTrials a column: %ld; wrong first guesses a column:", totals[lengths.front()].trials);
+    for (int n : lengths)
+        std::printf(" %ld (%ld near misses)", totals[n].wrong, totals[n].near);
+    std::printf("\n");
+
+    std::printf("\nLanguage named (columns) for each language's texts (rows), from 80 letters, %% of "
+                "the row:\n\n|    |");
+    for (const QString& code : known)
+        std::printf(" %-4s|", qPrintable(code));
+    std::printf("\n");
+    for (const QString& row : known) {
+        if (!confusion.count(row))
+            continue;
+        long all = 0;
+        for (const auto& [_, n] : confusion[row])
+            all += n;
+        std::printf("| %-2s |", qPrintable(row));
+        for (const QString& column : known) {
+            const long n = confusion[row][column];
+            if (n == 0)
+                std::printf("     |");
+            else
+                std::printf(" %4.0f|", percent(n, all));
+        }
+        std::printf("\n");
     }
 
-    std::vector<double> letters_times_ms;
-    const int letters_trials = std::max(1, trials / 5);
-    std::printf("\nThe same, letters only (no spaces or punctuation), %d trials a cell:\n\n",
-                letters_trials);
-    print_header();
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-        const Tally t =
-            goal_row(*chosen[i], texts[i], letters_trials, max_key_length, true, letters_times_ms);
-        std::printf("   %5.1f %%  |   %5.1f %%  |\n", percent(t.named, t.named_of),
-                    percent(t.reads, t.reads_of));
+    std::printf("\nTime a guess (in this process, tables read):");
+    for (int n : lengths)
+        std::printf(" %d letters median %.2f ms, 95th %.2f ms;", n, quantile(times[n], 0.5),
+                    quantile(times[n], 0.95));
+    std::printf("\n");
+
+    // Texts no shift of a known language explains: "reads" should be false,
+    // and the language named is of no weight.
+    std::printf("\n\"Reads\" said of texts that are no shift of a language it knows (should be "
+                "0), %d trials a cell:\n\n| text | ", trials);
+    for (int n : lengths)
+        std::printf(" %d |", n);
+    std::printf("\n|---|");
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        std::printf("---|");
+    std::printf("\n");
+    std::mt19937 negative_rng(141421u);
+    const auto row = [&](const QString& label, const auto& make) {
+        std::printf("| %s |", qPrintable(label));
+        for (int n : lengths) {
+            int reads = 0;
+            std::map<QString, int> taken_for;
+            for (int t = 0; t < trials; ++t) {
+                const QString text = cipher::shift_by_key(make(n), random_key(negative_rng),
+                                                          cipher::Direction::Forward);
+                const auto guesses = cipher::find_keys(text, longest_key, 1);
+                if (!guesses.empty() && guesses.front().reads) {
+                    ++reads;
+                    ++taken_for[guesses.front().language];
+                }
+            }
+            QString most;
+            for (const auto& [code, k] : taken_for) {
+                if (most.isEmpty() || k > taken_for[most])
+                    most = code;
+            }
+            std::printf(" %5.1f %%%s |", percent(reads, trials),
+                        most.isEmpty() ? "" : qPrintable(u" (mostly "_qs + most + u')'));
+            std::fflush(stdout);
+        }
+        std::printf("\n");
+    };
+    row(QStringLiteral("random letters"), [&](int n) { return random_words(n, negative_rng); });
+    for (const Fixture& fixture : fixtures) {
+        if (fixture.kind == u"dialogue")
+            row(fixture.code + u", substituted"_qs,
+                [&](int n) { return substituted(passage(fixture.text, n, negative_rng), negative_rng); });
     }
+    for (const Fixture& fixture : unknown)
+        row(fixture.code + u" (unknown)"_qs, [&](int n) { return passage(fixture.text, n, negative_rng); });
 
-    std::printf("\nTime a guess over the table above: median %.2f ms, 95th percentile %.2f ms, "
-                "slowest %.2f ms (with spaces); median %.2f ms, slowest %.2f ms (letters only)\n",
-                median(times_ms), quantile(times_ms, 0.95),
-                *std::max_element(times_ms.begin(), times_ms.end()), median(letters_times_ms),
-                *std::max_element(letters_times_ms.begin(), letters_times_ms.end()));
-
-    negatives(texts, chosen, std::max(1, trials / 3), max_key_length);
-    big_text(texts.front(), max_key_length);
+    // A whole big text: only its beginning is read.
+    if (!fixtures.empty()) {
+        QString text;
+        while (text.size() < 1024 * 1024)
+            text += fixtures.front().text;
+        text.truncate(1024 * 1024);
+        const std::vector<int> key = {2, 7, 1, 8, 2, 8, 1, 8, 2, 8, 4, 5};
+        const QString enciphered = cipher::shift_by_key(text, key, cipher::Direction::Forward);
+        std::vector<double> big;
+        bool right = true;
+        for (int round = 0; round < 5; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            const auto guesses = cipher::find_keys(enciphered, longest_key, 3);
+            big.push_back(double(timer.nsecsElapsed()) / 1e6);
+            right = right && !guesses.empty() && guesses.front().key == key;
+        }
+        std::printf("\n1 Mi characters, 12-digit key: median %.1f ms of 5; first guess %s\n",
+                    quantile(big, 0.5), right ? "right" : "WRONG");
+    }
+    std::printf("\nThe whole process, its memory and time: bench/bench_find_key.sh\n");
     return 0;
 }

@@ -49,7 +49,7 @@ QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direc
 // deciphered by it reads as.
 struct KeyGuess {
     std::vector<int> key;   // digits 0-9, shortest form
-    QString language;       // ISO 639-1 code of the language the text reads as under this key: en de fr es it nl pt pl
+    QString language;       // ISO 639-1 code of the language the text reads as under this key, one of known_languages()
     bool reads;             // the text deciphered by this key reads as that language
 };
 
@@ -57,6 +57,20 @@ struct KeyGuess {
 // at most `count` of them, each in its shortest form (3141 rather than 31413141), none
 // longer than `max_key_length` digits. Empty when the text holds too few letters to tell.
 std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count);
+
+// The keys of up to `max_key_length` digits under which `text` deciphers to
+// a text that holds every word of `cribs` (known words of the plain text,
+// case folded; anything but a letter in one stands for a break between
+// words), ranked as find_keys ranks its keys; at most `count`. Empty when
+// no such key puts them anywhere, or the text holds too few letters to tell.
+// A short text's words alone tell the key: a word at least as long as the
+// key sets every digit. Only the text's first few hundred Latin letters are
+// read.
+std::vector<KeyGuess> find_keys_with_cribs(QStringView text, const std::vector<QString>& cribs,
+                                           int max_key_length, int count);
+
+// The ISO 639-1 codes of the languages find_keys knows, in alphabetical order.
+std::vector<QString> known_languages();
 
 // The keys of find_keys, alone.
 std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, int count);

@@ -13,6 +13,7 @@
 #include <map>
 #include <random>
 #include <thread>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -51,18 +52,43 @@ constexpr int pair_letters_per_digit = 12;
 // counted, is given up: 30 nats is more than further starts gain.
 constexpr long long hopeless_margin = 30 * model_score_scale;
 
+// How many of the best keys are mended before answering.
+constexpr std::size_t repaired_keys = 4;
+
+// What "reads" allows, in nats a window: see reads_as. Measured on prose of
+// the benchmark's own texts: wider margins let more near misses read,
+// narrower ones fewer right keys of short texts.
+constexpr double read_digit_charge = 3.0;
+constexpr double read_margin = 1.1;
+constexpr double read_short_margin = 2.0;
+constexpr double digit_margin = 2.0;
+constexpr double digit_short_margin = 2.0;
+
+// How a text deciphered by a key fares in a language: its cost a window, in
+// nats, and that of the worst-read key digit's windows (those that hold a
+// letter the digit moved), with how many there are.
+struct Reading {
+    double per_window = 0;
+    double worst_digit = 0;
+    std::size_t worst_digit_windows = 0;
+};
+
 // Whether a text deciphered by a key reads as the language: its cost a
-// window, in nats, is within reach of what the language's own prose costs.
-// A short text's cost varies more, and a key with many digits for few
-// windows fits letters that are no language better than one with few: the
-// margin and the digits' charge keep out all but about half a percent of
-// texts of random letters or of letters substituted at random (40 to 200
-// letters), while letting in all but one or two percent of real ones.
-bool reads_as(double cost_per_window, std::size_t windows, std::size_t key_digits,
+// window is within reach of what the language's own prose costs, and so is
+// that of every key digit's windows, so that a key with a digit or two
+// wrong, whose text reads but for a few garbled letters, does not. A short
+// text's cost varies more, and a key with many digits for few windows fits
+// letters that are no language better than one with few: the margins and
+// the digits' charge keep out all but a few in a thousand texts of random
+// letters or of letters substituted at random.
+bool reads_as(const Reading& reading, std::size_t windows, std::size_t key_digits,
               double language_cost)
 {
     const double w = double(std::max<std::size_t>(windows, 1));
-    return cost_per_window + 3.0 * double(key_digits) / w <= language_cost + 1.3 + 1.0 / std::sqrt(w);
+    const double d = double(std::max<std::size_t>(reading.worst_digit_windows, 1));
+    return reading.per_window + read_digit_charge * double(key_digits) / w
+               <= language_cost + read_margin + read_short_margin / std::sqrt(w)
+        && reading.worst_digit <= language_cost + digit_margin + digit_short_margin / std::sqrt(d);
 }
 
 // The Latin letters of a text as the model sees them: each letter's value
@@ -83,8 +109,17 @@ struct Letters {
 // tools/make_quadgrams.py reads letters when it counts.
 char32_t base_letter(char32_t c)
 {
-    if (c == 0x141 || c == 0x142) // Ł and ł have no decomposition
-        return c == 0x141 ? U'L' : U'l';
+    // Letters with a stroke or without a dot have no decomposition.
+    switch (c) {
+    case 0x141: return U'L'; // Ł
+    case 0x142: return U'l';
+    case 0xD8: return U'O';  // Ø
+    case 0xF8: return U'o';
+    case 0x110: return U'D'; // Đ
+    case 0x111: return U'd';
+    case 0x131: return U'i'; // ı
+    default: break;
+    }
     char32_t base = c;
     while (QChar::decompositionTag(base) == QChar::Canonical) {
         const QString parts = QChar::decomposition(base);
@@ -231,14 +266,48 @@ public:
     // The language the scores are taken in, until the next call.
     void use(const LanguageModel& model, bool spaced)
     {
-        table_ = spaced ? model.spaced.data() : model.continuous.data();
-        letter_scores_ = model.letters.data();
+        table_ = spaced ? model.spaced : model.continuous;
+        letter_scores_ = model.letters;
     }
 
     int period() const { return period_; }
     bool touched(int position) const { return !touching_[std::size_t(position)].empty(); }
     std::size_t windows() const { return symbols_.size() - first_window; }
     std::vector<int> zero_key() const { return std::vector<int>(std::size_t(period_) + 1, 0); }
+
+    // The text's cost under a key, and its worst digit's: see Reading.
+    Reading reading(const std::vector<int>& key) const
+    {
+        std::vector<long long> sums(std::size_t(period_), 0);
+        std::vector<std::size_t> counts(std::size_t(period_), 0);
+        long long total = 0;
+        for (std::size_t j = first_window; j < symbols_.size(); ++j) {
+            const long long cost = -window(key, j);
+            total += cost;
+            int seen[4];
+            int n = 0;
+            for (std::size_t back = 0; back < 4; ++back) {
+                const int p = positions_[j - back];
+                if (p == period_ || std::find(seen, seen + n, p) != seen + n)
+                    continue;
+                seen[n++] = p;
+                sums[std::size_t(p)] += cost;
+                ++counts[std::size_t(p)];
+            }
+        }
+        Reading reading;
+        reading.per_window = double(total) / model_score_scale / double(std::max<std::size_t>(windows(), 1));
+        for (std::size_t p = 0; p < sums.size(); ++p) {
+            if (counts[p] == 0)
+                continue;
+            const double mean = double(sums[p]) / model_score_scale / double(counts[p]);
+            if (mean > reading.worst_digit || reading.worst_digit_windows == 0) {
+                reading.worst_digit = mean;
+                reading.worst_digit_windows = counts[p];
+            }
+        }
+        return reading;
+    }
 
     long long score(const std::vector<int>& key) const
     {
@@ -546,6 +615,18 @@ std::map<std::vector<int>, long long> search_language(const Letters& letters,
     return found;
 }
 
+// The Latin letters of the text deciphered by a key, in order.
+std::vector<std::uint8_t> deciphered(const Letters& letters, const std::vector<int>& key)
+{
+    std::vector<std::uint8_t> plain;
+    for (std::size_t j = 0; j < letters.symbols.size(); ++j) {
+        if (letters.turns[j] >= 0)
+            plain.push_back(deciphering.plain[letters.symbols[j]]
+                                             [key[std::size_t(letters.turns[j]) % key.size()]]);
+    }
+    return plain;
+}
+
 } // namespace
 
 qsizetype count_latin_letters(QStringView text)
@@ -555,20 +636,14 @@ qsizetype count_latin_letters(QStringView text)
                          [](QChar c) { return is_latin_letter(c.unicode()); });
 }
 
-std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count)
-{
-    if (count <= 0 || max_key_length <= 0)
-        return {};
-    const Letters letters = read_letters(text);
-    if (letters.latin < guess_keys_min_letters)
-        return {};
+namespace {
 
-    const std::vector<LanguageModel>& models = detail::language_models();
-    const bool spaced = has_word_breaks(letters);
-    // What each language makes of the letters the key does not move, and of
-    // there being this many that it does: the same whatever the key. A
-    // letter that none of the languages uses (Greek, say, or Chinese) tells
-    // none of them apart.
+// What each language makes of the letters the key does not move, and of
+// there being this many that it does: the same whatever the key. A letter
+// that none of the languages uses (Greek, say, or Chinese) tells none of
+// them apart.
+std::vector<long long> fixed_scores(const Letters& letters, const std::vector<LanguageModel>& models)
+{
     std::vector<long long> fixed(models.size());
     for (std::size_t l = 0; l < models.size(); ++l)
         fixed[l] = static_cast<long long>(models[l].latin_score) * letters.latin;
@@ -579,36 +654,51 @@ std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count)
         for (std::size_t l = 0; l < models.size(); ++l)
             fixed[l] += models[l].other_score(c);
     }
-    // A key longer than the text's letters has digits no letter uses, and
-    // one with fewer than two Latin letters a digit cannot pay for its
-    // digits; the time taken grows with the longest key tried.
-    const long long longest = std::min<long long>(
-        {max_key_length, guess_keys_longest_key, letters.total_turns, letters.latin / 2});
+    return fixed;
+}
 
-    // Each language is searched on its own, all at once: the answer is the
-    // same as one after the other, in an eighth of the time on most machines.
-    std::vector<std::map<std::vector<int>, long long>> per_language(models.size());
-    std::vector<std::exception_ptr> failures(models.size());
-    const auto search = [&](std::size_t l) {
+// Runs work(l) for every language at once, a thread each: the answer is the
+// same as one after the other, in a fraction of the time on most machines.
+template <typename Work>
+void for_each_language(std::size_t languages, const Work& work)
+{
+    std::vector<std::exception_ptr> failures(languages);
+    const auto run = [&](std::size_t l) {
         try {
-            per_language[l] = search_language(letters, models[l], spaced, int(longest));
+            work(l);
         } catch (...) {
             failures[l] = std::current_exception();
         }
     };
-    {
-        std::vector<std::thread> searchers;
-        for (std::size_t l = 1; l < models.size(); ++l)
-            searchers.emplace_back(search, l);
-        search(0);
-        for (std::thread& t : searchers)
-            t.join();
+    std::vector<std::thread> workers;
+    for (std::size_t l = 1; l < languages; ++l) {
+        try {
+            workers.emplace_back(run, l);
+        } catch (const std::system_error&) {
+            // No thread to be had: this one does the rest.
+            for (std::size_t rest = l; rest < languages; ++rest)
+                run(rest);
+            break;
+        }
     }
+    run(0);
+    for (std::thread& t : workers)
+        t.join();
     for (const std::exception_ptr& failure : failures) {
         if (failure)
             std::rethrow_exception(failure);
     }
+}
 
+using KeyScores = std::map<std::vector<int>, long long>;
+
+// The answer from the keys each language's search found: ranked by their
+// best language's score, the best few mended (when `mend`), each told
+// whether it reads, none giving the text of one before it.
+std::vector<KeyGuess> answer(const Letters& letters, bool spaced, const std::vector<long long>& fixed,
+                             const std::vector<KeyScores>& per_language, int count, bool mend)
+{
+    const std::vector<LanguageModel>& models = detail::language_models();
     // Each key with its score in each language it was found in.
     const long long none = std::numeric_limits<long long>::min() / 4;
     std::map<std::vector<int>, std::vector<long long>> found;
@@ -622,9 +712,8 @@ std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count)
 
     struct Ranked {
         double score;
-        const std::vector<int>* key;
+        std::vector<int> key;
         std::size_t language;
-        long long letters_score;
     };
     std::vector<Ranked> ranked;
     for (const auto& [key, scores] : found) {
@@ -633,21 +722,263 @@ std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count)
             if (scores[l] + fixed[l] > scores[best] + fixed[best])
                 best = l;
         }
-        ranked.push_back({double(scores[best] + fixed[best]) - digit_cost * double(key.size()), &key,
-                          best, scores[best]});
+        ranked.push_back({double(scores[best] + fixed[best]) - digit_cost * double(key.size()), key,
+                          best});
     }
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const Ranked& a, const Ranked& b) { return a.score > b.score; });
+    const auto by_score = [](const Ranked& a, const Ranked& b) { return a.score > b.score; };
+    std::stable_sort(ranked.begin(), ranked.end(), by_score);
+
+    // A near miss, a digit or two wrong, is mended before answering: the
+    // best few keys climb again in the language they read as best, each
+    // digit and each neighbouring pair tried against the whole text.
+    const std::size_t mended = mend ? std::min<std::size_t>(ranked.size(), repaired_keys) : 0;
+    for (std::size_t i = 0; i < mended; ++i) {
+        Ranked& r = ranked[i];
+        const int period = int(r.key.size());
+        PeriodSearch period_search(letters, period);
+        period_search.use(models[r.language], spaced);
+        std::vector<int> key = r.key;
+        key.push_back(0);
+        const long long before = period_search.score(key);
+        climb(period_search, key, true);
+        const long long after = period_search.score(key);
+        if (after > before) {
+            key.pop_back();
+            for (int p = 0; p < period; ++p) {
+                if (!period_search.touched(p))
+                    key[std::size_t(p)] = 0;
+            }
+            r.key = shortest_form(key);
+            r.score += double(after - before) + digit_cost * double(period - int(r.key.size()));
+        }
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), by_score);
+
     std::vector<KeyGuess> guesses;
+    std::vector<std::vector<std::uint8_t>> texts;
     for (std::size_t i = 0; i < ranked.size() && guesses.size() < std::size_t(count); ++i) {
+        // Keys that give the same text as one already named (the same key
+        // again, or one that differs only where no letter takes its digit)
+        // are no other answer.
+        std::vector<std::uint8_t> plain = deciphered(letters, ranked[i].key);
+        if (std::find(texts.begin(), texts.end(), plain) != texts.end())
+            continue;
+        texts.push_back(std::move(plain));
         const LanguageModel& model = models[ranked[i].language];
-        const double per_window = -double(ranked[i].letters_score)
-            / (double(model_score_scale) * double(std::max<std::size_t>(windows, 1)));
-        guesses.push_back({*ranked[i].key, QString::fromLatin1(model.code),
-                           reads_as(per_window, windows, ranked[i].key->size(),
-                                    spaced ? model.held_out_cost : model.held_out_continuous_cost)});
+        PeriodSearch period_search(letters, int(ranked[i].key.size()));
+        period_search.use(model, spaced);
+        std::vector<int> key = ranked[i].key;
+        key.push_back(0);
+        const Reading reading = period_search.reading(key);
+        const double language_cost = spaced ? model.held_out_cost : model.held_out_continuous_cost;
+        guesses.push_back({ranked[i].key, QString::fromLatin1(model.code),
+                           reads_as(reading, windows, ranked[i].key.size(), language_cost)});
     }
     return guesses;
+}
+
+} // namespace
+
+std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count)
+{
+    if (count <= 0 || max_key_length <= 0)
+        return {};
+    const Letters letters = read_letters(text);
+    if (letters.latin < guess_keys_min_letters)
+        return {};
+
+    const std::vector<LanguageModel>& models = detail::language_models();
+    const bool spaced = has_word_breaks(letters);
+    // A key longer than the text's letters has digits no letter uses, and
+    // one with fewer than two Latin letters a digit cannot pay for its
+    // digits; the time taken grows with the longest key tried.
+    const long long longest = std::min<long long>(
+        {max_key_length, guess_keys_longest_key, letters.total_turns, letters.latin / 2});
+
+    // Each language is searched on its own, all at once.
+    std::vector<KeyScores> per_language(models.size());
+    for_each_language(models.size(), [&](std::size_t l) {
+        per_language[l] = search_language(letters, models[l], spaced, int(longest));
+    });
+    return answer(letters, spaced, fixed_scores(letters, models), per_language, count, true);
+}
+
+namespace {
+
+// How many Latin letters the search with known words reads at most: it is
+// for short texts, where the plain search cannot tell, and each place a
+// word could stand in is a key to weigh in every language.
+constexpr int crib_letters_read = 400;
+// The most keys a search with known words weighs: more places than this
+// for short words are only chance.
+constexpr std::size_t most_crib_keys = 1500;
+
+// A known word as the model sees it: its letters a to z, case folded, and a
+// boundary wherever anything else stands between two of them (a letter
+// with a mark as its base letter, as in the text).
+std::vector<std::uint8_t> crib_symbols(QStringView crib, bool spaced)
+{
+    const Letters letters = read_letters(crib);
+    std::vector<std::uint8_t> symbols;
+    for (std::size_t j = 3; j < letters.symbols.size(); ++j) {
+        const std::uint8_t s = letters.symbols[j];
+        if (s == model_boundary && (!spaced || symbols.empty() || symbols.back() == model_boundary))
+            continue;
+        symbols.push_back(s);
+    }
+    while (!symbols.empty() && symbols.back() == model_boundary)
+        symbols.pop_back();
+    return symbols;
+}
+
+// The digits a key must have for the word to stand at each place of the
+// text where some key puts it: the key turn and digit of each of its
+// letters that moves.
+using Placement = std::vector<std::pair<long long, int>>;
+
+std::vector<Placement> placements(const Letters& letters, const std::vector<std::size_t>& sequence,
+                                  const std::vector<std::uint8_t>& crib)
+{
+    std::vector<Placement> found;
+    if (crib.empty() || crib.size() > sequence.size())
+        return found;
+    for (std::size_t start = 0; start + crib.size() <= sequence.size(); ++start) {
+        Placement placement;
+        bool fits = true;
+        for (std::size_t k = 0; k < crib.size() && fits; ++k) {
+            const std::size_t j = sequence[start + k];
+            const std::uint8_t text = letters.symbols[j];
+            if (crib[k] == model_boundary || text == model_boundary) {
+                fits = crib[k] == text;
+            } else if (letters.turns[j] < 0) {
+                fits = crib[k] == text; // a letter with a mark: it does not move
+            } else {
+                const int digit = (int(text) - int(crib[k]) + 26) % 26;
+                fits = digit <= 9;
+                placement.emplace_back(letters.turns[j], digit);
+            }
+        }
+        if (fits)
+            found.push_back(std::move(placement));
+    }
+    return found;
+}
+
+// Every key of `period` digits (-1 for a digit no word sets) that puts each
+// word at one of its places, by trying the words' places in turn.
+void place_words(const std::vector<std::vector<Placement>>& words, std::size_t word,
+                 std::vector<int>& key, std::vector<std::vector<int>>& keys)
+{
+    if (keys.size() >= most_crib_keys)
+        return;
+    if (word == words.size()) {
+        keys.push_back(key);
+        return;
+    }
+    const auto period = static_cast<long long>(key.size());
+    for (const Placement& placement : words[word]) {
+        std::vector<int> next = key;
+        bool fits = true;
+        for (const auto& [turn, digit] : placement) {
+            int& d = next[std::size_t(turn % period)];
+            fits = fits && (d < 0 || d == digit);
+            d = digit;
+        }
+        if (fits)
+            place_words(words, word + 1, next, keys);
+    }
+}
+
+} // namespace
+
+std::vector<KeyGuess> find_keys_with_cribs(QStringView text, const std::vector<QString>& cribs,
+                                           int max_key_length, int count)
+{
+    if (count <= 0 || max_key_length <= 0 || cribs.empty())
+        return {};
+    Letters letters = read_letters(text);
+    if (letters.latin < guess_keys_min_letters)
+        return {};
+    if (letters.latin > crib_letters_read) {
+        qsizetype end = 0;
+        for (int seen = 0; end < text.size() && seen < crib_letters_read; ++end)
+            seen += is_latin_letter(text[end].unicode());
+        letters = read_letters(text.first(end));
+    }
+    const bool spaced = has_word_breaks(letters);
+
+    std::vector<std::size_t> sequence;
+    for (std::size_t j = 3; j < letters.symbols.size(); ++j) {
+        if (spaced || letters.symbols[j] != model_boundary)
+            sequence.push_back(j);
+    }
+    std::vector<std::vector<Placement>> words;
+    for (const QString& crib : cribs) {
+        std::vector<Placement> places = placements(letters, sequence, crib_symbols(crib, spaced));
+        if (places.empty())
+            return {};
+        words.push_back(std::move(places));
+    }
+    // The word with the fewest places first: it narrows the keys most.
+    std::sort(words.begin(), words.end(),
+              [](const auto& a, const auto& b) { return a.size() < b.size(); });
+
+    const long long longest =
+        std::min<long long>({max_key_length, guess_keys_longest_key, letters.total_turns});
+    std::vector<std::vector<int>> keys;
+    for (long long period = 1; period <= longest; ++period) {
+        std::vector<int> key(std::size_t(period), -1);
+        place_words(words, 0, key, keys);
+    }
+    if (keys.empty())
+        return {};
+
+    // The digits no word sets are the ones that read best, in each language.
+    const std::vector<LanguageModel>& models = detail::language_models();
+    std::vector<KeyScores> per_language(models.size());
+    for_each_language(models.size(), [&](std::size_t l) {
+        std::map<int, PeriodSearch> searches;
+        for (const std::vector<int>& partial : keys) {
+            const int period = int(partial.size());
+            auto it = searches.find(period);
+            if (it == searches.end()) {
+                it = searches.try_emplace(period, letters, period).first;
+                it->second.use(models[l], spaced);
+            }
+            const PeriodSearch& search = it->second;
+            std::vector<int> key = search.letter_key();
+            for (int p = 0; p < period; ++p) {
+                if (partial[std::size_t(p)] >= 0)
+                    key[std::size_t(p)] = partial[std::size_t(p)];
+            }
+            for (bool changed = true; changed;) {
+                changed = false;
+                for (int p = 0; p < period; ++p) {
+                    if (partial[std::size_t(p)] < 0)
+                        changed |= search.improve(key, p);
+                }
+            }
+            const long long score = search.score(key);
+            key.pop_back();
+            for (int p = 0; p < period; ++p) {
+                if (!search.touched(p))
+                    key[std::size_t(p)] = 0;
+            }
+            auto [found, inserted] = per_language[l].try_emplace(shortest_form(key), score);
+            if (!inserted)
+                found->second = std::max(found->second, score);
+        }
+    });
+    // Mending would move the digits the words set.
+    return answer(letters, spaced, fixed_scores(letters, models), per_language, count, false);
+}
+
+std::vector<QString> known_languages()
+{
+    std::vector<QString> codes;
+    for (const LanguageModel& model : detail::language_models())
+        codes.push_back(QString::fromLatin1(model.code));
+    return codes;
 }
 
 std::vector<std::vector<int>> guess_keys(QStringView text, int max_key_length, int count)

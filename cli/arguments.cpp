@@ -47,7 +47,7 @@ bool takes_value(Command command, const QString& name, bool& known)
     static constexpr Option cipher_options[] = {
         {u"--key", true}, {u"--key-file", true}, {u"-o", true}, {u"--output", true}};
     static constexpr Option find_options[] = {
-        {u"--max-length", true}, {u"--count", true}, {u"--json", false}};
+        {u"--max-length", true}, {u"--count", true}, {u"--json", false}, {u"--crib", true}};
     static constexpr Option generate_options[] = {{u"--single", false}, {u"--multi", false}};
     const auto look = [&](const auto& options) {
         for (const Option& option : options) {
@@ -100,6 +100,8 @@ void apply(Arguments& arguments, const QString& name, const QString& value)
         arguments.count = positive_number(name, value, 100);
     else if (name == u"--json")
         arguments.json = true;
+    else if (name == u"--crib")
+        arguments.cribs.push_back(value);
     else if (name == u"--single")
         arguments.multi = false;
     else if (name == u"--multi")
@@ -167,9 +169,10 @@ Arguments parse_arguments(const QStringList& list)
         } else if (!needs_value && value) {
             throw usage(QStringLiteral("%1 takes no value").arg(name));
         }
-        // The last of two would win in silence, and the first be lost.
+        // The last of two would win in silence, and the first be lost; a
+        // known word may be given as often as there are words.
         const QString setting = setting_of(name);
-        if (const auto earlier = given.constFind(setting); earlier != given.cend()) {
+        if (const auto earlier = given.constFind(setting); earlier != given.cend() && name != u"--crib") {
             if (*earlier != name)
                 throw usage(QStringLiteral("%1 and %2 cannot both be given").arg(*earlier, name));
             if (needs_value)
@@ -195,6 +198,7 @@ QString usage_text()
         "  quindles-decoder-cli encode (--key DIGITS | --key-file FILE) [FILE] [-o OUT]\n"
         "  quindles-decoder-cli decode (--key DIGITS | --key-file FILE) [FILE] [-o OUT]\n"
         "  quindles-decoder-cli find-key [FILE] [--max-length N] [--count N] [--json]\n"
+        "                                [--crib WORD]...\n"
         "  quindles-decoder-cli generate-key [--single | --multi]\n"
         "  quindles-decoder-cli --help | --version\n"
         "\n"
@@ -210,6 +214,8 @@ QString usage_text()
         "  --max-length N     find keys of up to N digits (12; at most 32)\n"
         "  --count N          print the N likeliest keys (1)\n"
         "  --json             print the keys as JSON\n"
+        "  --crib WORD        find only keys whose text holds WORD, a known word of it\n"
+        "                     (may be given more than once)\n"
         "  --single, --multi  generate one digit, or five (the default)\n"
         "\n"
         "No FILE, or -, reads the standard input; no -o, or -o -, writes the standard\n"

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace quindle::cli {
 
@@ -25,6 +26,7 @@ struct Arguments {
     int max_length = 12;
     int count = 1;
     bool json = false;
+    std::vector<QString> cribs; // --crib, each a known word of the plain text
     // generate-key
     bool multi = true;
 };

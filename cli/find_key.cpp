@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
+#include <QStringList>
 
 namespace quindle::cli {
 
@@ -48,10 +49,23 @@ QString digits_of(const std::vector<int>& key)
 
 } // namespace
 
-QByteArray find_keys_text(Input& input, int max_length, int count, bool json)
+QByteArray find_keys_text(Input& input, int max_length, int count, bool json,
+                          const std::vector<QString>& cribs)
 {
     const QString text = read_beginning(input);
-    const std::vector<cipher::KeyGuess> guesses = cipher::find_keys(text, max_length, count);
+    const std::vector<cipher::KeyGuess> guesses =
+        cribs.empty() ? cipher::find_keys(text, max_length, count)
+                      : cipher::find_keys_with_cribs(text, cribs, max_length, count);
+    if (guesses.empty() && !cribs.empty()
+        && cipher::count_latin_letters(text) >= cipher::guess_keys_min_letters) {
+        QStringList quoted;
+        for (const QString& crib : cribs)
+            quoted << u'\'' + crib + u'\'';
+        throw Refusal(exit_data, QStringLiteral("%1: no key of up to %2 digits puts %3 anywhere in the text")
+                                     .arg(input.name())
+                                     .arg(max_length)
+                                     .arg(quoted.join(QStringLiteral(" and "))));
+    }
     if (guesses.empty()) {
         throw Refusal(exit_data, QStringLiteral("%1: too few letters to find a key (at least %2 "
                                                 "of a to z are needed)")

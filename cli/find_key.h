@@ -6,6 +6,9 @@
 #include "input.h"
 
 #include <QByteArray>
+#include <QString>
+
+#include <vector>
 
 namespace quindle::cli {
 
@@ -17,8 +20,11 @@ inline constexpr qsizetype find_key_letters_read = cipher::guess_keys_letters_re
 inline constexpr qsizetype find_key_most_bytes = 4 * 1024 * 1024;
 
 // The guesses as lines "KEY<TAB>LANGUAGE<TAB>reads|unsure", or as a JSON
-// array of {"key", "language", "reads"}. Throws a Refusal: exit_data for
-// text that is not UTF-8, or with too few letters to tell.
-QByteArray find_keys_text(Input& input, int max_length, int count, bool json);
+// array of {"key", "language", "reads"}; with `cribs`, only keys under which
+// the text holds every one of those words. Throws a Refusal: exit_data for
+// text that is not UTF-8, with too few letters to tell, or where no key puts
+// the words.
+QByteArray find_keys_text(Input& input, int max_length, int count, bool json,
+                          const std::vector<QString>& cribs = {});
 
 } // namespace quindle::cli

@@ -42,7 +42,8 @@ void run_command(const Arguments& arguments)
     }
     case Command::FindKey: {
         Input input(arguments.input);
-        write_standard_output(find_keys_text(input, arguments.max_length, arguments.count, arguments.json));
+        write_standard_output(find_keys_text(input, arguments.max_length, arguments.count, arguments.json,
+                                             arguments.cribs));
         return;
     }
     case Command::GenerateKey:

@@ -4,6 +4,8 @@
 
 #include "program_state.h"
 
+#include <QString>
+
 namespace quindle {
 
 // Writes the likeliest key of the input area's text into the key field (one
@@ -13,5 +15,11 @@ namespace quindle {
 // was and the notice offers the likeliest key on a button. A text with too
 // few letters to tell changes nothing; the notice says how many are needed.
 void findthekey(ProgramState& state);
+
+// The same with a word the user knows stands in the plain text: only keys
+// under which the deciphered text holds `word` are weighed. When no key of
+// up to 12 digits puts it anywhere, the key field stays as it was and the
+// notice says so.
+void find_key_with_word(ProgramState& state, const QString& word);
 
 } // namespace quindle

@@ -24,6 +24,7 @@ constexpr const char* command_titles[] = {
     QT_TRANSLATE_NOOP("quindle", "Edit"),         QT_TRANSLATE_NOOP("quindle", "Edit anyway"),
     QT_TRANSLATE_NOOP("quindle", "Undo"),         QT_TRANSLATE_NOOP("quindle", "Find the key"),
     QT_TRANSLATE_NOOP("quindle", "Use as input"),
+    QT_TRANSLATE_NOOP("quindle", "Find the key with a known word"),
 };
 
 QString command_title(const char* name)

@@ -11,7 +11,7 @@ _quindles_decoder_cli()
     fi
 
     case $prev in
-        --key | --max-length | --count)
+        --key | --max-length | --count | --crib)
             return
             ;;
         --key-file | -o | --output)
@@ -23,7 +23,7 @@ _quindles_decoder_cli()
     local options
     case ${words[1]} in
         encode | decode) options="--key --key-file -o --output --help" ;;
-        find-key) options="--max-length --count --json --help" ;;
+        find-key) options="--max-length --count --json --crib --help" ;;
         generate-key) options="--single --multi --help" ;;
         *) return ;;
     esac

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void closed_pipe_ends_quietly();
     void find_key_names_key_and_language();
     void find_key_reads_only_the_beginning();
+    void find_key_with_known_words();
     void generate_key_data();
     void generate_key();
 
@@ -167,6 +168,8 @@ void TestCliCommand::refusals_data()
         u"broken.txt: not valid UTF-8 at byte 2"_s);
     row("too few letters to find a key", {u"find-key"_s, u"short.txt"_s}, 65,
         u"short.txt: too few letters to find a key (at least 8 of a to z are needed)"_s);
+    row("known words no key puts anywhere", {u"find-key"_s, u"--crib"_s, u"qqqqqqqqqqqqqqqqqqqqqq"_s, u"plain.txt"_s},
+        65, u"plain.txt: no key of up to 12 digits puts 'qqqqqqqqqqqqqqqqqqqqqq' anywhere in the text"_s);
     row("an output in a missing folder", {u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, u"gone/out.txt"_s},
         73, u"gone/out.txt: cannot write: No such file or directory"_s);
     row("an output that is a kernel file", {u"encode"_s, u"--key"_s, u"1"_s, u"plain.txt"_s, u"-o"_s, u"/proc/self/comm"_s},
@@ -629,6 +632,22 @@ void TestCliCommand::find_key_names_key_and_language()
     QCOMPARE(guesses.size(), 1);
     QCOMPARE(guesses[0].toObject(), (QJsonObject {{u"key"_s, u"31415"_s}, {u"language"_s, u"en"_s},
                                                   {u"reads"_s, true}}));
+}
+
+// Two known words set a key of six digits in a note of twenty letters.
+void TestCliCommand::find_key_with_known_words()
+{
+    QVERIFY(write_all(path(u"note.txt"_s), "Dear Anna, meet me at nine.\n"));
+    QCOMPARE(run_cli({u"encode"_s, u"--key"_s, u"926053"_s, u"note.txt"_s, u"-o"_s, u"secret.txt"_s},
+                     dir->path()).status, 0);
+    const Ran ran = run_cli({u"find-key"_s, u"secret.txt"_s, u"--crib"_s, u"dear"_s, u"--crib=nine"_s,
+                             u"--json"_s},
+                            dir->path());
+    QCOMPARE(ran.err, QByteArray());
+    QCOMPARE(ran.status, 0);
+    const QJsonArray guesses = QJsonDocument::fromJson(ran.out).array();
+    QCOMPARE(guesses.size(), 1);
+    QCOMPARE(guesses[0].toObject()[u"key"_s].toString(), u"926053"_s);
 }
 
 // Bytes past what the guesser reads are never looked at: not even a broken

@@ -10,6 +10,8 @@
 #include "text_view.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +50,8 @@ private Q_SLOTS:
     void the_context_menu_offers_it_with_its_shortcut_data();
     void the_context_menu_offers_it_with_its_shortcut();
     void a_text_that_reads_as_no_language_keeps_the_typed_key();
+    void a_known_word_asked_for_in_a_dialog_data();
+    void a_known_word_asked_for_in_a_dialog();
     void too_few_letters_change_nothing_data();
     void too_few_letters_change_nothing();
 
@@ -144,8 +148,8 @@ void TestFindKey::a_text_that_reads_as_no_language_keeps_the_typed_key()
 
     QCOMPARE(w->state.key_entry->text(), u"typed"_qs);
     QVERIFY(notice_shown());
-    QCOMPARE(notice_text(), u"No key of up to 12 digits makes this text read as English, German, "
-                            "French, Spanish, Italian, Dutch, Portuguese or Polish."_qs);
+    QCOMPARE(notice_text(), u"No key of up to 12 digits makes this text read as one of the 20 "
+                            "languages Find the key knows."_qs);
     QPushButton* use = notice_bar_of(w->screen.get())->action_button();
     QVERIFY(use->isVisible());
     QVERIFY2(use->text().startsWith(u"Use "_qs), qPrintable(use->text()));
@@ -160,6 +164,57 @@ void TestFindKey::a_text_that_reads_as_no_language_keeps_the_typed_key()
     w->state.key_entry->setFocus();
     QTest::keyClick(w->state.key_entry, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w->state.key_entry->text(), u"typed"_qs);
+}
+
+// The context menu's entry asks for the word in a small dialog; the user
+// types it and clicks the dialog's button, or cancels it.
+void TestFindKey::a_known_word_asked_for_in_a_dialog_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("a word of the text") << u"bridge"_qs << true << u"31415"_qs
+        << u"Key 31415 found: the text reads as English and holds “bridge”. Press Decode to read it."_qs;
+    QTest::newRow("a word no key puts anywhere") << u"qqqqqqqqqqqqqqqqqqqqqqqqqqqq"_qs << true << u"typed"_qs
+        << u"No key of up to 12 digits puts “qqqqqqqqqqqqqqqqqqqqqqqqqqqq” anywhere in this text."_qs;
+    QTest::newRow("cancelled") << u"bridge"_qs << false << u"typed"_qs << QString();
+}
+
+void TestFindKey::a_known_word_asked_for_in_a_dialog()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, accept);
+    QFETCH(QString, key);
+    QFETCH(QString, notice);
+    set_area_text(w->state.t1, enciphered(plain_text, u"31415"_qs));
+    w->state.key_entry->setText(u"typed"_qs);
+
+    bool asked = false;
+    const auto watch = on_next_modal(
+        [&](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            QVERIFY(dialog);
+            asked = true;
+            QCOMPARE(dialog->windowTitle(), u"Find the key with a known word"_qs);
+            auto* field = dialog->findChild<QLineEdit*>();
+            QVERIFY(field);
+            QTest::keyClicks(field, word);
+            const auto buttons = dialog->findChild<QDialogButtonBox*>();
+            QVERIFY(buttons);
+            QTest::mouseClick(buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                              Qt::LeftButton);
+        },
+        [](QWidget* modal) { return qobject_cast<QInputDialog*>(modal) != nullptr; });
+    const SeenMenu menu = choose_in_context_menu(w->state.t1->viewport(), u"Find the key with a known word"_qs);
+    QVERIFY(menu.chosen);
+    QTRY_VERIFY(asked);
+
+    QTRY_COMPARE(w->state.key_entry->text(), key);
+    if (notice.isEmpty())
+        QVERIFY(!notice_shown());
+    else
+        QTRY_COMPARE(notice_text().left(notice.size()), notice);
 }
 
 void TestFindKey::too_few_letters_change_nothing_data()

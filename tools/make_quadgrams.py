@@ -1,21 +1,17 @@
 #!/usr/bin/env python3
-"""Counts the quadgrams of each language the key guesser knows and writes them
-as cipher/quadgrams_<code>.cpp.
+"""Makes the language tables of the key guesser: languages/<code>.qgm, one a
+language, and languages/SOURCES.md, which names the command, each table's
+texts (Debian package and version) and their licences; and the stanza of
+packaging/copyright that covers them.
 
-The texts, all running prose that Debian packages ship (no manual pages):
-  en  Jane Austen's six novels (public domain), r-cran-janeaustenr (MIT).
-  de fr es it nl pt
-      the GNOME desktop help, gnome-user-docs (CC-BY-SA-3.0), and the Debian
-      installation guide, installation-guide-amd64 (GPL-2), in each language;
-  de fr es it pt
-      also the Debian Reference, debian-reference-<code> (GPL-2+);
-  pl  the GNOME desktop help and the LibreOffice help, libreoffice-help-pl
-      (MPL-2.0), but for its Basic programming part.
-Portuguese counts both the European and the Brazilian translations. A
-translation's paragraphs that are word for word its English original's
-(not yet translated) are left out.
+Each language is counted from running prose of several kinds that Debian
+packages ship: desktop help, system guides, office help, program messages
+(the longer strings of a large program's translated catalogue) and game
+dialogue. SOURCES below names them. A translation's paragraphs that are word
+for word its English original (not yet translated) are left out. Texts that
+bench/fixtures holds are never counted.
 
-Usage: tools/make_quadgrams.py [--debs FOLDER]
+Usage: tools/make_quadgrams.py [--debs FOLDER] [--jobs N] [CODE ...]
 
 The packages are fetched with `apt-get download` into a temporary folder and
 unpacked there (no root needed, nothing installed); with --debs, the .deb
@@ -23,27 +19,41 @@ files already in FOLDER are used instead. The output depends only on the
 packages' texts: running it again gives the same files.
 
 Per language, two tables of 27 symbols (26 letters, case folded, and a
-boundary):
+boundary), each -ln P(d | a b c) for every four symbols a b c d, smoothed by
+interpolated absolute discounting, in 1/16 nat, rounded and capped at 255,
+one byte an entry, indexed ((a * 27 + b) * 27 + c) * 27 + d:
   spaced      every run of other characters between two Latin letters is
               one boundary; a text starts and ends with one.
   continuous  boundaries only at the start of a sentence or paragraph: for
               ciphertexts written without spaces or in groups of letters.
 A letter outside a to z that is one of them with a mark (é, ä, ł) counts as
 that letter: the cipher leaves it alone, and the guesser reads it so too.
-Each count is stored as a byte: 0 for none, else 1 + round(ln(count) / ln(1.1)).
-The bytes are compressed in qCompress's format and written as base64 lines.
-Beside them, how often each letter outside a to z occurs (lower case), and
-how many letters there are in all: the cipher leaves those letters alone, so
-they tell the language whatever the key.
+
+The file, little-endian:
+  0   "QGM1"
+  4   the ISO 639-1 code, ASCII, NUL-padded to 4 bytes
+  8   u16 how many other letters follow the header
+  10  i16 ln P(a letter is one of a to z), in 1/16 nat
+  12  i16 ln P(an other letter the counts never saw), in 1/16 nat
+  14  u16 what a window of held-out prose costs on average, spaced, and
+  16  u16 continuous, in 1/1000 nat
+  18  i16 x 26 ln P(letter) of a to z alone, in 1/16 nat
+  70  per other letter: u32 code point (lower case), i16 ln P in 1/16 nat,
+      2 bytes of padding; in order of code point
+  then the spaced table and the continuous table, 27^4 bytes each.
+The held-out prose of a language is each kind of its texts in turn, scored
+by a table counted from the other kinds alone: what prose of a kind a table
+has not seen costs.
 """
 
 import argparse
-import base64
 import collections
+import gettext
 import glob
 import gzip
 import html.parser
 import math
+import multiprocessing
 import os
 import re
 import struct
@@ -52,83 +62,91 @@ import sys
 import tempfile
 import unicodedata
 import xml.etree.ElementTree as ET
-import zlib
+import zipfile
 
-CIPHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cipher")
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+OUT = os.path.join(ROOT, "languages")
 
 SYMBOLS = 27
 BOUNDARY = 26
-COUNT_BASE = 1.1
-LINE = 100
+SCALE = 16
+MAGIC = b"QGM1"
+# Absolute discounting: each seen n-gram gives up this much of its count to
+# the shorter history's estimate, which unseen ones share.
+DISCOUNT = 0.75
 # Letters outside a to z seen fewer times than this are left to the
 # guesser's floor: a few stray names say nothing of the language.
 MIN_OTHER_COUNT = 3
+# A letter outside a to z that a language's counts never saw: as likely as
+# one seen half a time in this many letters, more than any counted text
+# holds, so that no language is the likelier for having been counted from
+# fewer.
+UNSEEN_AMONG = 4e6
+# One kind of text takes no more than this many characters, evenly drawn
+# from all of it, so that no kind outweighs the others.
+MOST_PER_SOURCE = 3_000_000
+# How much of a kind of text is scored to tell what prose the table was not
+# counted from costs.
+HELD_OUT_SIZE = 200_000
 
-AUSTEN = ("r-cran-janeaustenr", "usr/lib/R/site-library/janeaustenr/data/Rdata.rdb")
+# --- The packages and what they hold -----------------------------------------
+
 HELP = "gnome-user-docs"
 INSTALL = "installation-guide-amd64"
+DIALOGUE = "freedroidrpg-data"
 
-
-def reference(code):
-    return "debian-reference-" + code
-
-
-LANGUAGES = {
-    "en": {"name": "English", "sources": [("austen",)]},
-    "de": {"name": "German", "sources": [("help", "de"), ("install", "de"), ("reference", "de")]},
-    "fr": {"name": "French", "sources": [("help", "fr"), ("install", "fr"), ("reference", "fr")]},
-    "es": {"name": "Spanish", "sources": [("help", "es"), ("install", "es"), ("reference", "es")]},
-    "it": {"name": "Italian", "sources": [("help", "it"), ("install", "it"), ("reference", "it")]},
-    "nl": {"name": "Dutch", "sources": [("help", "nl"), ("install", "nl")]},
-    "pt": {"name": "Portuguese",
-           "sources": [("help", "pt"), ("help", "pt_BR"), ("install", "pt"), ("reference", "pt")]},
-    "pl": {"name": "Polish", "sources": [("help", "pl"), ("office", "pl")]},
+LICENCES = {
+    "help": ("the GNOME desktop help", HELP, "CC-BY-SA-3.0"),
+    "install": ("the Debian installation guide", INSTALL, "GPL-2"),
+    "reference": ("the Debian Reference", "debian-reference-{code}", "GPL-2+"),
+    "office": ("the LibreOffice help, but for its Basic programming part",
+               "libreoffice-help-{code}", "MPL-2.0"),
+    "messages": ("the LibreOffice program messages, their longer strings",
+                 "libreoffice-l10n-{code}", "MPL-2.0"),
+    "dialogue": ("the dialogue of the game FreedroidRPG", DIALOGUE, "GPL-2+"),
+    "browser": ("the Firefox ESR program messages, their longer strings",
+                "firefox-esr-l10n-{code}", "MPL-2.0"),
+    "manual": ("the GNU Coreutils manual", "coreutils", "GFDL-1.3+ (no invariant sections)"),
 }
 
-DESCRIPTIONS = {
-    "austen": "Jane Austen's six novels (Emma, Mansfield Park, Northanger Abbey, Persuasion,\n"
-              "Pride and Prejudice, Sense and Sensibility; public domain) as the Debian\n"
-              "package r-cran-janeaustenr ships them (package licence MIT)",
-    "help": "the GNOME desktop help (Debian package gnome-user-docs, CC-BY-SA-3.0)",
-    "install": "the Debian installation guide (installation-guide-amd64, GPL-2)",
-    "reference": "the Debian Reference (debian-reference-<code>, GPL-2+)",
-    "office": "the LibreOffice help (libreoffice-help-<code>, MPL-2.0)",
+# Each source: (kind, the package's own name for the language).
+SOURCES = {
+    "en": [("help", "C"), ("install", "en"), ("reference", "en"), ("office", "en-US"),
+           ("dialogue", "en"), ("manual", "en")],
+    "de": [("help", "de"), ("install", "de"), ("reference", "de"), ("dialogue", "de")],
+    "fr": [("help", "fr"), ("install", "fr"), ("reference", "fr"), ("dialogue", "fr")],
+    "es": [("help", "es"), ("install", "es"), ("reference", "es"), ("dialogue", "es")],
+    "it": [("help", "it"), ("install", "it"), ("reference", "it"), ("dialogue", "it")],
+    "nl": [("help", "nl"), ("install", "nl"), ("office", "nl")],
+    "pt": [("help", "pt"), ("help", "pt_BR"), ("install", "pt"), ("reference", "pt"),
+           ("dialogue", "pt_BR")],
+    "pl": [("help", "pl"), ("office", "pl")],
+    "sv": [("help", "sv"), ("install", "sv"), ("office", "sv"), ("dialogue", "sv")],
+    "da": [("help", "da"), ("install", "da"), ("office", "da")],
+    "nb": [("messages", "nb"), ("browser", "nb-NO")],
+    "fi": [("help", "fi"), ("office", "fi")],
+    "cs": [("help", "cs"), ("install", "cs"), ("office", "cs"), ("dialogue", "cs")],
+    "sk": [("office", "sk"), ("messages", "sk"), ("browser", "sk")],
+    "hr": [("help", "hr"), ("messages", "hr"), ("browser", "hr")],
+    "sl": [("help", "sl"), ("office", "sl")],
+    "ro": [("help", "ro"), ("install", "ro"), ("messages", "ro"), ("browser", "ro")],
+    "hu": [("help", "hu"), ("office", "hu"), ("dialogue", "hu")],
+    "tr": [("help", "tr"), ("office", "tr")],
+    "id": [("help", "id"), ("install", "id"), ("office", "id")],
+}
+
+NAMES = {
+    "en": "English", "de": "German", "fr": "French", "es": "Spanish", "it": "Italian",
+    "nl": "Dutch", "pt": "Portuguese", "pl": "Polish", "sv": "Swedish", "da": "Danish",
+    "nb": "Norwegian Bokmål", "fi": "Finnish", "cs": "Czech", "sk": "Slovak",
+    "hr": "Croatian", "sl": "Slovenian", "ro": "Romanian", "hu": "Hungarian",
+    "tr": "Turkish", "id": "Indonesian",
 }
 
 
-# --- Jane Austen's novels, as R data ---------------------------------------
-
-def novels(path):
-    """The character vectors of an R lazy-load database: one per novel, a
-    string per line. Each entry is a 4-byte length and a zlib stream holding
-    R's XDR serialisation."""
-    data = open(path, "rb").read()
-    pos = 0
-    while pos < len(data):
-        stream = zlib.decompressobj()
-        blob = stream.decompress(data[pos + 4:])
-        pos = len(data) - len(stream.unused_data)
-        if blob[:2] != b"X\n":
-            sys.exit("unexpected R serialisation in " + path)
-        p = 2
-        (version,) = struct.unpack(">i", blob[p:p + 4])
-        p += 12
-        if version == 3:
-            (length,) = struct.unpack(">i", blob[p:p + 4])
-            p += 4 + length
-        flags, count = struct.unpack(">ii", blob[p:p + 8])
-        p += 8
-        if flags & 0xFF != 16:  # STRSXP
-            continue
-        lines = []
-        for _ in range(count):
-            _, length = struct.unpack(">ii", blob[p:p + 8])
-            p += 8
-            if length < 0:  # NA
-                continue
-            lines.append(blob[p:p + length].decode("utf-8"))
-            p += length
-        yield "\n".join(lines)
+def package_of(kind, code):
+    name = LICENCES[kind][1]
+    return name.replace("{code}", code.lower())
 
 
 # --- Paragraphs of the guides -----------------------------------------------
@@ -217,6 +235,63 @@ def office_paragraphs(root, folder):
                            if not p.startswith(os.path.join(base, "sbasic") + os.sep))
 
 
+# Markup, placeholders and mnemonics of program messages: not words.
+MESSAGE_NOISE = re.compile(r"<[^>]*>|%\d*\$?[a-zA-Z]|%\d+|\$\{?\w+\}?|\{[^}]*\}|&\w+;|\\n|[~_&]")
+
+
+def catalogue(path):
+    """msgid -> msgstr of a compiled catalogue, singular forms only."""
+    with open(path, "rb") as f:
+        entries = gettext.GNUTranslations(f)._catalog
+    return {k: v for k, v in entries.items() if isinstance(k, str) and k}
+
+
+def message_paragraphs(paths, english, least_words):
+    """The longer strings of catalogues: their translations, or their
+    English originals; a translation left as its original is skipped."""
+    paragraphs = []
+    for path in sorted(paths):
+        for original, translated in sorted(catalogue(path).items()):
+            if not english and translated == original:
+                continue
+            text = MESSAGE_NOISE.sub(" ", original if english else translated)
+            if len(text.split()) >= least_words:
+                paragraphs.append(text)
+    return paragraphs
+
+
+def fluent_paragraphs(path, least_words):
+    """The longer messages of a Firefox language pack's Fluent files: each
+    value and attribute, its placeholders and markup left out."""
+    paragraphs = []
+    with zipfile.ZipFile(path) as pack:
+        for name in sorted(n for n in pack.namelist() if n.endswith(".ftl")):
+            for line in pack.read(name).decode("utf-8").split("\n"):
+                match = re.match(r"^\s*\.?[\w-]+\s*=\s*(.+)$", line) or re.match(r"^\s+(.+)$", line)
+                if not match or line.lstrip().startswith(("#", "[", "*", "}")):
+                    continue
+                text = MESSAGE_NOISE.sub(" ", re.sub(r"\{[^}]*\}", " ", match.group(1)))
+                if len(text.split()) >= least_words:
+                    paragraphs.append(text)
+    return paragraphs
+
+
+def manual_paragraphs(path):
+    """The running text of an Info manual: paragraphs of lines that start at
+    the margin, without menus, node lines and indented examples."""
+    paragraphs = []
+    with gzip.open(path, "rt", encoding="utf-8", errors="replace") as f:
+        blocks = re.split(r"\n\s*\n", f.read())
+    for block in blocks:
+        lines = block.split("\n")
+        if any(l.startswith((" ", "\t", "*", "\x1f", "File:", "-")) for l in lines):
+            continue
+        text = " ".join(lines)
+        if len(text.split()) >= 8:
+            paragraphs.append(text)
+    return paragraphs
+
+
 def normalised(paragraphs):
     return [p for p in (" ".join(q.split()) for q in paragraphs) if p]
 
@@ -226,62 +301,103 @@ def normalised(paragraphs):
 class Packages:
     """Unpacks each package once, from --debs or fetched with apt-get."""
 
-    def __init__(self, debs):
-        self.work = tempfile.TemporaryDirectory()
+    def __init__(self, debs, work):
+        self.work = work
         self.debs = debs
         self.unpacked = {}
 
-    def root(self, package):
-        if package in self.unpacked:
-            return self.unpacked[package]
+    def deb(self, package):
         folder = self.debs
         if not folder:
-            folder = os.path.join(self.work.name, "debs")
+            folder = os.path.join(self.work, "debs")
             os.makedirs(folder, exist_ok=True)
-            subprocess.run(["apt-get", "download", package], cwd=folder, check=True)
+            if not any(f.startswith(package + "_") for f in os.listdir(folder)):
+                subprocess.run(["apt-get", "download", package], cwd=folder, check=True,
+                               stdout=subprocess.DEVNULL)
         debs = sorted(f for f in os.listdir(folder)
                       if f.startswith(package + "_") and f.endswith(".deb"))
         if not debs:
             sys.exit("no .deb of " + package + " in the folder given")
-        target = os.path.join(self.work.name, package)
-        subprocess.run(["dpkg-deb", "-x", os.path.join(folder, debs[-1]), target], check=True)
-        self.unpacked[package] = target
+        return os.path.join(folder, debs[-1])
+
+    def version(self, package):
+        return subprocess.run(["dpkg-deb", "-f", self.deb(package), "Version"], check=True,
+                              capture_output=True, text=True).stdout.strip()
+
+    def root(self, package, *members):
+        """The package unpacked; with members, only those paths (globs)."""
+        key = (package,) + members
+        if key in self.unpacked:
+            return self.unpacked[key]
+        target = os.path.join(self.work, "x", package + str(len(self.unpacked)))
+        os.makedirs(target, exist_ok=True)
+        if members:
+            tar = subprocess.Popen(["dpkg-deb", "--fsys-tarfile", self.deb(package)],
+                                   stdout=subprocess.PIPE)
+            subprocess.run(["tar", "-x", "-C", target, "--wildcards"] + list(members),
+                           stdin=tar.stdout, check=True)
+            tar.wait()
+        else:
+            subprocess.run(["dpkg-deb", "-x", self.deb(package), target], check=True)
+        self.unpacked[key] = target
         return target
 
 
-def source_text(packages, source):
-    kind = source[0]
-    if kind == "austen":
-        root = packages.root(AUSTEN[0])
-        return "\n".join(novels(os.path.join(root, AUSTEN[1])))
+def source_paragraphs(packages, kind, folder):
     if kind == "help":
         root = packages.root(HELP)
         english = set(normalised(help_paragraphs(root, "C")))
-        own = normalised(help_paragraphs(root, source[1]))
+        own = normalised(help_paragraphs(root, folder))
     elif kind == "install":
         root = packages.root(INSTALL)
         english = set(normalised(install_paragraphs(root, "en")))
-        own = normalised(install_paragraphs(root, source[1]))
+        own = normalised(install_paragraphs(root, folder))
+    elif kind == "reference":
+        english = set(normalised(reference_paragraphs(packages.root(package_of(kind, "en")),
+                                                      "en")))
+        own = normalised(reference_paragraphs(packages.root(package_of(kind, folder)), folder))
     elif kind == "office":
-        english = set(normalised(office_paragraphs(packages.root("libreoffice-help-en-us"),
+        english = set(normalised(office_paragraphs(packages.root(package_of(kind, "en-us")),
                                                    "en-US")))
-        own = normalised(office_paragraphs(packages.root("libreoffice-help-" + source[1]),
-                                           source[1]))
+        own = normalised(office_paragraphs(packages.root(package_of(kind, folder)), folder))
+    elif kind == "messages":
+        root = packages.root(package_of(kind, folder))
+        english = set()
+        own = normalised(message_paragraphs(
+            glob.glob(os.path.join(root, "usr/lib/libreoffice/program/resource", "*",
+                                   "LC_MESSAGES", "*.mo")), False, 4))
+    elif kind == "browser":
+        root = packages.root(package_of(kind, folder))
+        english = set()
+        own = normalised(fluent_paragraphs(
+            glob.glob(os.path.join(root, "usr/lib/firefox-esr/browser/extensions", "*.xpi"))[0], 4))
+    elif kind == "dialogue":
+        root = packages.root(DIALOGUE, "./usr/share/locale/*/LC_MESSAGES/freedroidrpg-dialogs.mo")
+        english = set()
+        language = "de" if folder == "en" else folder
+        own = normalised(message_paragraphs(
+            [os.path.join(root, "usr/share/locale", language, "LC_MESSAGES",
+                          "freedroidrpg-dialogs.mo")], folder == "en", 3))
     else:
-        english = set(normalised(reference_paragraphs(packages.root(reference("en")), "en")))
-        own = normalised(reference_paragraphs(packages.root(reference(source[1])), source[1]))
-    return "\n\n".join(p for p in own if p not in english)
+        root = packages.root("coreutils", "./usr/share/info/*")
+        english = set()
+        own = normalised(manual_paragraphs(os.path.join(root, "usr/share/info/coreutils.info.gz")))
+    if folder not in ("C", "en", "en-US"):
+        own = [p for p in own if p not in english]
+    # Evenly through the source, up to its share.
+    total = sum(len(p) + 2 for p in own)
+    if total > MOST_PER_SOURCE:
+        step = total / MOST_PER_SOURCE
+        own = [p for i, p in enumerate(own) if int(i / step) != int((i + 1) / step) or step < 1]
+    return own
 
 
 # --- Counting ------------------------------------------------------------------
 
-def letters(word):
-    return [ord(c) - ord("a") for c in word.lower()]
-
-
 # Letters the cipher leaves alone but that are a to z with a mark (é, ä, ł):
 # they count as their base letter, so a word keeps its shape around them.
-EXTRA_BASES = {"\u0141": "L", "\u0142": "l"}
+EXTRA_BASES = {"\u0141": "L", "\u0142": "l", "\u0131": "i", "\u00f8": "o", "\u00d8": "O",
+               "\u0111": "d", "\u0110": "D"}
 
 
 def base_letter(c):
@@ -295,18 +411,22 @@ def folded(text):
     return "".join(base_letter(c) or c if ord(c) >= 0x80 else c for c in text)
 
 
+def symbols(word):
+    return [ord(c) - ord("a") for c in word.lower()]
+
+
 def spaced(text):
-    sequence = [BOUNDARY]
+    sequence = [BOUNDARY, BOUNDARY, BOUNDARY]
     for word in re.findall(r"[A-Za-z]+", text):
-        sequence += letters(word)
+        sequence += symbols(word)
         sequence.append(BOUNDARY)
     return sequence
 
 
 def continuous(text):
-    sequence = []
+    sequence = [BOUNDARY, BOUNDARY]
     for sentence in re.split(r"[.!?;:]|\n\s*\n", text):
-        run = letters("".join(re.findall(r"[A-Za-z]", sentence)))
+        run = symbols("".join(re.findall(r"[A-Za-z]", sentence)))
         if run:
             sequence.append(BOUNDARY)
             sequence += run
@@ -314,15 +434,68 @@ def continuous(text):
     return sequence
 
 
-def quantised_counts(sequence):
-    counts = collections.Counter()
-    for i in range(len(sequence) - 3):
-        a, b, c, d = sequence[i:i + 4]
-        counts[((a * SYMBOLS + b) * SYMBOLS + c) * SYMBOLS + d] += 1
-    table = bytearray(SYMBOLS ** 4)
-    for index, count in counts.items():
-        table[index] = min(255, 1 + round(math.log(count) / math.log(COUNT_BASE)))
-    return bytes(table)
+def count(sequences):
+    counts = [0] * SYMBOLS ** 4
+    for sequence in sequences:
+        index = 0
+        for i, s in enumerate(sequence):
+            index = (index * SYMBOLS + s) % SYMBOLS ** 4
+            if i >= 3:
+                counts[index] += 1
+    return counts
+
+
+def interpolate(counts, order, lower):
+    """P(d | history) for every history of the order, from its n-gram counts
+    and the shorter history's estimate."""
+    histories = SYMBOLS ** (order - 1)
+    shorter_of = histories // SYMBOLS
+    p = [0.0] * (histories * SYMBOLS)
+    for h in range(histories):
+        row = counts[h * SYMBOLS:(h + 1) * SYMBOLS]
+        total = sum(row)
+        base = (h % shorter_of if order > 1 else 0) * SYMBOLS
+        back = lower[base:base + SYMBOLS]
+        if total == 0:
+            p[h * SYMBOLS:(h + 1) * SYMBOLS] = back
+            continue
+        spare = DISCOUNT * sum(1 for c in row if c) / total
+        p[h * SYMBOLS:(h + 1) * SYMBOLS] = [
+            max(c - DISCOUNT, 0.0) / total + spare * b for c, b in zip(row, back)]
+    return p
+
+
+def smoothed(counts):
+    """-ln P(d | a b c) in 1/16 nat, capped at 255; and P(d) alone."""
+    orders = {4: counts}
+    for order in (3, 2, 1):
+        size = SYMBOLS ** order
+        shorter = [0] * size
+        longer = orders[order + 1]
+        for i, c in enumerate(longer):
+            if c:
+                shorter[i % size] += c
+        orders[order] = shorter
+    all_ = sum(orders[1])
+    p = [(c + 1) / (all_ + SYMBOLS) for c in orders[1]]
+    unigram = p
+    for order in (2, 3, 4):
+        p = interpolate(orders[order], order, p)
+    table = bytes(min(255, round(-math.log(x) * SCALE)) for x in p)
+    return table, unigram
+
+
+def cost_per_window(table, sequences):
+    total = 0
+    windows = 0
+    for sequence in sequences:
+        index = 0
+        for i, s in enumerate(sequence):
+            index = (index * SYMBOLS + s) % SYMBOLS ** 4
+            if i >= 3:
+                total += table[index]
+                windows += 1
+    return total / SCALE / max(windows, 1)
 
 
 def other_letters(text):
@@ -337,60 +510,181 @@ def other_letters(text):
     return latin, others
 
 
-def write(code, description, text):
-    plain = folded(text)
-    payload = quantised_counts(spaced(plain)) + quantised_counts(continuous(plain))
-    packed = struct.pack(">I", len(payload)) + zlib.compress(payload, 9)
-    encoded = base64.b64encode(packed).decode("ascii")
-    lines = [encoded[i:i + LINE] for i in range(0, len(encoded), LINE)]
+def scaled(p):
+    return round(math.log(p) * SCALE)
+
+
+def tables(paragraphs):
+    plain = folded("\n\n".join(paragraphs))
+    spaced_table, unigram = smoothed(count([spaced(plain)]))
+    continuous_table, _ = smoothed(count([continuous(plain)]))
+    return spaced_table, continuous_table, unigram
+
+
+def sample(paragraphs, size=HELD_OUT_SIZE):
+    total = sum(len(p) + 2 for p in paragraphs)
+    step = max(1.0, total / size)
+    return [p for i, p in enumerate(paragraphs) if int(i / step) != int((i + 1) / step)]
+
+
+# Kinds of text of one program share its words: for what unseen prose
+# costs, they count as one kind.
+SAME_PROGRAM = {"messages": "office"}
+
+
+def held_out_costs(code, sources):
+    """What prose of a kind the table was not counted from costs: each kind
+    of text scored by a table of the others (one kind alone: each half of it
+    by a table of the other), the kinds' costs averaged."""
+    kinds = {}
+    for (kind, _), paragraphs in zip(SOURCES[code], sources):
+        kinds.setdefault(SAME_PROGRAM.get(kind, kind), []).extend(paragraphs)
+    sources = list(kinds.values())
+    if len(sources) == 1:
+        only = sources[0]
+        sources = [only[:len(only) // 2], only[len(only) // 2:]]
+    spaced_costs = []
+    continuous_costs = []
+    for k, held in enumerate(sources):
+        others = [p for i, s in enumerate(sources) if i != k for p in s]
+        spaced_table, continuous_table, _ = tables(others)
+        held = [folded(p) for p in sample(held)]
+        spaced_costs.append(cost_per_window(spaced_table, [spaced(p) for p in held]))
+        continuous_costs.append(cost_per_window(continuous_table, [continuous(p) for p in held]))
+    return sum(spaced_costs) / len(spaced_costs), sum(continuous_costs) / len(continuous_costs)
+
+
+def make_table(code, sources):
+    paragraphs = [p for s in sources for p in s]
+    text = "\n\n".join(paragraphs)
+    spaced_table, continuous_table, unigram = tables(paragraphs)
+    spaced_cost, continuous_cost = held_out_costs(code, sources)
+
+    boundary = unigram[BOUNDARY]
+    letters = [scaled(unigram[d] / (1 - boundary)) for d in range(26)]
     latin, others = other_letters(text)
-    kept = sorted((ord(c), n) for c, n in others.items() if n >= MIN_OTHER_COUNT)
-    path = os.path.join(CIPHER, "quadgrams_" + code + ".cpp")
-    with open(path, "w", encoding="ascii") as out:
-        out.write("// Generated by tools/make_quadgrams.py: do not edit.\n//\n")
-        out.write("// Counts of " + LANGUAGES[code]["name"] + ", from "
-                  + description.replace("\n", "\n// ") + ".\n")
-        out.write("// Two tables of 27^4 bytes, spaced and continuous; each byte 0 for none, else\n"
-                  "// 1 + round(ln(count) / ln(1.1)); in qCompress's format, base64, one piece per\n"
-                  "// line (a single literal this long is more than some compilers take). Then\n"
-                  "// the letters outside a to z, lower case, with their counts.\n"
-                  "#include \"language_models.h\"\n\n"
-                  "namespace cipher::detail {\n\n"
-                  "namespace {\n\n"
-                  "const char* const pieces[] = {\n")
-        for line in lines:
-            out.write('    "' + line + '",\n')
-        out.write("};\n\nconst OtherLetterCount others[] = {\n")
-        for point, n in kept:
-            out.write("    {0x%x, %d},\n" % (point, n))
-        if not kept:
-            out.write("    {0, 0},\n")
-        out.write("};\n\n} // namespace\n\n")
-        out.write("extern const CompiledCounts compiled_counts_" + code + " = {\n"
-                  "    \"" + code + "\", pieces, sizeof pieces / sizeof pieces[0],\n"
-                  "    others, " + str(len(kept)) + ", " + str(latin) + ", "
-                  + str(sum(others.values())) + ",\n};\n\n"
-                  "} // namespace cipher::detail\n")
-    print("wrote", os.path.normpath(path), len(encoded), "base64 characters,",
-          latin, "Latin letters")
+    all_ = latin + sum(others.values())
+    kept = sorted((ord(c), scaled(n / all_)) for c, n in others.items() if n >= MIN_OTHER_COUNT)
+    header = MAGIC + code.encode("ascii").ljust(4, b"\0")
+    header += struct.pack("<HhhHH", len(kept), scaled(latin / all_), scaled(0.5 / UNSEEN_AMONG),
+                          round(spaced_cost * 1000), round(continuous_cost * 1000))
+    header += struct.pack("<26h", *letters)
+    for point, score in kept:
+        header += struct.pack("<Ihxx", point, score)
+    with open(os.path.join(OUT, code + ".qgm"), "wb") as out:
+        out.write(header + spaced_table + continuous_table)
+    return code, latin, spaced_cost, continuous_cost
+
+
+def gather(arguments):
+    debs, work, code = arguments
+    packages = Packages(debs, work)
+    return code, [source_paragraphs(packages, kind, folder) for kind, folder in SOURCES[code]]
+
+
+def made(arguments):
+    code, sources = arguments
+    return make_table(code, sources)
+
+
+def sources_file(packages, codes):
+    lines = ["# The key guesser's language tables", "",
+             "Made by `tools/make_quadgrams.py` (run from the source tree's top; it fetches",
+             "the packages itself with `apt-get download`), which this file names each",
+             "table's texts from. Each table is counted from the packages' own texts;",
+             "the tables are statistics of those texts, made available under the texts'",
+             "licences.", "",
+             "| table | language | texts (Debian 12 package, version) | licence |",
+             "|---|---|---|---|"]
+    versions = {}
+    for code in codes:
+        for kind, folder in SOURCES[code]:
+            package = package_of(kind, folder)
+            if package not in versions:
+                versions[package] = packages.version(package)
+            what, _, licence = LICENCES[kind]
+            lines.append("| `%s.qgm` | %s | %s (%s: %s %s) | %s |" % (
+                code, NAMES[code], what, folder, package, versions[package], licence))
+    lines.append("")
+    with open(os.path.join(OUT, "SOURCES.md"), "w", encoding="utf-8") as out:
+        out.write("\n".join(lines))
+
+
+COPYRIGHT = os.path.join(ROOT, "packaging", "copyright")
+HOLDERS = {
+    "help": "2010-2022 Shaun McCance, the GNOME Documentation Project and the translators",
+    "install": "1996-2023 Bruce Perens, the Debian Installer team and the translators",
+    "reference": "2007-2023 Osamu Aoki and the translators",
+    "office": "2000-2022 the LibreOffice contributors and the translators",
+    "messages": "2000-2022 the LibreOffice contributors and the translators",
+    "browser": "1998-2024 the Mozilla contributors and the translators",
+    "dialogue": "2002-2020 the FreedroidRPG developers and the translators",
+    "manual": "1994-2022 Free Software Foundation, Inc.",
+}
+
+
+def copyright_stanza(codes):
+    """The stanza of packaging/copyright for languages/: what each table
+    is counted from, under whose licence."""
+    lines = ["Files: languages/*",
+             "Copyright: " + HOLDERS["help"]]
+    kinds = []
+    for code in codes:
+        for kind, _ in SOURCES[code]:
+            if kind not in kinds:
+                kinds.append(kind)
+    for holder in dict.fromkeys(HOLDERS[k] for k in kinds[1:]):
+        if holder != HOLDERS["help"]:
+            lines.append(" " + holder)
+    licences = sorted({LICENCES[k][2].split(" ")[0] for k in kinds})
+    lines.append("License: " + " and ".join(licences))
+    lines.append("Comment: The key guesser's language tables, made by tools/make_quadgrams.py")
+    lines.append(" from the texts of Debian packages; languages/SOURCES.md names each")
+    lines.append(" table's. Each is statistics of those texts, under their licences:")
+    lines.append(" .")
+    for kind in kinds:
+        what, package, licence = LICENCES[kind]
+        users = " ".join(c for c in codes if any(k == kind for k, _ in SOURCES[c]))
+        lines.append("  %s (%s), %s: %s." % (what, package.replace("{code}", "<code>"), licence,
+                                              users))
+    return "\n".join(lines) + "\n"
+
+
+def write_copyright(codes):
+    with open(COPYRIGHT, encoding="utf-8") as f:
+        text = f.read()
+    start = text.index("Files: languages/*")
+    end = text.index("\nFiles: ", start) + 1
+    with open(COPYRIGHT, "w", encoding="utf-8") as out:
+        out.write(text[:start] + copyright_stanza(codes) + "\n" + text[end:])
 
 
 def main():
     arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     arguments.add_argument("--debs", help="a folder holding the packages' .deb files")
+    arguments.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     arguments.add_argument("languages", nargs="*", help="codes of the languages to count")
     options = arguments.parse_args()
-    packages = Packages(options.debs)
-    for code in options.languages or LANGUAGES:
-        sources = LANGUAGES[code]["sources"]
-        text = "\n\n".join(source_text(packages, s) for s in sources)
-        kinds = []
-        for s in sources:
-            d = DESCRIPTIONS[s[0]].replace("<code>", s[1] if len(s) > 1 else "")
-            if d not in kinds:
-                kinds.append(d)
-        write(code, ";\n".join(kinds), text)
-    packages.work.cleanup()
+    codes = options.languages or list(SOURCES)
+    os.makedirs(OUT, exist_ok=True)
+    with tempfile.TemporaryDirectory() as work:
+        packages = Packages(options.debs, work)
+        if not options.debs:
+            # Fetched once, before the languages are read side by side.
+            for code in codes:
+                for kind, folder in SOURCES[code]:
+                    packages.deb(package_of(kind, folder))
+                    if kind in ("reference", "office"):
+                        packages.deb(package_of(kind, "en-us" if kind == "office" else "en"))
+            options.debs = os.path.join(work, "debs")
+        with multiprocessing.Pool(options.jobs) as pool:
+            gathered = pool.map(gather, [(options.debs, os.path.join(work, c), c) for c in codes])
+            for code, latin, spaced_cost, continuous_cost in pool.imap(made, gathered):
+                print("wrote languages/%s.qgm: %d Latin letters, held-out prose %.2f nats a "
+                      "window spaced, %.2f continuous" % (code, latin, spaced_cost,
+                                                          continuous_cost))
+        sources_file(Packages(options.debs, work), list(SOURCES))
+        write_copyright(list(SOURCES))
 
 
 if __name__ == "__main__":

@@ -232,10 +232,6 @@
         <translation>Zu wenige Buchstaben, um den Schlüssel zu finden: Der Text enthält %1 der Buchstaben a bis z, nötig sind mindestens %2. Schreiben oder laden Sie einen längeren Text.</translation>
     </message>
     <message>
-        <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation>Mit keinem Schlüssel aus bis zu %1 Ziffern lässt sich dieser Text auf %2 lesen.</translation>
-    </message>
-    <message>
         <source>Use %1</source>
         <translation>%1 nehmen</translation>
     </message>
@@ -358,10 +354,6 @@
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
         <translation>%1 ergäbe einen Schlüssel mit %2 Zeichen, und das Schlüsselfeld erlaubt höchstens %3. Es wurde nichts geändert.</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> oder </translation>
     </message>
     <message>
         <source>%1 million</source>
@@ -546,6 +538,82 @@
     <message>
         <source>Using the output as input</source>
         <translation>Ausgabe wird als Eingabe übernommen</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tschechisch</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dänisch</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnisch</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>Kroatisch</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Ungarisch</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonesisch</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation>Norwegisch (Bokmål)</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Rumänisch</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slowakisch</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Slowenisch</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
+        <translation>Mit keinem Schlüssel aus bis zu %1 Ziffern ist dieser Text in einer der %2 Sprachen lesbar, die „Schlüssel finden“ kennt.</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word…</source>
+        <translation>Schlüssel mit einem bekannten Wort finden…</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word</source>
+        <translation>Schlüssel mit einem bekannten Wort finden</translation>
+    </message>
+    <message>
+        <source>A word of the plain text (a name, a greeting, “the”):</source>
+        <translation>Ein Wort des Klartexts (ein Name, ein Gruß, „der“):</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
+        <translation>Kein Schlüssel aus bis zu %1 Ziffern bringt „%2“ irgendwo in diesen Text.</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
+        <translation>Mit keinem Schlüssel aus bis zu %1 Ziffern, der „%2“ in diesen Text bringt, ist er in einer der %3 Sprachen lesbar, die „Schlüssel finden“ kennt.</translation>
+    </message>
+    <message>
+        <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
+        <translation>Schlüssel %1 gefunden: Der Text ist auf %2 lesbar und enthält „%3“. Drücken Sie „Entschlüsseln“, um ihn zu lesen.</translation>
     </message>
 </context>
 <context>

@@ -232,10 +232,6 @@
         <translation>Demasiado pocas letras para encontrar la clave: el texto tiene %1 letras de la a a la z, y hacen falta al menos %2. Escriba o cargue un texto más largo.</translation>
     </message>
     <message>
-        <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation>Ninguna clave de hasta %1 dígitos hace que este texto se lea en %2.</translation>
-    </message>
-    <message>
         <source>Use %1</source>
         <translation>Usar %1</translation>
     </message>
@@ -358,10 +354,6 @@
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
         <translation>%1 daría una clave de %2 caracteres, y el campo de clave admite claves de hasta %3. No se ha cambiado nada.</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> o </translation>
     </message>
     <message>
         <source>%1 million</source>
@@ -546,6 +538,82 @@
     <message>
         <source>Using the output as input</source>
         <translation>Usando la salida como entrada</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>checo</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>danés</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>finés</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>croata</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>húngaro</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>indonesio</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation>noruego bokmål</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>rumano</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>eslovaco</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>esloveno</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>sueco</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turco</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
+        <translation>Ninguna clave de hasta %1 dígitos hace legible este texto en alguno de los %2 idiomas que conoce «Encontrar la clave».</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word…</source>
+        <translation>Encontrar la clave con una palabra conocida…</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word</source>
+        <translation>Encontrar la clave con una palabra conocida</translation>
+    </message>
+    <message>
+        <source>A word of the plain text (a name, a greeting, “the”):</source>
+        <translation>Una palabra del texto en claro (un nombre, un saludo, «el»):</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
+        <translation>Ninguna clave de hasta %1 dígitos pone «%2» en ninguna parte de este texto.</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
+        <translation>Ninguna clave de hasta %1 dígitos que ponga «%2» en este texto lo hace legible en alguno de los %3 idiomas que conoce «Encontrar la clave».</translation>
+    </message>
+    <message>
+        <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
+        <translation>Clave %1 encontrada: el texto se lee en %2 y contiene «%3». Pulse «Descifrar» para leerlo.</translation>
     </message>
 </context>
 <context>

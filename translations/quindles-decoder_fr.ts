@@ -232,10 +232,6 @@
         <translation>Trop peu de lettres pour trouver la clé&#xa0;: le texte contient %1 lettres de a à z, et il en faut au moins %2. Écrivez ou chargez un texte plus long.</translation>
     </message>
     <message>
-        <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation>Aucune clé de %1 chiffres au plus ne rend ce texte lisible en %2.</translation>
-    </message>
-    <message>
         <source>Use %1</source>
         <translation>Utiliser %1</translation>
     </message>
@@ -358,10 +354,6 @@
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
         <translation>%1 donnerait une clé de %2 caractères, et le champ de clé accepte des clés de %3 au plus. Rien n’a été modifié.</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> ou </translation>
     </message>
     <message>
         <source>%1 million</source>
@@ -530,6 +522,82 @@
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
         <translation>Impossible de charger %1&#xa0;: il a changé pendant la lecture. Rechargez-le quand plus rien n’y écrit.</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>tchèque</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>danois</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>finnois</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>croate</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>hongrois</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>indonésien</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation>norvégien bokmål</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>roumain</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>slovaque</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>slovène</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>suédois</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turc</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
+        <translation>Aucune clé de %1 chiffres au plus ne rend ce texte lisible dans l’une des %2 langues que connaît «&#xa0;Trouver la clé&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word…</source>
+        <translation>Trouver la clé avec un mot connu…</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word</source>
+        <translation>Trouver la clé avec un mot connu</translation>
+    </message>
+    <message>
+        <source>A word of the plain text (a name, a greeting, “the”):</source>
+        <translation>Un mot du texte en clair (un nom, une salutation, «&#xa0;le&#xa0;»)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
+        <translation>Aucune clé de %1 chiffres au plus ne place «&#xa0;%2&#xa0;» dans ce texte.</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
+        <translation>Aucune clé de %1 chiffres au plus qui place «&#xa0;%2&#xa0;» dans ce texte ne le rend lisible dans l’une des %3 langues que connaît «&#xa0;Trouver la clé&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
+        <translation>Clé %1 trouvée&#xa0;: le texte se lit en %2 et contient «&#xa0;%3&#xa0;». Appuyez sur «&#xa0;Déchiffrer&#xa0;» pour le lire.</translation>
     </message>
     <message>
         <source>Use as input</source>

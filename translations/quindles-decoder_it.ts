@@ -232,10 +232,6 @@
         <translation>Troppe poche lettere per trovare la chiave: il testo contiene %1 lettere dalla a alla z, e ne servono almeno %2. Scrivi o carica un testo più lungo.</translation>
     </message>
     <message>
-        <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation>Nessuna chiave fino a %1 cifre rende questo testo leggibile in %2.</translation>
-    </message>
-    <message>
         <source>Use %1</source>
         <translation>Usa %1</translation>
     </message>
@@ -358,10 +354,6 @@
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
         <translation>%1 produrrebbe una chiave di %2 caratteri, e il campo della chiave accetta chiavi fino a %3. Non è stato modificato nulla.</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> o </translation>
     </message>
     <message>
         <source>%1 million</source>
@@ -546,6 +538,82 @@
     <message>
         <source>Using the output as input</source>
         <translation>Uso dell&apos;output come input</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>ceco</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>danese</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>finlandese</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>croato</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>ungherese</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>indonesiano</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation>norvegese bokmål</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>rumeno</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>slovacco</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>sloveno</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>svedese</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turco</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
+        <translation>Nessuna chiave di al massimo %1 cifre rende questo testo leggibile in una delle %2 lingue che «Trova la chiave» conosce.</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word…</source>
+        <translation>Trova la chiave con una parola nota…</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word</source>
+        <translation>Trova la chiave con una parola nota</translation>
+    </message>
+    <message>
+        <source>A word of the plain text (a name, a greeting, “the”):</source>
+        <translation>Una parola del testo in chiaro (un nome, un saluto, «il»):</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
+        <translation>Nessuna chiave di al massimo %1 cifre mette «%2» in alcun punto di questo testo.</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
+        <translation>Nessuna chiave di al massimo %1 cifre che metta «%2» in questo testo lo rende leggibile in una delle %3 lingue che «Trova la chiave» conosce.</translation>
+    </message>
+    <message>
+        <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
+        <translation>Chiave %1 trovata: il testo si legge in %2 e contiene «%3». Premi «Decifra» per leggerlo.</translation>
     </message>
 </context>
 <context>

@@ -232,10 +232,6 @@
         <translation>Te weinig letters om de sleutel te vinden: de tekst bevat %1 letters van a tot z, en er zijn er minstens %2 nodig. Schrijf of laad een langere tekst.</translation>
     </message>
     <message>
-        <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation>Geen sleutel van hoogstens %1 cijfers maakt deze tekst leesbaar in het %2.</translation>
-    </message>
-    <message>
         <source>Use %1</source>
         <translation>Gebruik %1</translation>
     </message>
@@ -358,10 +354,6 @@
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
         <translation>%1 zou een sleutel van %2 tekens opleveren, en het sleutelveld neemt sleutels van hoogstens %3. Er is niets gewijzigd.</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> of </translation>
     </message>
     <message>
         <source>%1 million</source>
@@ -546,6 +538,82 @@
     <message>
         <source>Using the output as input</source>
         <translation>Uitvoer wordt als invoer gebruikt</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tsjechisch</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Deens</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Fins</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>Kroatisch</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Hongaars</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonesisch</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation>Noors (Bokmål)</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Roemeens</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slowaaks</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Sloveens</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Zweeds</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turks</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
+        <translation>Geen sleutel van hoogstens %1 cijfers maakt deze tekst leesbaar in een van de %2 talen die ‘Sleutel zoeken’ kent.</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word…</source>
+        <translation>Sleutel zoeken met een bekend woord…</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word</source>
+        <translation>Sleutel zoeken met een bekend woord</translation>
+    </message>
+    <message>
+        <source>A word of the plain text (a name, a greeting, “the”):</source>
+        <translation>Een woord van de platte tekst (een naam, een groet, ‘de’):</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
+        <translation>Geen sleutel van hoogstens %1 cijfers zet ‘%2’ ergens in deze tekst.</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
+        <translation>Geen sleutel van hoogstens %1 cijfers die ‘%2’ in deze tekst zet, maakt hem leesbaar in een van de %3 talen die ‘Sleutel zoeken’ kent.</translation>
+    </message>
+    <message>
+        <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
+        <translation>Sleutel %1 gevonden: de tekst is leesbaar in het %2 en bevat ‘%3’. Druk op ‘Ontsleutelen’ om hem te lezen.</translation>
     </message>
 </context>
 <context>

@@ -232,10 +232,6 @@
         <translation>Za mało liter, by znaleźć klucz: liter od a do z jest w tekście %1, a potrzeba co najmniej %2. Napisz lub wczytaj dłuższy tekst.</translation>
     </message>
     <message>
-        <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation>Żaden klucz o długości do %1 cyfr nie daje czytelnego tekstu w żadnym z języków: %2.</translation>
-    </message>
-    <message>
         <source>Use %1</source>
         <translation>Użyj %1</translation>
     </message>
@@ -358,10 +354,6 @@
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
         <translation>%1 dałoby klucz o długości %2 znaków, a pole klucza przyjmuje klucze do %3. Nic nie zostało zmienione.</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> i </translation>
     </message>
     <message>
         <source>%1 million</source>
@@ -546,6 +538,82 @@
     <message>
         <source>Using the output as input</source>
         <translation>Przenoszenie tekstu wyjściowego do wejściowego</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>czeski</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>duński</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>fiński</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>chorwacki</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>węgierski</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>indonezyjski</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation>norweski (bokmål)</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>rumuński</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>słowacki</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>słoweński</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>szwedzki</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turecki</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
+        <translation>Żaden klucz o długości do %1 cyfr nie sprawia, że tekst jest czytelny w którymś z %2 języków znanych funkcji „Znajdź klucz”.</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word…</source>
+        <translation>Znajdź klucz ze znanym słowem…</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word</source>
+        <translation>Znajdź klucz ze znanym słowem</translation>
+    </message>
+    <message>
+        <source>A word of the plain text (a name, a greeting, “the”):</source>
+        <translation>Słowo z tekstu jawnego (imię, powitanie, „the”):</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
+        <translation>Żaden klucz o długości do %1 cyfr nie umieszcza „%2” nigdzie w tym tekście.</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
+        <translation>Żaden klucz o długości do %1 cyfr, który umieszcza „%2” w tym tekście, nie sprawia, że jest on czytelny w którymś z %3 języków znanych funkcji „Znajdź klucz”.</translation>
+    </message>
+    <message>
+        <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
+        <translation>Znaleziono klucz %1: język tekstu to %2 i zawiera on „%3”. Naciśnij „Odszyfruj”, aby go odczytać.</translation>
     </message>
 </context>
 <context>

@@ -232,10 +232,6 @@
         <translation>Poucas letras para encontrar a chave: o texto tem %1 letras de a a z, e são necessárias pelo menos %2. Escreva ou carregue um texto mais longo.</translation>
     </message>
     <message>
-        <source>No key of up to %1 digits makes this text read as %2.</source>
-        <translation>Nenhuma chave de até %1 dígitos torna este texto legível em %2.</translation>
-    </message>
-    <message>
         <source>Use %1</source>
         <translation>Usar %1</translation>
     </message>
@@ -358,10 +354,6 @@
     <message>
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
         <translation>%1 criaria uma chave de %2 caracteres, e o campo da chave aceita chaves de até %3. Nada foi alterado.</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> ou </translation>
     </message>
     <message>
         <source>%1 million</source>
@@ -546,6 +538,82 @@
     <message>
         <source>Using the output as input</source>
         <translation>Usando a saída como entrada</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>tcheco</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>dinamarquês</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>finlandês</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>croata</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>húngaro</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>indonésio</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation>norueguês bokmål</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>romeno</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>eslovaco</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>esloveno</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>sueco</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turco</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
+        <translation>Nenhuma chave de até %1 dígitos torna este texto legível em um dos %2 idiomas que “Encontrar a chave” conhece.</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word…</source>
+        <translation>Encontrar a chave com uma palavra conhecida…</translation>
+    </message>
+    <message>
+        <source>Find the key with a known word</source>
+        <translation>Encontrar a chave com uma palavra conhecida</translation>
+    </message>
+    <message>
+        <source>A word of the plain text (a name, a greeting, “the”):</source>
+        <translation>Uma palavra do texto original (um nome, uma saudação, “o”):</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
+        <translation>Nenhuma chave de até %1 dígitos coloca “%2” em parte alguma deste texto.</translation>
+    </message>
+    <message>
+        <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
+        <translation>Nenhuma chave de até %1 dígitos que coloque “%2” neste texto o torna legível em um dos %3 idiomas que “Encontrar a chave” conhece.</translation>
+    </message>
+    <message>
+        <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
+        <translation>Chave %1 encontrada: o texto fica legível em %2 e contém “%3”. Pressione “Decifrar” para lê-lo.</translation>
     </message>
 </context>
 <context>

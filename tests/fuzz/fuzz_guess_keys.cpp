@@ -1,11 +1,10 @@
 // Fuzzes the key guesser on short texts and small key limits, where a run
-// takes milliseconds and every path of the search (every key of a short
-// length, climbing, climbing in pairs, giving a length up) is a few
-// mutations away. The answer must keep within its limits, every key in its
+// takes milliseconds and the search's paths (every key of a short length,
+// climbing, mending the best keys) are a few mutations away. The answer must keep within its limits, every key in its
 // shortest form; find_keys gives the same keys, each with a language it knows.
 //
-// The input: its first byte picks the longest key allowed (-1 to 5, small
-// ones most often; at most 3 for a text of few letters), the second how many
+// The input: its first byte picks the longest key allowed (-1 to 3, small
+// ones most often; at most 2 for a text of 30 letters or more), the second how many
 // keys to ask for (-1 to 6) and, in its top bit, whether the text is
 // repeated past the letters the guesser reads at most (the key limit then 1,
 // so that such a run stays short too). The rest is the text, a byte a
@@ -36,17 +35,18 @@
 
 namespace {
 
-// The longest keys allowed, a byte's choice: five digits are enough for
-// every path of the search, and longer keys only slow each run down.
-constexpr int key_limits[] = {-1, 0, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 4, 5};
+// The longest keys allowed, a byte's choice: three digits reach every key
+// and climbing, and longer keys, in twenty languages, take longer than a
+// run may.
+constexpr int key_limits[] = {-1, 0, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3};
 
 // Past the letters the guesser reads (2000), with some to spare.
 constexpr int repeat_to_letters = 2100;
 
-// Below this many letters the guesser tries every key of four digits, a
-// tenth of a second under the sanitizers; every key of three digits takes
-// that path as well, in a hundredth.
-constexpr int every_key_letters = 48;
+// From this many letters on, the key limit is 2 at most: with twenty
+// languages under the sanitizers and the fuzzer's own tracing, every key
+// of three digits in each language takes seconds a run on two cores.
+constexpr int short_text_letters = 30;
 
 ORACLE void check(bool condition)
 {
@@ -80,11 +80,6 @@ QString text_of(const std::uint8_t* data, std::size_t size)
     return text;
 }
 
-const QString language_codes[] = {
-    QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
-    QStringLiteral("it"), QStringLiteral("nl"), QStringLiteral("pt"), QStringLiteral("pl"),
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -98,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((data[1] & 0x80) && letters > 0) {
         text = text.repeated(repeat_to_letters / letters + 1);
         max_key_length = std::min(max_key_length, 1);
-    } else if (letters < every_key_letters) {
-        max_key_length = std::min(max_key_length, 3);
+    } else if (letters >= short_text_letters) {
+        max_key_length = std::min(max_key_length, 2);
     }
 
     const auto keys = cipher::guess_keys(text, max_key_length, count);
@@ -116,13 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // find_keys gives the same keys, each named with one of the languages.
+    static const std::vector<QString> languages = cipher::known_languages();
     const auto guesses = cipher::find_keys(text, max_key_length, count);
     check(guesses.size() == keys.size());
     for (std::size_t i = 0; i < guesses.size(); ++i) {
         check(guesses[i].key == keys[i]);
-        check(std::find(std::begin(language_codes), std::end(language_codes),
-                        guesses[i].language)
-              != std::end(language_codes));
+        check(std::find(languages.begin(), languages.end(), guesses[i].language)
+              != languages.end());
     }
     return 0;
 }
