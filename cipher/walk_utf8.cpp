@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <limits>
 #include <stdexcept>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -47,22 +48,26 @@ struct Turns {
     const unsigned char* turns;
     std::size_t period;
     std::size_t turn;
+    std::uint64_t letters = 0; // turns taken
 };
 
 inline void take_turn(Turns& t)
 {
     ++t.turn;
     t.turn = t.turn == t.period ? 0 : t.turn;
+    ++t.letters;
 }
 
-// One character at bytes[i], whatever it is; false when it is cut off or
-// no character.
+// One character at bytes[i], whatever it is, moved when `store`, only
+// counted otherwise; false when it is cut off or no character.
+template <bool store>
 inline bool walk_one(unsigned char* bytes, std::size_t& i, std::size_t size, Turns& t,
                      const AsciiTable& table, const std::bitset<0x10000>& bmp, Stop& stop)
 {
     const unsigned char b = bytes[i];
     if (b < 0x80) {
-        bytes[i] = table[t.turns[t.turn]][b];
+        if constexpr (store)
+            bytes[i] = table[t.turns[t.turn]][b];
         if (is_latin_byte(b))
             take_turn(t);
         ++i;
@@ -80,13 +85,14 @@ inline bool walk_one(unsigned char* bytes, std::size_t& i, std::size_t size, Tur
     return true;
 }
 
+template <bool store>
 Stop walk_portable(unsigned char* bytes, std::size_t size, Turns& t, const AsciiTable& table)
 {
     const std::bitset<0x10000>& bmp = bmp_letters();
     Turns local = t; // where no store into the text can reach it
     Stop stop;
     for (std::size_t i = 0; i < size;) {
-        if (!walk_one(bytes, i, size, local, table, bmp, stop))
+        if (!walk_one<store>(bytes, i, size, local, table, bmp, stop))
             break;
     }
     t = local;
@@ -100,7 +106,7 @@ Stop walk_portable(unsigned char* bytes, std::size_t size, Turns& t, const Ascii
 // above ASCII among them. Which bytes are ASCII letters comes from a range
 // test, each letter's place among the group's letters from a prefix sum,
 // and a byte shuffle fetches its key digit from the next sixteen turns.
-template <bool forward>
+template <bool forward, bool store>
 __attribute__((target("ssse3"), always_inline)) inline void
 walk_group(unsigned char* at, __m128i v, __m128i lanes, __m128i others, Turns& t)
 {
@@ -115,6 +121,12 @@ walk_group(unsigned char* at, __m128i v, __m128i lanes, __m128i others, Turns& t
     upto = _mm_add_epi8(upto, _mm_slli_si128(upto, 4));
     upto = _mm_add_epi8(upto, _mm_slli_si128(upto, 8));
     const auto letters = static_cast<std::size_t>(_mm_extract_epi16(upto, 7)) >> 8;
+    t.letters += letters;
+    if constexpr (!store) {
+        t.turn += letters;
+        t.turn -= t.turn >= t.period ? t.period : 0;
+        return;
+    }
     const __m128i before = _mm_sub_epi8(upto, one);
 
     const __m128i window = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.turns + t.turn));
@@ -137,7 +149,7 @@ walk_group(unsigned char* at, __m128i v, __m128i lanes, __m128i others, Turns& t
 // Sixteen bytes at a time. Only the turn index carries from one group of
 // ASCII to the next, so groups overlap in the processor; a group that holds
 // other characters looks each of them up first.
-template <bool forward>
+template <bool forward, bool store>
 __attribute__((target("ssse3"))) Stop walk_ssse3_loop(unsigned char* bytes, std::size_t size, Turns& t,
                                                        const AsciiTable& table)
 {
@@ -155,7 +167,7 @@ __attribute__((target("ssse3"))) Stop walk_ssse3_loop(unsigned char* bytes, std:
     std::size_t i = 0;
     while (i < size) {
         if (i + 16 > size) {
-            if (!walk_one(bytes, i, size, t, table, bmp, stop))
+            if (!walk_one<store>(bytes, i, size, t, table, bmp, stop))
                 return stop;
             continue;
         }
@@ -164,7 +176,7 @@ __attribute__((target("ssse3"))) Stop walk_ssse3_loop(unsigned char* bytes, std:
         if (high == 0) {
             // All ASCII, by far the most common: the next group's place is
             // known without waiting for this one's bytes.
-            walk_group<forward>(bytes + i, v, all_lanes, zero, t);
+            walk_group<forward, store>(bytes + i, v, all_lanes, zero, t);
             i += 16;
             continue;
         }
@@ -186,9 +198,10 @@ __attribute__((target("ssse3"))) Stop walk_ssse3_loop(unsigned char* bytes, std:
         }
         const __m128i bits = _mm_shuffle_epi8(_mm_cvtsi32_si128(int(letters_above)), low_high);
         const __m128i others = _mm_cmpeq_epi8(_mm_and_si128(bits, lane_bit), lane_bit);
-        walk_group<forward>(bytes + i, v, _mm_cmplt_epi8(lane, _mm_set1_epi8(char(end))), others, t);
+        walk_group<forward, store>(bytes + i, v, _mm_cmplt_epi8(lane, _mm_set1_epi8(char(end))),
+                                   others, t);
         i += end;
-        if (end < 16 && !walk_one(bytes, i, size, t, table, bmp, stop))
+        if (end < 16 && !walk_one<store>(bytes, i, size, t, table, bmp, stop))
             return stop;
     }
     return stop;
@@ -196,12 +209,12 @@ __attribute__((target("ssse3"))) Stop walk_ssse3_loop(unsigned char* bytes, std:
 
 // The turns are copied where no store into the text can reach them, so
 // that they stay in registers.
-template <bool forward>
+template <bool forward, bool store>
 __attribute__((target("ssse3"))) Stop walk_ssse3(unsigned char* bytes, std::size_t size, Turns& t,
                                                   const AsciiTable& table)
 {
     Turns local = t;
-    const Stop stop = walk_ssse3_loop<forward>(bytes, size, local, table);
+    const Stop stop = walk_ssse3_loop<forward, store>(bytes, size, local, table);
     t = local;
     return stop;
 }
@@ -214,19 +227,21 @@ bool have_ssse3()
 
 #endif
 
+// With `store` false the bytes are only read, whatever the pointer says.
+template <bool store>
 Stop walk_bytes(unsigned char* bytes, std::size_t size, Turns& t, Direction direction,
                 Utf8Walk::Loop loop)
 {
     const AsciiTable& table = ascii_table(direction);
 #ifdef CIPHER_UTF8_SSSE3
     if (loop == Utf8Walk::Loop::Fastest && have_ssse3()) {
-        return direction == Direction::Forward ? walk_ssse3<true>(bytes, size, t, table)
-                                               : walk_ssse3<false>(bytes, size, t, table);
+        return direction == Direction::Forward ? walk_ssse3<true, store>(bytes, size, t, table)
+                                               : walk_ssse3<false, store>(bytes, size, t, table);
     }
 #else
     (void)loop;
 #endif
-    return walk_portable(bytes, size, t, table);
+    return walk_portable<store>(bytes, size, t, table);
 }
 
 } // namespace
@@ -280,7 +295,8 @@ int decode_utf8(const unsigned char* bytes, std::size_t size, char32_t& code_poi
 
 } // namespace detail
 
-Utf8Walk::Utf8Walk(const std::vector<int>& key_digits, Direction direction, Loop loop)
+Utf8Walk::Utf8Walk(const std::vector<int>& key_digits, Direction direction, Loop loop,
+                   std::uint64_t start_letter)
     : direction_(direction), loop_(loop)
 {
     if (key_digits.empty())
@@ -295,6 +311,31 @@ Utf8Walk::Utf8Walk(const std::vector<int>& key_digits, Direction direction, Loop
             throw std::invalid_argument("Key digits must lie between 0 and 9");
         turns_[j] = static_cast<unsigned char>(d);
     }
+    turn_ = std::size_t(start_letter % key_length);
+}
+
+void Utf8Walk::restart(std::uint64_t start_letter)
+{
+    turn_ = std::size_t(start_letter % period_);
+    walked_ = 0;
+    pending_size_ = 0;
+    failed_ = false;
+    bad_offset_ = 0;
+}
+
+Utf8Count count_utf8_letters(const char* data, std::size_t size, Utf8Walk::Loop loop)
+{
+    // The key is of no matter: a turn index that never wraps within reach.
+    static const unsigned char no_key[1] = {0};
+    Turns t {no_key, std::numeric_limits<std::size_t>::max(), 0};
+    // Only read: walk_bytes<false> stores nothing.
+    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<char*>(data));
+    const Stop stop = walk_bytes<false>(bytes, size, t, Direction::Forward, loop);
+    Utf8Count count;
+    count.letters = t.letters;
+    count.whole = stop.kind == Stop::End;
+    count.bad_offset = count.whole ? size : stop.at;
+    return count;
 }
 
 bool Utf8Walk::complete_pending(const unsigned char* bytes, std::size_t size, std::size_t& used)
@@ -333,7 +374,7 @@ bool Utf8Walk::walk(char* data, std::size_t size)
         return !failed_;
     }
     Turns t {turns_.data(), period_, turn_};
-    const Stop stop = walk_bytes(bytes + used, size - used, t, direction_, loop_);
+    const Stop stop = walk_bytes<true>(bytes + used, size - used, t, direction_, loop_);
     turn_ = t.turn;
     const std::size_t at = used + stop.at;
     if (stop.kind == Stop::Bad) {

@@ -22,8 +22,15 @@ public:
     // without vector instructions that runs where it has none (for tests).
     enum class Loop { Fastest, Portable };
 
-    // Throws KeyWithoutDigits when `key_digits` is empty.
-    Utf8Walk(const std::vector<int>& key_digits, Direction direction, Loop loop = Loop::Fastest);
+    // Throws KeyWithoutDigits when `key_digits` is empty. The text's first
+    // letter takes the key's digit at turn `start_letter`, counted from 0, as
+    // if so many letters had come before it.
+    Utf8Walk(const std::vector<int>& key_digits, Direction direction, Loop loop = Loop::Fastest,
+             std::uint64_t start_letter = 0);
+
+    // Starts over on another text, whose first letter takes turn
+    // `start_letter`: a piece of a longer text, its offsets its own.
+    void restart(std::uint64_t start_letter);
 
     // Walks the next `size` bytes of the text. False at the first byte that
     // starts no valid UTF-8 character (bad_offset() says where); the bytes
@@ -61,6 +68,19 @@ private:
     bool failed_ = false;
     std::uint64_t bad_offset_ = 0;
 };
+
+// What count_utf8_letters finds in a whole text.
+struct Utf8Count {
+    std::uint64_t letters = 0; // turns of the key, up to bad_offset
+    bool whole = true;         // valid UTF-8 to its end, no character cut
+    std::size_t bad_offset = 0; // where it is not: as Utf8Walk's bad_offset()
+};
+
+// How many letters (turns of the key, as Utf8Walk takes them) the complete
+// text `bytes` holds, reading it only: what places a piece of a long text
+// in the key before the pieces are walked side by side.
+Utf8Count count_utf8_letters(const char* bytes, std::size_t size,
+                             Utf8Walk::Loop loop = Utf8Walk::Loop::Fastest);
 
 namespace detail {
 
