@@ -169,8 +169,10 @@ class TestCli : public QObject {
 private Q_SLOTS:
     void walk_is_the_windows_cipher_data();
     void walk_is_the_windows_cipher();
+    void every_character_is_told_as_qt_tells_it();
     void a_letter_cut_anywhere_takes_one_turn_data();
     void a_letter_cut_anywhere_takes_one_turn();
+    void refuses_what_qt_refuses_data();
     void refuses_what_qt_refuses();
     void blocks_of_the_command_line();
     void bad_byte_at_a_block_edge_is_told_by_its_offset_data();
@@ -223,6 +225,34 @@ void TestCli::walk_is_the_windows_cipher()
     }
 }
 
+// Every code point above ASCII, three in a row and then a Latin letter that
+// shows, by the key's digit it takes, how many letters came before: a
+// single character told otherwise than Qt's table tells it changes every
+// letter after it.
+void TestCli::every_character_is_told_as_qt_tells_it()
+{
+    QString text;
+    int in_row = 0;
+    for (char32_t c = 0x80; c <= 0x10FFFF; c += c < 0x10000 ? 1 : 17) {
+        if (c >= 0xD800 && c < 0xE000)
+            continue;
+        text += QString::fromUcs4(&c, 1);
+        if (++in_row % 3 == 0)
+            text += u'a';
+    }
+    const QByteArray bytes = text.toUtf8();
+    for (const auto direction : {cipher::Direction::Forward, cipher::Direction::Backward}) {
+        const QByteArray expected = window_result(bytes, {0, 1, 2}, direction);
+        QCOMPARE(walked(bytes, {0, 1, 2}, direction, [&] { return bytes.size(); }), expected);
+        const cipher::Utf8Count count = cipher::count_utf8_letters(bytes.constData(), std::size_t(bytes.size()));
+        QVERIFY(count.whole);
+        qsizetype letters = 0;
+        for (const char32_t c : text.toUcs4())
+            letters += QChar::isLetter(c);
+        QCOMPARE(count.letters, std::uint64_t(letters));
+    }
+}
+
 void TestCli::a_letter_cut_anywhere_takes_one_turn_data()
 {
     QTest::addColumn<QString>("letter");
@@ -253,22 +283,35 @@ void TestCli::a_letter_cut_anywhere_takes_one_turn()
     }
 }
 
+void TestCli::refuses_what_qt_refuses_data()
+{
+    QTest::addColumn<int>("most_read");
+    QTest::addColumn<int>("most_length");
+    QTest::newRow("short texts in reads of 1 to 5 bytes, told one by one") << 5 << 12;
+    // Sixteen bytes and more at once go through the vector loop.
+    QTest::newRow("longer texts in one read, told in vector form") << 100000 << 40;
+}
+
 // Broken texts: valid ones with random bytes put in, cut short or mixed in.
 // The walk refuses exactly those Qt's decoder refuses, at the first byte
 // that starts no whole character.
 void TestCli::refuses_what_qt_refuses()
 {
+    QFETCH(int, most_read);
+    QFETCH(int, most_length);
     QRandomGenerator rng(7);
     const std::vector<int> key = {3};
     int refused = 0;
     for (int round = 0; round < 3000; ++round) {
-        QByteArray text = random_text(rng, rng.bounded(0, 12));
+        QByteArray text = random_text(rng, rng.bounded(0, most_length));
         for (int k = rng.bounded(0, 3); k > 0; --k)
             text.insert(rng.bounded(int(text.size()) + 1), char(rng.bounded(0x80, 0x100)));
         if (rng.bounded(4) == 0 && !text.isEmpty())
             text.chop(rng.bounded(1, 4));
-        const int size = rng.bounded(1, 6);
+        const int size = rng.bounded(1, most_read + 1);
         const QByteArray out = walked(text, key, cipher::Direction::Forward, [&] { return size; });
+        QCOMPARE(out, walked(text, key, cipher::Direction::Forward, [&] { return size; },
+                             cipher::Utf8Walk::Loop::Portable));
         const bool valid = valid_utf8(text);
         QVERIFY2((!out.startsWith("refused at ") && !out.startsWith("cut at ")) == valid,
                  (text.toHex(' ') + " " + out.first(std::min<qsizetype>(out.size(), 20))).constData());
