@@ -246,10 +246,6 @@ void ParallelPieces::read_from_file(std::size_t index, Chunk& chunk)
     chunk.size = std::size_t(end - begin);
     chunk.offset = begin - base_;
     chunk.last = index + 1 >= file_chunks_ || read_end < read_to;
-    if (chunk.last) {
-        const std::lock_guard lock(lock_);
-        end_offset_ = end;
-    }
 }
 
 // A stream is cut at the end of each read unless a character is cut there,
@@ -342,8 +338,9 @@ QByteArrayView ParallelPieces::next()
         if (chunk->failure || chunk->last) {
             finished_ = true;
             failure_ = chunk->failure;
+            // Where a reader after this one goes on, as after reading it all.
             if (from_file_ && !failure_)
-                ::lseek(input_.descriptor(), off_t(end_offset_), SEEK_SET);
+                ::lseek(input_.descriptor(), off_t(base_ + chunk->offset + chunk->size), SEEK_SET);
         }
         if (mode_ == Mode::Walk && chunk->size > 0)
             return QByteArrayView(chunk->buffer.constData() + chunk->begin, qsizetype(chunk->size));

@@ -125,7 +125,6 @@ private:
     std::size_t given_ = 0;
     bool holding_ = false; // the last chunk given is still in use
     bool finished_ = false;
-    std::uint64_t end_offset_ = 0;
     std::uint64_t letters_given_ = 0; // of the chunks given so far
     std::optional<Refusal> failure_;
     std::jthread pool_;
