@@ -49,7 +49,23 @@ struct Turns {
     std::size_t period;
     std::size_t turn;
     std::uint64_t letters = 0; // turns taken
+    // Where a count marks the first byte of each letter above ASCII, one
+    // bit a byte from the text's first; none in a walk.
+    std::uint64_t* marks = nullptr;
 };
+
+// Marks the letters of `bits` (a bit a byte from `at` on, up to 16).
+inline void mark(std::uint64_t* marks, std::size_t at, unsigned bits)
+{
+    if (bits == 0)
+        return;
+    const std::uint64_t wide = bits;
+    const std::size_t shift = at % 64;
+    marks[at / 64] |= wide << shift;
+    // Only a letter past the word reaches the next, which the text then has.
+    if (shift > 48 && (wide >> (64 - shift)) != 0)
+        marks[at / 64 + 1] |= wide >> (64 - shift);
+}
 
 inline void take_turn(Turns& t)
 {
@@ -79,8 +95,11 @@ inline bool walk_one(unsigned char* bytes, std::size_t& i, std::size_t size, Tur
         stop = {n == 0 ? Stop::Cut : Stop::Bad, i};
         return false;
     }
-    if (is_letter(code_point, bmp))
+    if (is_letter(code_point, bmp)) {
         take_turn(t);
+        if (!store && t.marks)
+            mark(t.marks, i, 1);
+    }
     i += std::size_t(n);
     return true;
 }
@@ -374,6 +393,8 @@ __attribute__((target("ssse3"))) Stop walk_ssse3_loop(unsigned char* bytes, std:
             letters_above |= unsigned(is_letter(code_point, bmp)) << p;
             rest &= ~(((1u << n) - 1) << p);
         }
+        if (!store && t.marks)
+            mark(t.marks, i, letters_above);
         const __m128i bits = _mm_shuffle_epi8(_mm_cvtsi32_si128(int(letters_above)), low_high);
         const __m128i others = _mm_cmpeq_epi8(_mm_and_si128(bits, lane_bit), lane_bit);
         walk_group<forward, store>(bytes + i, v, _mm_cmplt_epi8(lane, _mm_set1_epi8(char(end))),
@@ -384,6 +405,49 @@ __attribute__((target("ssse3"))) Stop walk_ssse3_loop(unsigned char* bytes, std:
     }
     return stop;
 }
+
+// A text a count has marked, sixteen bytes at a time from its first and
+// none looked at twice: which bytes are letters above ASCII the marks say,
+// and the rest of a character takes no turn and never moves.
+template <bool forward>
+__attribute__((target("ssse3"))) void walk_marked_ssse3(unsigned char* bytes, std::size_t size,
+                                                         const std::uint64_t* marks, Turns& t)
+{
+    Turns local = t;
+    const __m128i all_lanes = _mm_set1_epi8(-1);
+    const __m128i low_high = _mm_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1);
+    const __m128i lane_bit = _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, char(128), 1, 2, 4, 8, 16, 32,
+                                           64, char(128));
+    std::size_t i = 0;
+    for (; i + 16 <= size; i += 16) {
+        const auto above = static_cast<unsigned>(marks[i / 64] >> (i % 64)) & 0xFFFFu;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i bits = _mm_shuffle_epi8(_mm_cvtsi32_si128(int(above)), low_high);
+        walk_group<forward, true>(bytes + i, v, all_lanes,
+                                  _mm_cmpeq_epi8(_mm_and_si128(bits, lane_bit), lane_bit), local);
+    }
+    t = local;
+}
+
+#endif
+
+// The same, a byte at a time: the portable loop, and the end of the text.
+void walk_marked_portable(unsigned char* bytes, std::size_t from, std::size_t size,
+                          const std::uint64_t* marks, Turns& t, const AsciiTable& table)
+{
+    for (std::size_t i = from; i < size; ++i) {
+        const unsigned char b = bytes[i];
+        if (b < 0x80) {
+            bytes[i] = table[t.turns[t.turn]][b];
+            if (is_latin_byte(b))
+                take_turn(t);
+        } else if ((marks[i / 64] >> (i % 64)) & 1) {
+            take_turn(t);
+        }
+    }
+}
+
+#ifdef CIPHER_UTF8_SSSE3
 
 // The turns are copied where no store into the text can reach them, so
 // that they stay in registers.
@@ -501,11 +565,33 @@ void Utf8Walk::restart(std::uint64_t start_letter)
     bad_offset_ = 0;
 }
 
-Utf8Count count_utf8_letters(const char* data, std::size_t size, Utf8Walk::Loop loop)
+void Utf8Walk::walk_marked(char* data, std::size_t size, const std::uint64_t* marks)
+{
+    auto* bytes = reinterpret_cast<unsigned char*>(data);
+    Turns t {turns_.data(), period_, turn_};
+    const AsciiTable& table = ascii_table(direction_);
+    std::size_t done = 0;
+#ifdef CIPHER_UTF8_SSSE3
+    if (loop_ == Loop::Fastest && have_ssse3()) {
+        if (direction_ == Direction::Forward)
+            walk_marked_ssse3<true>(bytes, size, marks, t);
+        else
+            walk_marked_ssse3<false>(bytes, size, marks, t);
+        done = size / 16 * 16;
+    }
+#endif
+    walk_marked_portable(bytes, done, size, marks, t, table);
+    turn_ = t.turn;
+    walked_ += size;
+}
+
+Utf8Count count_utf8_letters(const char* data, std::size_t size, Utf8Walk::Loop loop,
+                             std::uint64_t* marks)
 {
     // The key is of no matter: a turn index that never wraps within reach.
     static const unsigned char no_key[1] = {0};
     Turns t {no_key, std::numeric_limits<std::size_t>::max(), 0};
+    t.marks = marks;
     // Only read: walk_bytes<false> stores nothing.
     auto* bytes = reinterpret_cast<unsigned char*>(const_cast<char*>(data));
     const Stop stop = walk_bytes<false>(bytes, size, t, Direction::Forward, loop);

@@ -37,6 +37,11 @@ public:
     // from there on are left as they were, and the walk stays failed.
     bool walk(char* bytes, std::size_t size);
 
+    // Walks the next `size` bytes, a whole valid text or piece of one
+    // that count_utf8_letters marked in `marks`, without telling a
+    // character again: the same bytes as walk() gives them.
+    void walk_marked(char* bytes, std::size_t size, const std::uint64_t* marks);
+
     // Whether the text may end here: false when its last character was cut
     // off, bad_offset() then being that character's first byte.
     bool finish();
@@ -78,9 +83,16 @@ struct Utf8Count {
 
 // How many letters (turns of the key, as Utf8Walk takes them) the complete
 // text `bytes` holds, reading it only: what places a piece of a long text
-// in the key before the pieces are walked side by side.
+// in the key before the pieces are walked side by side. With `marks`
+// (size / 64 + 1 words, all zero), the first byte of each letter above
+// ASCII is marked there, one bit a byte, for Utf8Walk::walk_marked, up to
+// bad_offset.
 Utf8Count count_utf8_letters(const char* bytes, std::size_t size,
-                             Utf8Walk::Loop loop = Utf8Walk::Loop::Fastest);
+                             Utf8Walk::Loop loop = Utf8Walk::Loop::Fastest,
+                             std::uint64_t* marks = nullptr);
+
+// How many words count_utf8_letters marks for a text of `size` bytes.
+constexpr std::size_t utf8_mark_words(std::size_t size) { return size / 64 + 1; }
 
 namespace detail {
 

@@ -143,8 +143,17 @@ bool ParallelPieces::work_one(std::unique_lock<std::mutex>& lock)
     read_chunk(index, chunk);
     if (reading.owns_lock())
         reading.unlock();
+    // The walk reads the count's marks rather than telling each character
+    // above ASCII again.
+    std::uint64_t* marks = nullptr;
+    if (mode_ == Mode::Walk && !chunk.failure) {
+        chunk.marks.assign(cipher::utf8_mark_words(chunk.size), 0);
+        marks = chunk.marks.data();
+    }
     const cipher::Utf8Count counted =
-        chunk.failure ? cipher::Utf8Count {} : cipher::count_utf8_letters(chunk.buffer.constData() + chunk.begin, chunk.size);
+        chunk.failure ? cipher::Utf8Count {}
+                      : cipher::count_utf8_letters(chunk.buffer.constData() + chunk.begin, chunk.size,
+                                                   cipher::Utf8Walk::Loop::Fastest, marks);
     chunk.letters = counted.letters;
     if (mode_ == Mode::Count && !counted.whole)
         chunk.failure = invalid_at(input_, chunk.offset + counted.bad_offset);
@@ -175,7 +184,9 @@ bool ParallelPieces::work_one(std::unique_lock<std::mutex>& lock)
     if (!chunk.failure) {
         cipher::Utf8Walk walk(key_digits_, direction_, cipher::Utf8Walk::Loop::Fastest, first_turn);
         char* const bytes = chunk.buffer.data() + chunk.begin;
-        if (!walk.walk(bytes, chunk.size) || !walk.finish()) {
+        if (counted.whole) {
+            walk.walk_marked(bytes, chunk.size, chunk.marks.data());
+        } else if (!walk.walk(bytes, chunk.size) || !walk.finish()) {
             chunk.failure = invalid_at(input_, chunk.offset + walk.bad_offset());
             chunk.size = std::size_t(walk.bad_offset());
         }

@@ -72,6 +72,8 @@ private:
         std::uint64_t start_letter = 0;
         bool last = false;
         std::optional<Refusal> failure;
+        // The count's marks of the letters above ASCII, for the walk.
+        std::vector<std::uint64_t> marks;
     };
 
     void start();

@@ -244,6 +244,14 @@ void TestCli::every_character_is_told_as_qt_tells_it()
     for (const auto direction : {cipher::Direction::Forward, cipher::Direction::Backward}) {
         const QByteArray expected = window_result(bytes, {0, 1, 2}, direction);
         QCOMPARE(walked(bytes, {0, 1, 2}, direction, [&] { return bytes.size(); }), expected);
+        // And walked from a count's marks, as the command line's threads do.
+        std::vector<std::uint64_t> marks(cipher::utf8_mark_words(std::size_t(bytes.size())), 0);
+        cipher::count_utf8_letters(bytes.constData(), std::size_t(bytes.size()), cipher::Utf8Walk::Loop::Fastest,
+                                   marks.data());
+        QByteArray marked = bytes;
+        cipher::Utf8Walk walk({0, 1, 2}, direction);
+        walk.walk_marked(marked.data(), std::size_t(marked.size()), marks.data());
+        QCOMPARE(marked, expected);
         const cipher::Utf8Count count = cipher::count_utf8_letters(bytes.constData(), std::size_t(bytes.size()));
         QVERIFY(count.whole);
         qsizetype letters = 0;

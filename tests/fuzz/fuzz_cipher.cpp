@@ -194,6 +194,18 @@ ORACLE void check_utf8_walk(const std::uint8_t* data, std::size_t size, const st
               && (portable.whole || (fast.bad_offset == portable.bad && slow.bad_offset == portable.bad)),
           "the letter count refuses otherwise than the walk");
     check(fast.letters == slow.letters, "the letter count's loops differ");
+    if (!portable.whole)
+        return;
+    // A valid text walked from the count's marks, by either loop.
+    for (const auto loop : {cipher::Utf8Walk::Loop::Fastest, cipher::Utf8Walk::Loop::Portable}) {
+        std::vector<std::uint64_t> marks(cipher::utf8_mark_words(size), 0);
+        check(cipher::count_utf8_letters(bytes, size, loop, marks.data()).letters == slow.letters,
+              "the letter count differs when it marks");
+        std::vector<char> marked(data, data + size);
+        cipher::Utf8Walk walker(key, cipher::Direction::Forward, loop, size);
+        walker.walk_marked(marked.data(), size, marks.data());
+        check(marked == portable.bytes, "the walk from marks differs from the walk");
+    }
 }
 
 } // namespace
