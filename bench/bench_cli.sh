@@ -93,7 +93,7 @@ echo
 # 6 GiB of the same English through a pipe in and out: what stays resident.
 rss=$( { for _ in 1 2 3 4 5 6; do cat "$english"; done; } |
       /usr/bin/time -f %M "$cli" encode --key "$key" "${thread_option[@]}" 2>&1 >/dev/null | tail -n 1)
-echo "6 GiB through a pipe: at most $((rss / 1024)) MiB resident (the goal: 64 MiB)"
+echo "6 GiB through a pipe: at most $((rss / 1024)) MiB resident (64 MiB allowed)"
 rss=$(/usr/bin/time -f %M "$cli" encode --key "$key" "${thread_option[@]}" "$english" 2>&1 >/dev/null | tail -n 1)
 echo "512 MiB from a file: at most $((rss / 1024)) MiB resident"
 echo
