@@ -219,7 +219,9 @@ QString usage_text()
     return QStringLiteral(
         "Usage:\n"
         "  quindles-decoder-cli encode (--key DIGITS | --key-file FILE) [FILE] [-o OUT]\n"
+        "                              [--threads N] [--start-letter N]\n"
         "  quindles-decoder-cli decode (--key DIGITS | --key-file FILE) [FILE] [-o OUT]\n"
+        "                              [--threads N] [--start-letter N]\n"
         "  quindles-decoder-cli find-key [FILE] [--max-length N] [--count N] [--json]\n"
         "  quindles-decoder-cli generate-key [--single | --multi]\n"
         "  quindles-decoder-cli count-letters [FILE] [--threads N]\n"

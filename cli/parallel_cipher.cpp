@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -79,6 +80,10 @@ void ParallelPieces::start()
         file_size_ = std::max<std::uint64_t>(std::uint64_t(info.st_size), base_);
         file_chunks_ = std::max<std::size_t>(std::size_t((file_size_ - base_ + chunk_size_ - 1) / chunk_size_), 1);
     }
+    // A pipe's buffer of a chunk, where the system allows it: the program
+    // before this one then waits far less often for room to write.
+    if (!from_file_ && S_ISFIFO(info.st_mode))
+        (void)::fcntl(fd, F_SETPIPE_SZ, int(std::min<std::size_t>(chunk_size_, 1024 * 1024)));
     letters_before_ = start_letter_;
     std::size_t window = std::clamp<std::size_t>(2 * std::size_t(threads_), 4, most_chunks_held);
     if (from_file_)
