@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
 # The command line against the classic byte filters, on texts made here and
-# removed again: enciphering 1 GiB of English from the page cache against
-# tr doing a one-place shift on the same file, 512 MiB of mixed scripts
-# against iconv checking and copying its UTF-8, and the memory held for
-# 6 GiB through a pipe. Every figure is the best of three runs, and each
-# ratio is taken within this run.
-# bench/bench_cli.sh PATH-TO-quindles-decoder-cli
+# removed again: enciphering 512 MiB of English from the page cache against
+# cat copying it and tr doing a one-place shift on it; 256 MiB of mixed
+# scripts (accented Latin, Greek, Cyrillic, CJK, emoji) against cat and
+# iconv turning it into UTF-16; and the memory held for 6 GiB through a
+# pipe. The programs take turns, round after round, so that a change in the
+# machine's load falls on all of them alike; each ratio is taken within a
+# round, and the least and the median of them are reported.
+# bench/bench_cli.sh PATH-TO-quindles-decoder-cli [ROUNDS] [THREADS]
 set -euo pipefail
 cli=$1
+rounds=${2:-7}
+threads=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM
 key=31415926
+thread_option=()
+[ -n "$threads" ] && thread_option=(--threads "$threads")
+cores=$(nproc)
 
 # A file of `size` bytes made of `seed` repeated, cut at a line's end so
 # that no character is cut in two.
@@ -27,46 +34,72 @@ make_text() { # seed size out
     mv "$out.cut" "$out"
 }
 
-# The best wall time of three runs of a command, in seconds.
-best_of_three() {
-    local best=
-    for _ in 1 2 3; do
-        local start end
-        start=$(date +%s%N)
-        "$@"
-        end=$(date +%s%N)
-        local took=$((end - start))
-        if [ -z "$best" ] || [ "$took" -lt "$best" ]; then best=$took; fi
-    done
-    awk -v ns="$best" 'BEGIN { printf "%.3f", ns / 1e9 }'
+# The wall time of a command, in nanoseconds.
+took() {
+    local start end
+    start=$(date +%s%N)
+    "$@"
+    end=$(date +%s%N)
+    echo $((end - start))
 }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-
+run_cat() { cat "$1" >/dev/null; }
 run_tr() { tr 'a-zA-Z' 'b-zaB-ZA' <"$1" >/dev/null; }
-run_iconv() { iconv -f UTF-8 -t UTF-8 "$1" >/dev/null; }
-run_cli() { "$cli" encode --key "$key" "$1" >/dev/null; }
+run_iconv() { iconv -f UTF-8 -t UTF-16 "$1" >/dev/null; }
+run_cli() { "$cli" encode --key "$key" "${thread_option[@]}" "$1" >/dev/null; }
+
+# Rounds of the reference programs and the command line, in turns; then
+# per reference its ratios' least and median, in a table row.
+compare() { # text reference...
+    local text=$1
+    shift
+    local references=("$@") round name
+    declare -A ratios=()
+    for ((round = 0; round < rounds; round++)); do
+        local cli_ns
+        cli_ns=$(took run_cli "$text")
+        for name in "${references[@]}"; do
+            local ns
+            ns=$(took "run_$name" "$text")
+            ratios[$name]+="$(awk -v a="$cli_ns" -v b="$ns" 'BEGIN { printf "%.3f", a / b }') "
+        done
+        ratios[seconds]+="$(awk -v ns="$cli_ns" 'BEGIN { printf "%.3f", ns / 1e9 }') "
+    done
+    echo "| against | least | median |"
+    echo "|---|---|---|"
+    for name in "${references[@]}" seconds; do
+        # shellcheck disable=SC2086
+        printf '%s\n' ${ratios[$name]} | sort -g | awk -v name="$name" '
+            { v[NR] = $1 }
+            END { printf "| %s | %.2f | %.2f |\n", name == "seconds" ? "(its seconds)" : name, v[1],
+                         NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    done
+}
+
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+
+used=${threads:-$cores}
+echo "quindles-decoder-cli with $used thread(s) (--threads ${threads:-not given}), $cores cores this process may use;" \
+     "$rounds rounds; load average $(load) at the start"
+echo
 
 english="$work/english.txt"
-make_text "$here/fixtures/jargon_file_excerpt.txt" $((1024 * 1024 * 1024)) "$english"
+make_text "$here/fixtures/jargon_file_excerpt.txt" $((512 * 1024 * 1024)) "$english"
 cat "$english" >/dev/null # into the page cache
-tr_time=$(best_of_three run_tr "$english")
-cli_time=$(best_of_three run_cli "$english")
 echo "English, $(($(stat -c %s "$english") / 1024 / 1024)) MiB from the page cache to /dev/null, key of ${#key} digits"
-echo "| program | seconds | against tr |"
-echo "|---|---|---|"
-echo "| tr 'a-zA-Z' 'b-zaB-ZA' | $tr_time | 1.00 |"
-echo "| quindles-decoder-cli encode | $cli_time | $(ratio "$cli_time" "$tr_time") |"
+compare "$english" cat tr
 echo
 
 # 6 GiB of the same English through a pipe in and out: what stays resident.
 rss=$( { for _ in 1 2 3 4 5 6; do cat "$english"; done; } |
-      /usr/bin/time -f %M "$cli" encode --key "$key" 2>&1 >/dev/null | tail -n 1)
-echo "6 GiB through a pipe: at most $((rss / 1024)) MiB resident (the goal: 32 MiB)"
+      /usr/bin/time -f %M "$cli" encode --key "$key" "${thread_option[@]}" 2>&1 >/dev/null | tail -n 1)
+echo "6 GiB through a pipe: at most $((rss / 1024)) MiB resident (64 MiB allowed)"
+rss=$(/usr/bin/time -f %M "$cli" encode --key "$key" "${thread_option[@]}" "$english" 2>&1 >/dev/null | tail -n 1)
+echo "512 MiB from a file: at most $((rss / 1024)) MiB resident"
 echo
 rm -f "$english"
 
-# Mixed scripts: Cyrillic, CJK, Greek, accented Latin and English.
+# Mixed scripts: accented Latin, Greek, Cyrillic, CJK, emoji and English.
 seed="$work/mixed-seed.txt"
 cat >"$seed" <<'TEXT'
 Все счастливые семьи похожи друг на друга, каждая несчастливая семья несчастлива по-своему.
@@ -74,15 +107,12 @@ cat >"$seed" <<'TEXT'
 Ἐν ἀρχῇ ἦν ὁ λόγος, καὶ ὁ λόγος ἦν πρὸς τὸν θεόν, καὶ θεὸς ἦν ὁ λόγος.
 Longtemps, je me suis couché de bonne heure. Parfois, à peine ma bougie éteinte, mes yeux se fermaient si vite.
 Über allen Gipfeln ist Ruh, in allen Wipfeln spürest du kaum einen Hauch; die Vögelein schweigen im Walde.
-It was the best of times, it was the worst of times, it was the age of wisdom, it was the age of foolishness.
+It was the best of times 😀, it was the worst of times 👍, it was the age of wisdom 🎉, it was the age of foolishness.
 TEXT
 mixed="$work/mixed.txt"
-make_text "$seed" $((512 * 1024 * 1024)) "$mixed"
+make_text "$seed" $((256 * 1024 * 1024)) "$mixed"
 cat "$mixed" >/dev/null
-iconv_time=$(best_of_three run_iconv "$mixed")
-cli_time=$(best_of_three run_cli "$mixed")
 echo "Mixed scripts, $(($(stat -c %s "$mixed") / 1024 / 1024)) MiB from the page cache to /dev/null"
-echo "| program | seconds | against iconv |"
-echo "|---|---|---|"
-echo "| iconv -f UTF-8 -t UTF-8 | $iconv_time | 1.00 |"
-echo "| quindles-decoder-cli encode | $cli_time | $(ratio "$cli_time" "$iconv_time") |"
+compare "$mixed" cat iconv
+echo
+echo "load average $(load) at the end"

@@ -1,5 +1,6 @@
 #include "cipher.h"
 
+#include "fan_out.h"
 #include "shift_in_pieces.h"
 #include "walk_block.h"
 
@@ -7,8 +8,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 
 namespace cipher {
 
@@ -72,26 +71,6 @@ void walk_range(const char16_t* src, char16_t* dst, qsizetype begin, qsizetype e
     }
 }
 
-// Runs work(0) to work(count - 1), work(0) on the calling thread and each
-// other on a thread of its own. When no more threads can be started, the
-// calling thread does the rest itself: the result is the same, only later.
-template <typename Work>
-void run_side_by_side(int count, const Work& work)
-{
-    std::vector<std::jthread> helpers;
-    helpers.reserve(std::size_t(count));
-    int started = 1;
-    try {
-        for (; started < count; ++started)
-            helpers.emplace_back(std::cref(work), started);
-    } catch (const std::system_error&) {
-    }
-    work(0);
-    for (int w = started; w < count; ++w)
-        work(w);
-    // The helpers join as they go out of scope.
-}
-
 } // namespace
 
 namespace detail {
@@ -122,27 +101,18 @@ QString shift_by_key_in_pieces(QStringView text, const std::vector<int>& key_dig
                                           end_outside_pair(src, n, p * piece_units));
     bounds.back() = n;
 
-    // Each thread takes every `workers`-th piece and writes only the count
-    // and the units of its own pieces; the threads of one stage are joined
-    // before the next reads what they wrote.
-    const int workers = int(std::clamp<qsizetype>(threads, 1, pieces));
+    // Each task writes only the count or the units of its own piece; the
+    // threads of one stage are joined before the next reads what they wrote.
     std::vector<std::size_t> start_turn(std::size_t(pieces), 0);
     // No piece follows the last, so its letters need no count.
-    run_side_by_side(workers, [&](int w) {
-        for (qsizetype p = w; p + 1 < pieces; p += workers) {
-            const auto at = std::size_t(p);
-            start_turn[at + 1] =
-                detail::count_letters(src + bounds[at], std::size_t(bounds[at + 1] - bounds[at]));
-        }
+    fan_out(std::size_t(pieces) - 1, threads, [&](std::size_t at) {
+        start_turn[at + 1] =
+            detail::count_letters(src + bounds[at], std::size_t(bounds[at + 1] - bounds[at]));
     });
     for (std::size_t p = 1; p < start_turn.size(); ++p)
         start_turn[p] = (start_turn[p - 1] + start_turn[p]) % key_len;
-    run_side_by_side(workers, [&](int w) {
-        for (qsizetype p = w; p < pieces; p += workers) {
-            const auto at = std::size_t(p);
-            walk_range(src, dst, bounds[at], bounds[at + 1], turns, key_len, start_turn[at],
-                       direction);
-        }
+    fan_out(std::size_t(pieces), threads, [&](std::size_t at) {
+        walk_range(src, dst, bounds[at], bounds[at + 1], turns, key_len, start_turn[at], direction);
     });
     return result;
 }
@@ -152,7 +122,7 @@ QString shift_by_key_in_pieces(QStringView text, const std::vector<int>& key_dig
 QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direction direction)
 {
     const qsizetype n = text.size();
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = available_cores();
     const int threads = int(
         std::min<qsizetype>({most_threads, cores, std::max<qsizetype>(n / least_piece_units, 1)}));
     return detail::shift_by_key_in_pieces(text, key_digits, direction, (n + threads - 1) / threads,

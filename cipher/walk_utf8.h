@@ -22,13 +22,25 @@ public:
     // without vector instructions that runs where it has none (for tests).
     enum class Loop { Fastest, Portable };
 
-    // Throws KeyWithoutDigits when `key_digits` is empty.
-    Utf8Walk(const std::vector<int>& key_digits, Direction direction, Loop loop = Loop::Fastest);
+    // Throws KeyWithoutDigits when `key_digits` is empty. The text's first
+    // letter takes the key's digit at turn `start_letter`, counted from 0, as
+    // if so many letters had come before it.
+    Utf8Walk(const std::vector<int>& key_digits, Direction direction, Loop loop = Loop::Fastest,
+             std::uint64_t start_letter = 0);
+
+    // Starts over on another text, whose first letter takes turn
+    // `start_letter`: a piece of a longer text, its offsets its own.
+    void restart(std::uint64_t start_letter);
 
     // Walks the next `size` bytes of the text. False at the first byte that
     // starts no valid UTF-8 character (bad_offset() says where); the bytes
     // from there on are left as they were, and the walk stays failed.
     bool walk(char* bytes, std::size_t size);
+
+    // Walks the next `size` bytes, a whole valid text or piece of one
+    // that count_utf8_letters marked in `marks`, without telling a
+    // character again: the same bytes as walk() gives them.
+    void walk_marked(char* bytes, std::size_t size, const std::uint64_t* marks);
 
     // Whether the text may end here: false when its last character was cut
     // off, bad_offset() then being that character's first byte.
@@ -61,6 +73,26 @@ private:
     bool failed_ = false;
     std::uint64_t bad_offset_ = 0;
 };
+
+// What count_utf8_letters finds in a whole text.
+struct Utf8Count {
+    std::uint64_t letters = 0; // turns of the key, up to bad_offset
+    bool whole = true;         // valid UTF-8 to its end, no character cut
+    std::size_t bad_offset = 0; // where it is not: as Utf8Walk's bad_offset()
+};
+
+// How many letters (turns of the key, as Utf8Walk takes them) the complete
+// text `bytes` holds, reading it only: what places a piece of a long text
+// in the key before the pieces are walked side by side. With `marks`
+// (size / 64 + 1 words, all zero), the first byte of each letter above
+// ASCII is marked there, one bit a byte, for Utf8Walk::walk_marked, up to
+// bad_offset.
+Utf8Count count_utf8_letters(const char* bytes, std::size_t size,
+                             Utf8Walk::Loop loop = Utf8Walk::Loop::Fastest,
+                             std::uint64_t* marks = nullptr);
+
+// How many words count_utf8_letters marks for a text of `size` bytes.
+constexpr std::size_t utf8_mark_words(std::size_t size) { return size / 64 + 1; }
 
 namespace detail {
 

@@ -24,6 +24,8 @@ std::optional<Command> command_named(const QString& name)
         return Command::FindKey;
     if (name == u"generate-key")
         return Command::GenerateKey;
+    if (name == u"count-letters")
+        return Command::CountLetters;
     return std::nullopt;
 }
 
@@ -36,6 +38,22 @@ int positive_number(const QString& option, const QString& text, int most)
     return n;
 }
 
+// A count of letters of any size a text may hold: decimal digits alone.
+std::uint64_t letter_number(const QString& option, const QString& text)
+{
+    bool ok = !text.isEmpty() && text.size() <= 20;
+    for (const QChar c : text)
+        ok = ok && c >= u'0' && c <= u'9';
+    const qulonglong n = ok ? text.toULongLong(&ok) : 0;
+    if (!ok)
+        throw usage(QStringLiteral("%1 takes a whole number from 0 to %2").arg(option).arg(UINT64_MAX));
+    return n;
+}
+
+// Threads beyond the cores only wait their turn; the cap keeps a typing
+// slip from asking for millions.
+constexpr int most_threads = 1024;
+
 // The options each command takes, and whether they take a value.
 struct Option {
     const char16_t* name;
@@ -45,7 +63,9 @@ struct Option {
 bool takes_value(Command command, const QString& name, bool& known)
 {
     static constexpr Option cipher_options[] = {
-        {u"--key", true}, {u"--key-file", true}, {u"-o", true}, {u"--output", true}};
+        {u"--key", true}, {u"--key-file", true}, {u"-o", true}, {u"--output", true},
+        {u"--threads", true}, {u"--start-letter", true}};
+    static constexpr Option count_options[] = {{u"--threads", true}};
     static constexpr Option find_options[] = {
         {u"--max-length", true}, {u"--count", true}, {u"--json", false}, {u"--crib", true}};
     static constexpr Option generate_options[] = {{u"--single", false}, {u"--multi", false}};
@@ -67,6 +87,8 @@ bool takes_value(Command command, const QString& name, bool& known)
         return look(find_options);
     case Command::GenerateKey:
         return look(generate_options);
+    case Command::CountLetters:
+        return look(count_options);
     default:
         known = false;
         return false;
@@ -106,6 +128,10 @@ void apply(Arguments& arguments, const QString& name, const QString& value)
         arguments.multi = false;
     else if (name == u"--multi")
         arguments.multi = true;
+    else if (name == u"--threads")
+        arguments.threads = positive_number(name, value, most_threads);
+    else if (name == u"--start-letter")
+        arguments.start_letter = letter_number(name, value);
 }
 
 } // namespace
@@ -196,10 +222,13 @@ QString usage_text()
     return QStringLiteral(
         "Usage:\n"
         "  quindles-decoder-cli encode (--key DIGITS | --key-file FILE) [FILE] [-o OUT]\n"
+        "                              [--threads N] [--start-letter N]\n"
         "  quindles-decoder-cli decode (--key DIGITS | --key-file FILE) [FILE] [-o OUT]\n"
+        "                              [--threads N] [--start-letter N]\n"
         "  quindles-decoder-cli find-key [FILE] [--max-length N] [--count N] [--json]\n"
         "                                [--crib WORD]...\n"
         "  quindles-decoder-cli generate-key [--single | --multi]\n"
+        "  quindles-decoder-cli count-letters [FILE] [--threads N]\n"
         "  quindles-decoder-cli --help | --version\n"
         "\n"
         "Enciphers and deciphers UTF-8 texts of any size with a key of decimal digits,\n"
@@ -211,12 +240,20 @@ QString usage_text()
         "  -o, --output OUT   write to OUT, replacing a regular file only once all is\n"
         "                     written; a descriptor (/dev/stdout) or a pipe is written\n"
         "                     through\n"
+        "  --threads N        walk the text on N threads (one for each core it may use;\n"
+        "                     1 walks it block by block on one)\n"
+        "  --start-letter N   the text's first letter takes the key's digit at turn N,\n"
+        "                     counted from 0, as if N letters came before it (0)\n"
         "  --max-length N     find keys of up to N digits (12; at most 32)\n"
         "  --count N          print the N likeliest keys (1)\n"
         "  --json             print the keys as JSON\n"
         "  --crib WORD        find only keys whose text holds WORD, a known word of it\n"
         "                     (may be given more than once)\n"
         "  --single, --multi  generate one digit, or five (the default)\n"
+        "\n"
+        "count-letters prints how many letters (turns of the key) a text holds: with\n"
+        "--start-letter, pieces of a text enciphered apart join into the whole text\n"
+        "enciphered.\n"
         "\n"
         "No FILE, or -, reads the standard input; no -o, or -o -, writes the standard\n"
         "output.\n"

@@ -6,12 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace quindle::cli {
 
-enum class Command { Help, Version, Encode, Decode, FindKey, GenerateKey };
+enum class Command { Help, Version, Encode, Decode, FindKey, GenerateKey, CountLetters };
 
 struct Arguments {
     Command command = Command::Help;
@@ -22,6 +23,11 @@ struct Arguments {
     // and output).
     QString input = QStringLiteral("-");
     std::optional<QString> output;
+    // encode, decode and count-letters: how many threads walk the text (0:
+    // one for each core the process may use).
+    int threads = 0;
+    // encode and decode: the turn of the key the text's first letter takes.
+    std::uint64_t start_letter = 0;
     // find-key
     int max_length = 12;
     int count = 1;

@@ -1,6 +1,7 @@
 #include "cipher_stream.h"
 
 #include "output.h"
+#include "parallel_cipher.h"
 #include "signal_cleanup.h"
 
 #include <algorithm>
@@ -11,9 +12,10 @@
 namespace quindle::cli {
 
 CipherPieces::CipherPieces(Input& input, const std::vector<int>& key_digits,
-                           cipher::Direction direction, std::size_t block_size)
+                           cipher::Direction direction, std::size_t block_size,
+                           std::uint64_t start_letter)
     : input_(input),
-      walk_(key_digits, direction),
+      walk_(key_digits, direction, cipher::Utf8Walk::Loop::Fastest, start_letter),
       block_size_(block_size),
       buffer_(qsizetype(most_held + block_size), Qt::Uninitialized)
 {
@@ -88,10 +90,12 @@ bool feeds_itself(int in, int out)
 
 } // namespace
 
-void run_cipher(Input& input, const std::optional<QString>& output,
-                const std::vector<int>& key_digits, cipher::Direction direction)
+namespace {
+
+// Writes the pieces where -o says, throwing the first failure of either.
+template <typename Pieces>
+void write_pieces(Input& input, const std::optional<QString>& output, Pieces& pieces)
 {
-    CipherPieces pieces(input, key_digits, direction);
     Output out(output);
     if (out.descriptor() < 0) {
         SignalCleanup cleanup;
@@ -110,6 +114,30 @@ void run_cipher(Input& input, const std::optional<QString>& output,
     out.close();
     if (pieces.failure())
         throw *pieces.failure();
+}
+
+} // namespace
+
+void run_cipher(Input& input, const std::optional<QString>& output, const CipherSettings& settings)
+{
+    if (settings.threads <= 1) {
+        CipherPieces pieces(input, settings.key_digits, settings.direction, cipher_block_size,
+                            settings.start_letter);
+        write_pieces(input, output, pieces);
+        return;
+    }
+    ParallelPieces pieces(input, settings.key_digits, settings.direction, settings.start_letter,
+                          settings.threads);
+    write_pieces(input, output, pieces);
+}
+
+QByteArray count_letters_text(Input& input, int threads)
+{
+    ParallelPieces pieces(input, {0}, cipher::Direction::Forward, 0, threads, ParallelPieces::Mode::Count);
+    const std::optional<std::uint64_t> letters = pieces.count();
+    if (!letters)
+        throw *pieces.failure();
+    return QByteArray::number(quint64(*letters)) + '\n';
 }
 
 } // namespace quindle::cli

@@ -22,9 +22,10 @@ inline constexpr std::size_t cipher_block_size = 128 * 1024;
 // the output file, or of the standard output.
 class CipherPieces final : public ByteSource {
 public:
-    // Throws KeyWithoutDigits for an empty key.
+    // Throws KeyWithoutDigits for an empty key. The text's first letter
+    // takes the key's digit at turn `start_letter`.
     CipherPieces(Input& input, const std::vector<int>& key_digits, cipher::Direction direction,
-                 std::size_t block_size = cipher_block_size);
+                 std::size_t block_size = cipher_block_size, std::uint64_t start_letter = 0);
 
     // Pieces are made once: a rewind before the first is all there can be.
     void rewind() override {}
@@ -58,10 +59,23 @@ private:
     std::optional<Refusal> failure_;
 };
 
+// What encode and decode are asked for, beside the input and output.
+struct CipherSettings {
+    std::vector<int> key_digits;
+    cipher::Direction direction = cipher::Direction::Forward;
+    // The turn of the key the text's first letter takes.
+    std::uint64_t start_letter = 0;
+    // 1: one block after the other on this thread alone.
+    int threads = 1;
+};
+
 // Enciphers (or deciphers) all of `input` into `output`, as -o names it
 // (the standard output when there is none; see Output). Throws a Refusal
 // for every failure, ClosedPipe for a reader that went away.
-void run_cipher(Input& input, const std::optional<QString>& output,
-                const std::vector<int>& key_digits, cipher::Direction direction);
+void run_cipher(Input& input, const std::optional<QString>& output, const CipherSettings& settings);
+
+// count-letters: how many letters (turns of the key) `input` holds, as a
+// line. Throws a Refusal for text that is not UTF-8, or a read that fails.
+QByteArray count_letters_text(Input& input, int threads);
 
 } // namespace quindle::cli

@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "cipher_stream.h"
 #include "exit_status.h"
+#include "fan_out.h"
 #include "find_key.h"
 #include "generate_key.h"
 #include "key_source.h"
@@ -22,6 +23,12 @@ void say_failure(const char* line)
     std::fprintf(stderr, "quindles-decoder-cli: %s\n", line);
 }
 
+// As many as asked, or one for each core the process may use.
+int threads_of(const Arguments& arguments)
+{
+    return arguments.threads > 0 ? arguments.threads : cipher::available_cores();
+}
+
 void run_command(const Arguments& arguments)
 {
     switch (arguments.command) {
@@ -33,11 +40,14 @@ void run_command(const Arguments& arguments)
         return;
     case Command::Encode:
     case Command::Decode: {
-        const std::vector<int> key = read_key(arguments);
+        CipherSettings settings;
+        settings.key_digits = read_key(arguments);
+        settings.direction = arguments.command == Command::Encode ? cipher::Direction::Forward
+                                                                  : cipher::Direction::Backward;
+        settings.start_letter = arguments.start_letter;
+        settings.threads = threads_of(arguments);
         Input input(arguments.input);
-        run_cipher(input, arguments.output, key,
-                   arguments.command == Command::Encode ? cipher::Direction::Forward
-                                                        : cipher::Direction::Backward);
+        run_cipher(input, arguments.output, settings);
         return;
     }
     case Command::FindKey: {
@@ -49,6 +59,11 @@ void run_command(const Arguments& arguments)
     case Command::GenerateKey:
         write_standard_output((generated_key(arguments.multi) + u'\n').toUtf8());
         return;
+    case Command::CountLetters: {
+        Input input(arguments.input);
+        write_standard_output(count_letters_text(input, threads_of(arguments)));
+        return;
+    }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "cipher.h"
+#include "fan_out.h"
 #include "key_generator.h"
 #include "shift_in_pieces.h"
 #include "walk_block.h"
@@ -6,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <atomic>
 #include <climits>
 #include <stdexcept>
 
@@ -139,6 +141,9 @@ private Q_SLOTS:
     void vector_and_portable_blocks_agree();
     void pieces_walk_as_one_data();
     void pieces_walk_as_one();
+    void fan_out_runs_each_task_once_data();
+    void fan_out_runs_each_task_once();
+    void fan_out_throws_what_a_task_threw();
     void big_texts_walk_as_on_one_thread();
     void generated_keys_have_length_and_range();
 };
@@ -456,6 +461,54 @@ void TestCipher::generated_keys_have_length_and_range()
     QCOMPARE(seen[0], 0);
     for (int d = 1; d <= 9; ++d)
         QVERIFY2(seen[d] > 100, qPrintable(QString::number(d)));
+}
+
+void TestCipher::fan_out_runs_each_task_once_data()
+{
+    QTest::addColumn<int>("tasks");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("no task") << 0 << 4;
+    QTest::newRow("one task, many threads") << 1 << 8;
+    QTest::newRow("many tasks, one thread") << 500 << 1;
+    QTest::newRow("many tasks, more threads than cores") << 500 << 4096;
+}
+
+// Every task once, on no more threads than the cores and the tasks allow.
+void TestCipher::fan_out_runs_each_task_once()
+{
+    QFETCH(int, tasks);
+    QFETCH(int, threads);
+    std::vector<std::atomic<int>> runs(static_cast<std::size_t>(tasks));
+    std::atomic<int> running {0};
+    std::atomic<int> most_running {0};
+    cipher::fan_out(std::size_t(tasks), threads, [&](std::size_t task) {
+        const int now = ++running;
+        for (int seen = most_running; now > seen && !most_running.compare_exchange_weak(seen, now);) {
+        }
+        ++runs[task];
+        --running;
+    });
+    for (const std::atomic<int>& run : runs)
+        QCOMPARE(run.load(), 1);
+    QVERIFY(most_running <= std::min({threads, std::max(tasks, 1), cipher::available_cores()}));
+}
+
+// The first exception of a task comes out of fan_out, once its threads
+// are done; the tasks after it are left.
+void TestCipher::fan_out_throws_what_a_task_threw()
+{
+    std::atomic<int> ran {0};
+    try {
+        cipher::fan_out(100000, 4, [&](std::size_t task) {
+            ++ran;
+            if (task == 10)
+                throw std::runtime_error("task 10 failed");
+        });
+        QFAIL("nothing was thrown");
+    } catch (const std::runtime_error& error) {
+        QCOMPARE(QByteArray(error.what()), QByteArray("task 10 failed"));
+    }
+    QVERIFY(ran < 100000);
 }
 
 QTEST_GUILESS_MAIN(TestCipher)

@@ -1,6 +1,7 @@
 // quindles-decoder-cli as scripts run it: its exit statuses and one-line
 // refusals, its output file kept whole through every failure, a full disk
-// included, a closed pipe, find-key and generate-key.
+// included, a closed pipe, find-key, generate-key and count-letters, and
+// pieces enciphered apart with split and GNU parallel.
 #include "child_process.h"
 #include "cli_run.h"
 #include "failing_sync.h"
@@ -11,9 +12,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -94,6 +98,8 @@ private Q_SLOTS:
     void signal_removes_the_copy_data();
     void signal_removes_the_copy();
     void closed_pipe_ends_quietly();
+    void pieces_enciphered_apart_join_data();
+    void pieces_enciphered_apart_join();
     void find_key_names_key_and_language();
     void find_key_reads_only_the_beginning();
     void find_key_with_known_words();
@@ -162,6 +168,23 @@ void TestCliCommand::refusals_data()
     row("find-key on a folder", {u"find-key"_s, u"folder"_s}, 66, u"folder: cannot open: Is a directory"_s);
     row("invalid UTF-8", {u"encode"_s, u"--key"_s, u"1"_s, u"broken.txt"_s}, 65,
         u"broken.txt: not valid UTF-8 at byte 2"_s, "bc");
+    row("invalid UTF-8 on four threads", {u"encode"_s, u"--key"_s, u"1"_s, u"--threads=4"_s, u"broken.txt"_s},
+        65, u"broken.txt: not valid UTF-8 at byte 2"_s, "bc");
+    row("a character cut by the end, on four threads",
+        {u"encode"_s, u"--key"_s, u"1"_s, u"--threads"_s, u"4"_s, u"cut.txt"_s}, 65,
+        u"cut.txt: not valid UTF-8 at byte 3"_s, "bcd");
+    row("invalid UTF-8 counted", {u"count-letters"_s, u"broken.txt"_s}, 65,
+        u"broken.txt: not valid UTF-8 at byte 2"_s);
+    row("no threads", {u"encode"_s, u"--key"_s, u"1"_s, u"--threads"_s, u"0"_s}, 64,
+        u"--threads takes a whole number from 1 to 1024 (see quindles-decoder-cli --help)"_s);
+    row("--threads twice", {u"count-letters"_s, u"--threads=2"_s, u"--threads=2"_s}, 64,
+        u"--threads is given twice (see quindles-decoder-cli --help)"_s);
+    row("a start letter below 0", {u"decode"_s, u"--key"_s, u"1"_s, u"--start-letter=-1"_s}, 64,
+        u"--start-letter takes a whole number from 0 to 18446744073709551615 (see quindles-decoder-cli --help)"_s);
+    row("a start letter past 64 bits", {u"decode"_s, u"--key"_s, u"1"_s, u"--start-letter"_s, u"18446744073709551616"_s},
+        64, u"--start-letter takes a whole number from 0 to 18446744073709551615 (see quindles-decoder-cli --help)"_s);
+    row("count-letters with a key", {u"count-letters"_s, u"--key"_s, u"1"_s}, 64,
+        u"count-letters takes no option '--key' (see quindles-decoder-cli --help)"_s);
     row("a character cut by the end", {u"encode"_s, u"--key"_s, u"1"_s, u"cut.txt"_s}, 65,
         u"cut.txt: not valid UTF-8 at byte 3"_s, "bcd");
     row("invalid UTF-8 read by find-key", {u"find-key"_s, u"broken.txt"_s}, 65,
@@ -213,6 +236,18 @@ void TestCliCommand::what_it_writes_data()
         << QStringList {u"encode"_s, u"--key=1-2"_s} << "Zebra"_ba << "Agctb"_ba;
     QTest::newRow("an empty text") << QStringList {u"encode"_s, u"--key"_s, u"7"_s} << QByteArray()
                                    << QByteArray();
+    QTest::newRow("on three threads, the standard input read in place")
+        << QStringList {u"encode"_s, u"--key"_s, u"12"_s, u"--threads"_s, u"3"_s} << mixed
+        << "\xEF\xBB\xBF" "Agctb\r\n\0\xD0\x96 Bdd\r\n"_ba;
+    QTest::newRow("--start-letter 1: the first letter takes the second digit")
+        << QStringList {u"encode"_s, u"--key"_s, u"12"_s, u"--start-letter"_s, u"1"_s} << "Zebra"_ba << "Bfdsc"_ba;
+    QTest::newRow("--start-letter far past the key's length, on one thread")
+        << QStringList {u"decode"_s, u"--key"_s, u"12"_s, u"--start-letter=18446744073709551615"_s, u"--threads=1"_s}
+        << "Bfdsc"_ba << "Zebra"_ba;
+    QTest::newRow("count-letters: every script's letters, no digit or emoji")
+        << QStringList {u"count-letters"_s} << "Zebra \xD0\x96 \xE4\xB8\xAD \xF0\x9F\x98\x80 1\n"_ba << "7\n"_ba;
+    QTest::newRow("count-letters of nothing") << QStringList {u"count-letters"_s, u"--threads=2"_s} << QByteArray()
+                                              << "0\n"_ba;
     QTest::newRow("to -o OUT, nothing on the standard output")
         << QStringList {u"encode"_s, u"--key"_s, u"1"_s, u"-o"_s, u"out.txt"_s} << "abc"_ba << QByteArray();
 }
@@ -606,6 +641,66 @@ void TestCliCommand::closed_pipe_ends_quietly()
         QCOMPARE(ran.err, QByteArray());
         QCOMPARE(ran.status, 0);
     }
+}
+
+void TestCliCommand::pieces_enciphered_apart_join_data()
+{
+    QTest::addColumn<QString>("script");
+    // Each piece's first turn is the letters of the pieces before it.
+    QTest::newRow("split into pieces of whole lines, enciphered side by side by GNU parallel")
+        << uR"(split -n l/7 -d text.txt piece.
+start=0
+for piece in piece.*; do
+    echo "$piece $start"
+    start=$((start + $(quindles-decoder-cli count-letters "$piece")))
+done >starts
+parallel --will-cite --colsep ' '     quindles-decoder-cli encode --key-file key.txt --start-letter {2} {1} -o {1}.secret :::: starts
+cat piece.*.secret >text.secret)"_s;
+    QTest::newRow("GNU parallel --pipe: blocks counted, then enciphered")
+        << uR"(parallel --will-cite --pipe --block 20k -k quindles-decoder-cli count-letters <text.txt |
+    awk '{ print s + 0; s += $1 }' >starts
+parallel --will-cite --pipe --block 20k -k     'quindles-decoder-cli encode --key-file key.txt --start-letter $(sed -n {#}p starts)'     <text.txt >text.secret)"_s;
+}
+
+// The recipe of the manual for more text than one machine holds, with the
+// tools it names: the pieces enciphered apart and joined are the whole
+// text enciphered, byte for byte.
+void TestCliCommand::pieces_enciphered_apart_join()
+{
+    QFETCH(QString, script);
+    QVERIFY2(QFile::exists(u"/usr/bin/parallel"_s), "GNU parallel is missing: scripts/install-deps brings it");
+    // Lines of every script, some long, none cut: a piece cut in a line
+    // would cut a character too.
+    QRandomGenerator rng(23);
+    const QStringList words {u"Zebra"_s, u"\u00e9t\u00e9"_s, u"\u03bb\u03cc\u03b3\u03bf\u03c2"_s,
+                             u"\u0436\u0438\u0437\u043d\u044c"_s, u"\u4e2d\u6587"_s, u"\U0001F600"_s,
+                             u"\u0915\u093f"_s, u"1984,"_s, u"qu\u2019il"_s};
+    QString text;
+    for (int line = 0; line < 3000; ++line) {
+        for (int n = rng.bounded(1, 30); n > 0; --n)
+            text += words[rng.bounded(int(words.size()))] + u' ';
+        text += u'\n';
+    }
+    QVERIFY(write_all(path(u"text.txt"_s), text.toUtf8()));
+    QVERIFY(write_all(path(u"key.txt"_s), "2718281828"));
+    const Ran whole = run_cli({u"encode"_s, u"--key-file"_s, u"key.txt"_s, u"text.txt"_s}, dir->path());
+    QCOMPARE(whole.status, 0);
+
+    QProcess shell;
+    shell.setWorkingDirectory(dir->path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"PATH"_s, QFileInfo(QStringLiteral(QUINDLE_CLI)).absolutePath() + u':'
+                                      + environment.value(u"PATH"_s));
+    // GNU parallel keeps its files in the home folder: this test's own.
+    environment.insert(u"HOME"_s, dir->path());
+    shell.setProcessEnvironment(environment);
+    shell.start(u"bash"_s, {u"-euo"_s, u"pipefail"_s, u"-c"_s, script});
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardError()), QString());
+    QCOMPARE(shell.exitCode(), 0);
+    const QByteArray joined = read_all(path(u"text.secret"_s));
+    QCOMPARE(joined.size(), whole.out.size());
+    QVERIFY(joined == whole.out);
 }
 
 void TestCliCommand::find_key_names_key_and_language()

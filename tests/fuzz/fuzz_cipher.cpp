@@ -3,7 +3,8 @@
 // 2048, how many filler letters go before the text, and by their top five
 // bits how long the pieces are that the text is also walked in; the
 // remaining units are the text. Any UTF-16 is fair, unpaired surrogates
-// included.
+// included. The same bytes, read as UTF-8 of any kind, go through the
+// command line's walk too.
 //
 // The fast walk goes in blocks of 1024 units, eight units at a time, and is
 // held against a plain walk one code point at a time. The filler lets a
@@ -15,6 +16,7 @@
 #include "cipher.h"
 #include "shift_in_pieces.h"
 #include "walk_block.h"
+#include "walk_utf8.h"
 
 #include <QString>
 
@@ -151,6 +153,61 @@ ORACLE void check_block_paths(const Units& text, const std::vector<int>& key,
           "the portable block walk differs from the plain walk");
 }
 
+// The input's text bytes as UTF-8, valid or not, through the command
+// line's walk: its vector loop, which tells characters above ASCII sixteen
+// bytes at a time, against its portable loop, one character at a time, in
+// one block and in blocks of `piece` bytes; the letter count against both.
+ORACLE void check_utf8_walk(const std::uint8_t* data, std::size_t size, const std::vector<int>& key,
+                            std::size_t piece)
+{
+    if (size == 0)
+        return;
+    struct Result {
+        std::vector<char> bytes;
+        bool whole;
+        std::uint64_t bad;
+    };
+    const auto walk = [&](cipher::Utf8Walk::Loop loop, std::size_t block) {
+        Result r {std::vector<char>(data, data + size), true, 0};
+        cipher::Utf8Walk walker(key, cipher::Direction::Forward, loop, size);
+        for (std::size_t at = 0; at < size && r.whole; at += block)
+            r.whole = walker.walk(r.bytes.data() + at, std::min(block, size - at));
+        r.whole = r.whole && walker.finish();
+        r.bad = r.whole ? 0 : walker.bad_offset();
+        if (!r.whole) // past a bad byte the bytes stay as they were
+            check(std::memcmp(r.bytes.data() + r.bad, data + r.bad, size - r.bad) == 0,
+                  "the UTF-8 walk changed bytes past a bad one");
+        return r;
+    };
+    const Result portable = walk(cipher::Utf8Walk::Loop::Portable, std::max<std::size_t>(size, 1));
+    for (const std::size_t block : {std::max<std::size_t>(size, 1), piece}) {
+        const Result fast = walk(cipher::Utf8Walk::Loop::Fastest, block);
+        check(fast.whole == portable.whole && fast.bad == portable.bad,
+              "the UTF-8 walk's loops refuse differently");
+        check(std::memcmp(fast.bytes.data(), portable.bytes.data(), portable.whole ? size : portable.bad) == 0,
+              "the UTF-8 walk's loops differ");
+    }
+    const auto* bytes = reinterpret_cast<const char*>(data);
+    const cipher::Utf8Count fast = cipher::count_utf8_letters(bytes, size);
+    const cipher::Utf8Count slow = cipher::count_utf8_letters(bytes, size, cipher::Utf8Walk::Loop::Portable);
+    check(fast.whole == portable.whole && slow.whole == portable.whole
+              && (portable.whole || (fast.bad_offset == portable.bad && slow.bad_offset == portable.bad)),
+          "the letter count refuses otherwise than the walk");
+    check(fast.letters == slow.letters, "the letter count's loops differ");
+    if (!portable.whole)
+        return;
+    // A valid text walked from the count's marks, by either loop.
+    for (const auto loop : {cipher::Utf8Walk::Loop::Fastest, cipher::Utf8Walk::Loop::Portable}) {
+        std::vector<std::uint64_t> marks(cipher::utf8_mark_words(size), 0);
+        check(cipher::count_utf8_letters(bytes, size, loop, marks.data()).letters == slow.letters,
+              "the letter count differs when it marks");
+        std::vector<char> marked(data, data + size);
+        cipher::Utf8Walk walker(key, cipher::Direction::Forward, loop, size);
+        walker.walk_marked(marked.data(), size, marks.data());
+        check(marked == portable.bytes, "the walk from marks differs from the walk");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -209,5 +266,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "enciphering in pieces differs from the plain walk");
     check_block_paths(text, key, cipher::Direction::Forward, forward);
     check_block_paths(text, key, cipher::Direction::Backward, backward);
+    const std::size_t text_at = 3 + key_units * 2;
+    check_utf8_walk(data + text_at, size - text_at, key, std::size_t(piece_units_of[lengths >> 11]));
     return 0;
 }
