@@ -40,7 +40,7 @@ constexpr qint64 view_bytes_per_row = 24;
 
 QString size_words(qint64 bytes)
 {
-    return QLocale::c().formattedDataSize(std::max<qint64>(bytes, 0), 1,
+    return count_locale().formattedDataSize(std::max<qint64>(bytes, 0), 1,
                                           QLocale::DataSizeTraditionalFormat);
 }
 
@@ -335,7 +335,7 @@ void check_fits_editor(const TextShape& shape, const RefusalWords& refusal)
                                             .arg(editor_units_limit)),
                       notice_text(refusal,
                                   QCoreApplication::translate("quindle", "the text has %1 characters, more than a text area "
-                                                 "can hold (%2)")
+                                                 "can hold (%2)", nullptr, plural_of(shape.units))
                                       .arg(exact_count(shape.units), exact_count(editor_units_limit)),
                                   refusal.advice));
     }
@@ -345,7 +345,8 @@ void check_fits_editor(const TextShape& shape, const RefusalWords& refusal)
                                             .arg(editor_line_limit)),
                       notice_text(refusal,
                                   QCoreApplication::translate("quindle", "one of its lines has %1 characters, more than a "
-                                                 "text area can show in one line (%2)")
+                                                 "text area can show in one line (%2)", nullptr,
+                                                 plural_of(shape.longest_line))
                                       .arg(exact_count(shape.longest_line),
                                            exact_count(editor_line_limit)),
                                   QCoreApplication::translate("quindle", "Break that line into shorter lines first.")));
@@ -376,7 +377,8 @@ void check_file_size(const MemoryBudget& budget, qint64 bytes, const RefusalWord
                                             .arg(editor_units_limit)),
                       notice_text(refusal,
                                   QCoreApplication::translate("quindle", "the file is too big for a text area (%1; a text "
-                                                 "area holds at most %2 characters)")
+                                                 "area holds at most %2 characters)", nullptr,
+                                                 plural_of(editor_units_limit))
                                       .arg(size_words(bytes), exact_count(editor_units_limit)),
                                   refusal.advice));
     }

@@ -103,13 +103,19 @@
         <source>error</source>
         <translation>error</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 characters</source>
-        <translation>%1 caracteres</translation>
+        <translation>
+            <numerusform>%1 carácter</numerusform>
+            <numerusform>%1 caracteres</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 in %2 lines</source>
-        <translation>%1 en %2 líneas</translation>
+        <translation>
+            <numerusform>%1 en %2 línea</numerusform>
+            <numerusform>%1 en %2 líneas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Moving the text into the editor</source>
@@ -119,13 +125,19 @@
         <source>Encode, Decode and save work on it as on a typed text.</source>
         <translation>«Cifrar», «Descifrar» y «guardar» funcionan con él como con un texto escrito.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
-        <translation>Este texto se muestra en solo lectura: tiene una línea de %1 caracteres, y el editor admite líneas de hasta %2. %3</translation>
+        <translation>
+            <numerusform>Este texto se muestra en solo lectura: tiene una línea de %1 carácter, y el editor admite líneas de hasta %2. %3</numerusform>
+            <numerusform>Este texto se muestra en solo lectura: tiene una línea de %1 caracteres, y el editor admite líneas de hasta %2. %3</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
-        <translation>Este texto se muestra en solo lectura: tiene %1 líneas, y el editor admite hasta %2. %3</translation>
+        <translation>
+            <numerusform>Este texto se muestra en solo lectura: tiene %1 línea, y el editor admite hasta %2. %3</numerusform>
+            <numerusform>Este texto se muestra en solo lectura: tiene %1 líneas, y el editor admite hasta %2. %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
@@ -159,9 +171,12 @@
         <source>Encode, Decode and save work on it as it is.</source>
         <translation>«Cifrar», «Descifrar» y «guardar» funcionan con él tal como está.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
-        <translation>Esa edición daría una línea de %1 caracteres, y el editor admite líneas de hasta %2. No se ha cambiado nada.</translation>
+        <translation>
+            <numerusform>Esa edición daría una línea de %1 carácter, y el editor admite líneas de hasta %2. No se ha cambiado nada.</numerusform>
+            <numerusform>Esa edición daría una línea de %1 caracteres, y el editor admite líneas de hasta %2. No se ha cambiado nada.</numerusform>
+        </translation>
     </message>
     <message>
         <source>write something first</source>
@@ -223,13 +238,12 @@
         <source>Polish</source>
         <translation>polaco</translation>
     </message>
-    <message>
-        <source> Next best: %1.</source>
-        <translation> Otras posibles: %1.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
-        <translation>Demasiado pocas letras para encontrar la clave: el texto tiene %1 letras de la a a la z, y hacen falta al menos %2. Escriba o cargue un texto más largo.</translation>
+        <translation>
+            <numerusform>Demasiado pocas letras para encontrar la clave: el texto tiene %1 letra de la a a la z, y hacen falta al menos %2. Escriba o cargue un texto más largo.</numerusform>
+            <numerusform>Demasiado pocas letras para encontrar la clave: el texto tiene %1 letras de la a a la z, y hacen falta al menos %2. Escriba o cargue un texto más largo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Use %1</source>
@@ -255,9 +269,12 @@
         <source>Loading %1</source>
         <translation>Cargando %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
-        <translation>Se soltaron %1 archivos, y el área de entrada solo admite uno. Suelte un único archivo de texto.</translation>
+        <translation>
+            <numerusform>Se soltó %1 fichero, y el área de entrada solo admite uno. Suelte un único fichero de texto.</numerusform>
+            <numerusform>Se soltaron %1 ficheros, y el área de entrada solo admite uno. Suelte un único fichero de texto.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is not a file on this computer. Save it to a folder first, then drop the saved file.</source>
@@ -351,13 +368,19 @@
         <source>input</source>
         <translation>Lo introducido</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
-        <translation>%1 daría una clave de %2 caracteres, y el campo de clave admite claves de hasta %3. No se ha cambiado nada.</translation>
+        <translation>
+            <numerusform>%1 daría una clave de %2 carácter, y el campo de clave admite claves de hasta %3. No se ha cambiado nada.</numerusform>
+            <numerusform>%1 daría una clave de %2 caracteres, y el campo de clave admite claves de hasta %3. No se ha cambiado nada.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 million</source>
-        <translation>%1 millones de</translation>
+        <translation>
+            <numerusform>%1 millones de</numerusform>
+            <numerusform>%1 millones de</numerusform>
+        </translation>
     </message>
     <message>
         <source>a folder</source>
@@ -491,13 +514,19 @@
         <source>Close other programs and try again, or %1.</source>
         <translation>Cierre otros programas e inténtelo de nuevo, o %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the text has %1 characters, more than a text area can hold (%2)</source>
-        <translation>el texto tiene %1 caracteres, más de los que admite un área de texto (%2)</translation>
+        <translation>
+            <numerusform>el texto tiene %1 carácter, más de los que admite un área de texto (%2)</numerusform>
+            <numerusform>el texto tiene %1 caracteres, más de los que admite un área de texto (%2)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>one of its lines has %1 characters, more than a text area can show in one line (%2)</source>
-        <translation>una de sus líneas tiene %1 caracteres, más de los que un área de texto puede mostrar en una línea (%2)</translation>
+        <translation>
+            <numerusform>una de sus líneas tiene %1 carácter, más de los que un área de texto puede mostrar en una línea (%2)</numerusform>
+            <numerusform>una de sus líneas tiene %1 caracteres, más de los que un área de texto puede mostrar en una línea (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Break that line into shorter lines first.</source>
@@ -507,9 +536,12 @@
         <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
         <translation>no hay suficiente memoria libre (hacen falta unos %1 más, hay %2 libres)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
-        <translation>el archivo es demasiado grande para un área de texto (%1; un área de texto admite como máximo %2 caracteres)</translation>
+        <translation>
+            <numerusform>el fichero es demasiado grande para un área de texto (%1; un área de texto admite como máximo %2 carácter)</numerusform>
+            <numerusform>el fichero es demasiado grande para un área de texto (%1; un área de texto admite como máximo %2 caracteres)</numerusform>
+        </translation>
     </message>
     <message>
         <source>a kernel file (on %1)</source>
@@ -587,9 +619,12 @@
         <source>Turkish</source>
         <translation>turco</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
-        <translation>Ninguna clave de hasta %1 dígitos hace legible este texto en alguno de los %2 idiomas que conoce «Encontrar la clave».</translation>
+        <translation>
+            <numerusform>Ninguna clave de hasta %1 dígito hace legible este texto en alguno de los %2 idiomas que conoce «Encontrar la clave».</numerusform>
+            <numerusform>Ninguna clave de hasta %1 dígitos hace legible este texto en alguno de los %2 idiomas que conoce «Encontrar la clave».</numerusform>
+        </translation>
     </message>
     <message>
         <source>Find the key with a known word…</source>
@@ -603,17 +638,30 @@
         <source>A word of the plain text (a name, a greeting, “the”):</source>
         <translation>Una palabra del texto en claro (un nombre, un saludo, «el»):</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
-        <translation>Ninguna clave de hasta %1 dígitos pone «%2» en ninguna parte de este texto.</translation>
+        <translation>
+            <numerusform>Ninguna clave de hasta %1 dígito pone «%2» en ninguna parte de este texto.</numerusform>
+            <numerusform>Ninguna clave de hasta %1 dígitos pone «%2» en ninguna parte de este texto.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
-        <translation>Ninguna clave de hasta %1 dígitos que ponga «%2» en este texto lo hace legible en alguno de los %3 idiomas que conoce «Encontrar la clave».</translation>
+        <translation>
+            <numerusform>Ninguna clave de hasta %1 dígito que ponga «%2» en este texto lo hace legible en alguno de los %3 idiomas que conoce «Encontrar la clave».</numerusform>
+            <numerusform>Ninguna clave de hasta %1 dígitos que ponga «%2» en este texto lo hace legible en alguno de los %3 idiomas que conoce «Encontrar la clave».</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
         <translation>Clave %1 encontrada: el texto se lee en %2 y contiene «%3». Pulse «Descifrar» para leerlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Other keys that may fit: %1.</source>
+        <translation>
+            <numerusform> Otra clave que puede servir: %1.</numerusform>
+            <numerusform> Otras claves que pueden servir: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -103,13 +103,19 @@
         <source>error</source>
         <translation>errore</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 characters</source>
-        <translation>%1 caratteri</translation>
+        <translation>
+            <numerusform>%1 carattere</numerusform>
+            <numerusform>%1 caratteri</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 in %2 lines</source>
-        <translation>%1 in %2 righe</translation>
+        <translation>
+            <numerusform>%1 in %2 riga</numerusform>
+            <numerusform>%1 in %2 righe</numerusform>
+        </translation>
     </message>
     <message>
         <source>Moving the text into the editor</source>
@@ -119,13 +125,19 @@
         <source>Encode, Decode and save work on it as on a typed text.</source>
         <translation>«Cifra», «Decifra» e «salva» funzionano su di esso come su un testo digitato.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
-        <translation>Questo testo è mostrato in sola lettura: ha una riga di %1 caratteri, e l&apos;editor accetta righe fino a %2. %3</translation>
+        <translation>
+            <numerusform>Questo testo è mostrato in sola lettura: ha una riga di %1 carattere, e l&apos;editor accetta righe fino a %2. %3</numerusform>
+            <numerusform>Questo testo è mostrato in sola lettura: ha una riga di %1 caratteri, e l&apos;editor accetta righe fino a %2. %3</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
-        <translation>Questo testo è mostrato in sola lettura: ha %1 righe, e l&apos;editor ne accetta fino a %2. %3</translation>
+        <translation>
+            <numerusform>Questo testo è mostrato in sola lettura: ha %1 riga, e l&apos;editor ne accetta fino a %2. %3</numerusform>
+            <numerusform>Questo testo è mostrato in sola lettura: ha %1 righe, e l&apos;editor ne accetta fino a %2. %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
@@ -159,9 +171,12 @@
         <source>Encode, Decode and save work on it as it is.</source>
         <translation>«Cifra», «Decifra» e «salva» funzionano su di esso così com&apos;è.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
-        <translation>Questa modifica produrrebbe una riga di %1 caratteri, e l&apos;editor accetta righe fino a %2. Non è stato modificato nulla.</translation>
+        <translation>
+            <numerusform>Questa modifica produrrebbe una riga di %1 carattere, e l&apos;editor accetta righe fino a %2. Non è stato modificato nulla.</numerusform>
+            <numerusform>Questa modifica produrrebbe una riga di %1 caratteri, e l&apos;editor accetta righe fino a %2. Non è stato modificato nulla.</numerusform>
+        </translation>
     </message>
     <message>
         <source>write something first</source>
@@ -223,13 +238,12 @@
         <source>Polish</source>
         <translation>polacco</translation>
     </message>
-    <message>
-        <source> Next best: %1.</source>
-        <translation> Altre possibili: %1.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
-        <translation>Troppe poche lettere per trovare la chiave: il testo contiene %1 lettere dalla a alla z, e ne servono almeno %2. Scrivi o carica un testo più lungo.</translation>
+        <translation>
+            <numerusform>Troppo poche lettere per trovare la chiave: il testo contiene %1 lettera dalla a alla z, e ne servono almeno %2. Scrivi o carica un testo più lungo.</numerusform>
+            <numerusform>Troppo poche lettere per trovare la chiave: il testo contiene %1 lettere dalla a alla z, e ne servono almeno %2. Scrivi o carica un testo più lungo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Use %1</source>
@@ -255,9 +269,12 @@
         <source>Loading %1</source>
         <translation>Caricamento di %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
-        <translation>Sono stati trascinati %1 file, e l&apos;area di input ne accetta uno. Trascina un solo file di testo.</translation>
+        <translation>
+            <numerusform>È stato trascinato %1 file, e l&apos;area di input ne accetta uno. Trascina un solo file di testo.</numerusform>
+            <numerusform>Sono stati trascinati %1 file, e l&apos;area di input ne accetta uno. Trascina un solo file di testo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is not a file on this computer. Save it to a folder first, then drop the saved file.</source>
@@ -351,13 +368,19 @@
         <source>input</source>
         <translation>Questo inserimento</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
-        <translation>%1 produrrebbe una chiave di %2 caratteri, e il campo della chiave accetta chiavi fino a %3. Non è stato modificato nulla.</translation>
+        <translation>
+            <numerusform>%1 produrrebbe una chiave di %2 carattere, e il campo della chiave accetta chiavi fino a %3. Non è stato modificato nulla.</numerusform>
+            <numerusform>%1 produrrebbe una chiave di %2 caratteri, e il campo della chiave accetta chiavi fino a %3. Non è stato modificato nulla.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 million</source>
-        <translation>%1 milioni di</translation>
+        <translation>
+            <numerusform>%1 milioni di</numerusform>
+            <numerusform>%1 milioni di</numerusform>
+        </translation>
     </message>
     <message>
         <source>a folder</source>
@@ -491,13 +514,19 @@
         <source>Close other programs and try again, or %1.</source>
         <translation>Chiudi altri programmi e riprova, oppure %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the text has %1 characters, more than a text area can hold (%2)</source>
-        <translation>il testo ha %1 caratteri, più di quanti un&apos;area di testo ne possa contenere (%2)</translation>
+        <translation>
+            <numerusform>il testo ha %1 carattere, più di quanti un&apos;area di testo ne possa contenere (%2)</numerusform>
+            <numerusform>il testo ha %1 caratteri, più di quanti un&apos;area di testo ne possa contenere (%2)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>one of its lines has %1 characters, more than a text area can show in one line (%2)</source>
-        <translation>una delle sue righe ha %1 caratteri, più di quanti un&apos;area di testo ne possa mostrare in una riga (%2)</translation>
+        <translation>
+            <numerusform>una delle sue righe ha %1 carattere, più di quanti un&apos;area di testo ne possa mostrare in una riga (%2)</numerusform>
+            <numerusform>una delle sue righe ha %1 caratteri, più di quanti un&apos;area di testo ne possa mostrare in una riga (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Break that line into shorter lines first.</source>
@@ -507,9 +536,12 @@
         <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
         <translation>non c&apos;è abbastanza memoria libera (servono circa %1 in più, ne sono liberi %2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
-        <translation>il file è troppo grande per un&apos;area di testo (%1; un&apos;area di testo contiene al massimo %2 caratteri)</translation>
+        <translation>
+            <numerusform>il file è troppo grande per un&apos;area di testo (%1; un&apos;area di testo contiene al massimo %2 carattere)</numerusform>
+            <numerusform>il file è troppo grande per un&apos;area di testo (%1; un&apos;area di testo contiene al massimo %2 caratteri)</numerusform>
+        </translation>
     </message>
     <message>
         <source>a kernel file (on %1)</source>
@@ -587,9 +619,12 @@
         <source>Turkish</source>
         <translation>turco</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
-        <translation>Nessuna chiave di al massimo %1 cifre rende questo testo leggibile in una delle %2 lingue che «Trova la chiave» conosce.</translation>
+        <translation>
+            <numerusform>Nessuna chiave di al massimo %1 cifra rende questo testo leggibile in una delle %2 lingue che «Trova la chiave» conosce.</numerusform>
+            <numerusform>Nessuna chiave di al massimo %1 cifre rende questo testo leggibile in una delle %2 lingue che «Trova la chiave» conosce.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Find the key with a known word…</source>
@@ -603,17 +638,30 @@
         <source>A word of the plain text (a name, a greeting, “the”):</source>
         <translation>Una parola del testo in chiaro (un nome, un saluto, «il»):</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
-        <translation>Nessuna chiave di al massimo %1 cifre mette «%2» in alcun punto di questo testo.</translation>
+        <translation>
+            <numerusform>Nessuna chiave di al massimo %1 cifra mette «%2» in alcun punto di questo testo.</numerusform>
+            <numerusform>Nessuna chiave di al massimo %1 cifre mette «%2» in alcun punto di questo testo.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
-        <translation>Nessuna chiave di al massimo %1 cifre che metta «%2» in questo testo lo rende leggibile in una delle %3 lingue che «Trova la chiave» conosce.</translation>
+        <translation>
+            <numerusform>Nessuna chiave di al massimo %1 cifra che metta «%2» in questo testo lo rende leggibile in una delle %3 lingue che «Trova la chiave» conosce.</numerusform>
+            <numerusform>Nessuna chiave di al massimo %1 cifre che metta «%2» in questo testo lo rende leggibile in una delle %3 lingue che «Trova la chiave» conosce.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
         <translation>Chiave %1 trovata: il testo si legge in %2 e contiene «%3». Premi «Decifra» per leggerlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Other keys that may fit: %1.</source>
+        <translation>
+            <numerusform> Un&apos;altra chiave che potrebbe andare bene: %1.</numerusform>
+            <numerusform> Altre chiavi che potrebbero andare bene: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

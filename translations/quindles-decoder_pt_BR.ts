@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt">
+<TS version="2.1" language="pt_BR">
 <context>
     <name>quindle</name>
     <message>
@@ -103,13 +103,19 @@
         <source>error</source>
         <translation>erro</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 characters</source>
-        <translation>%1 caracteres</translation>
+        <translation>
+            <numerusform>%1 caractere</numerusform>
+            <numerusform>%1 caracteres</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 in %2 lines</source>
-        <translation>%1 em %2 linhas</translation>
+        <translation>
+            <numerusform>%1 em %2 linha</numerusform>
+            <numerusform>%1 em %2 linhas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Moving the text into the editor</source>
@@ -119,13 +125,19 @@
         <source>Encode, Decode and save work on it as on a typed text.</source>
         <translation>“Cifrar”, “Decifrar” e “salvar” funcionam nele como em um texto digitado.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
-        <translation>Este texto é mostrado somente para leitura: tem uma linha de %1 caracteres, e o editor aceita linhas de até %2. %3</translation>
+        <translation>
+            <numerusform>Este texto é mostrado somente para leitura: tem uma linha de %1 caractere, e o editor aceita linhas de até %2. %3</numerusform>
+            <numerusform>Este texto é mostrado somente para leitura: tem uma linha de %1 caracteres, e o editor aceita linhas de até %2. %3</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
-        <translation>Este texto é mostrado somente para leitura: tem %1 linhas, e o editor aceita até %2. %3</translation>
+        <translation>
+            <numerusform>Este texto é mostrado somente para leitura: tem %1 linha, e o editor aceita até %2. %3</numerusform>
+            <numerusform>Este texto é mostrado somente para leitura: tem %1 linhas, e o editor aceita até %2. %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
@@ -159,9 +171,12 @@
         <source>Encode, Decode and save work on it as it is.</source>
         <translation>“Cifrar”, “Decifrar” e “salvar” funcionam nele do jeito que está.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
-        <translation>Essa edição criaria uma linha de %1 caracteres, e o editor aceita linhas de até %2. Nada foi alterado.</translation>
+        <translation>
+            <numerusform>Essa edição criaria uma linha de %1 caractere, e o editor aceita linhas de até %2. Nada foi alterado.</numerusform>
+            <numerusform>Essa edição criaria uma linha de %1 caracteres, e o editor aceita linhas de até %2. Nada foi alterado.</numerusform>
+        </translation>
     </message>
     <message>
         <source>write something first</source>
@@ -223,13 +238,12 @@
         <source>Polish</source>
         <translation>polonês</translation>
     </message>
-    <message>
-        <source> Next best: %1.</source>
-        <translation> Outras possíveis: %1.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
-        <translation>Poucas letras para encontrar a chave: o texto tem %1 letras de a a z, e são necessárias pelo menos %2. Escreva ou carregue um texto mais longo.</translation>
+        <translation>
+            <numerusform>Poucas letras para encontrar a chave: o texto tem %1 letra de a a z, e são necessárias pelo menos %2. Escreva ou carregue um texto mais longo.</numerusform>
+            <numerusform>Poucas letras para encontrar a chave: o texto tem %1 letras de a a z, e são necessárias pelo menos %2. Escreva ou carregue um texto mais longo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Use %1</source>
@@ -255,9 +269,12 @@
         <source>Loading %1</source>
         <translation>Carregando %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
-        <translation>Foram soltos %1 arquivos, e a área de entrada aceita um. Solte um único arquivo de texto.</translation>
+        <translation>
+            <numerusform>Foi solto %1 arquivo, e a área de entrada aceita um. Solte um único arquivo de texto.</numerusform>
+            <numerusform>Foram soltos %1 arquivos, e a área de entrada aceita um. Solte um único arquivo de texto.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is not a file on this computer. Save it to a folder first, then drop the saved file.</source>
@@ -351,13 +368,19 @@
         <source>input</source>
         <translation>Esta entrada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
-        <translation>%1 criaria uma chave de %2 caracteres, e o campo da chave aceita chaves de até %3. Nada foi alterado.</translation>
+        <translation>
+            <numerusform>%1 criaria uma chave de %2 caractere, e o campo da chave aceita chaves de até %3. Nada foi alterado.</numerusform>
+            <numerusform>%1 criaria uma chave de %2 caracteres, e o campo da chave aceita chaves de até %3. Nada foi alterado.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 million</source>
-        <translation>%1 milhões de</translation>
+        <translation>
+            <numerusform>%1 milhão de</numerusform>
+            <numerusform>%1 milhões de</numerusform>
+        </translation>
     </message>
     <message>
         <source>a folder</source>
@@ -491,13 +514,19 @@
         <source>Close other programs and try again, or %1.</source>
         <translation>Feche outros programas e tente novamente, ou %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the text has %1 characters, more than a text area can hold (%2)</source>
-        <translation>o texto tem %1 caracteres, mais do que uma área de texto comporta (%2)</translation>
+        <translation>
+            <numerusform>o texto tem %1 caractere, mais do que uma área de texto comporta (%2)</numerusform>
+            <numerusform>o texto tem %1 caracteres, mais do que uma área de texto comporta (%2)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>one of its lines has %1 characters, more than a text area can show in one line (%2)</source>
-        <translation>uma das linhas tem %1 caracteres, mais do que uma área de texto pode mostrar em uma linha (%2)</translation>
+        <translation>
+            <numerusform>uma das linhas tem %1 caractere, mais do que uma área de texto pode mostrar em uma linha (%2)</numerusform>
+            <numerusform>uma das linhas tem %1 caracteres, mais do que uma área de texto pode mostrar em uma linha (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Break that line into shorter lines first.</source>
@@ -507,9 +536,12 @@
         <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
         <translation>não há memória livre suficiente (são necessários cerca de %1 a mais, %2 livres)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
-        <translation>o arquivo é grande demais para uma área de texto (%1; uma área de texto comporta no máximo %2 caracteres)</translation>
+        <translation>
+            <numerusform>o arquivo é grande demais para uma área de texto (%1; uma área de texto comporta no máximo %2 caractere)</numerusform>
+            <numerusform>o arquivo é grande demais para uma área de texto (%1; uma área de texto comporta no máximo %2 caracteres)</numerusform>
+        </translation>
     </message>
     <message>
         <source>a kernel file (on %1)</source>
@@ -587,9 +619,12 @@
         <source>Turkish</source>
         <translation>turco</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
-        <translation>Nenhuma chave de até %1 dígitos torna este texto legível em um dos %2 idiomas que “Encontrar a chave” conhece.</translation>
+        <translation>
+            <numerusform>Nenhuma chave de até %1 dígito torna este texto legível em um dos %2 idiomas que “Encontrar a chave” conhece.</numerusform>
+            <numerusform>Nenhuma chave de até %1 dígitos torna este texto legível em um dos %2 idiomas que “Encontrar a chave” conhece.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Find the key with a known word…</source>
@@ -603,17 +638,30 @@
         <source>A word of the plain text (a name, a greeting, “the”):</source>
         <translation>Uma palavra do texto original (um nome, uma saudação, “o”):</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
-        <translation>Nenhuma chave de até %1 dígitos coloca “%2” em parte alguma deste texto.</translation>
+        <translation>
+            <numerusform>Nenhuma chave de até %1 dígito coloca “%2” em parte alguma deste texto.</numerusform>
+            <numerusform>Nenhuma chave de até %1 dígitos coloca “%2” em parte alguma deste texto.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
-        <translation>Nenhuma chave de até %1 dígitos que coloque “%2” neste texto o torna legível em um dos %3 idiomas que “Encontrar a chave” conhece.</translation>
+        <translation>
+            <numerusform>Nenhuma chave de até %1 dígito que coloque “%2” neste texto o torna legível em um dos %3 idiomas que “Encontrar a chave” conhece.</numerusform>
+            <numerusform>Nenhuma chave de até %1 dígitos que coloque “%2” neste texto o torna legível em um dos %3 idiomas que “Encontrar a chave” conhece.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
         <translation>Chave %1 encontrada: o texto fica legível em %2 e contém “%3”. Pressione “Decifrar” para lê-lo.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Other keys that may fit: %1.</source>
+        <translation>
+            <numerusform> Outra chave que pode servir: %1.</numerusform>
+            <numerusform> Outras chaves que podem servir: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
