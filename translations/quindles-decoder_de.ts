@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Use %1</source>
-        <translation>%1 nehmen</translation>
+        <translation>%1 verwenden</translation>
     </message>
     <message>
         <source>Key %1 found: the text reads as %2. Press Decode to read it.</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>text pole</source>
-        <translation>Textkasten</translation>
+        <translation>Textfeld</translation>
     </message>
     <message>
         <source>Add the key to the file?</source>
