@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>text pole</source>
-        <translation>zone texte</translation>
+        <translation>zone de texte</translation>
     </message>
     <message>
         <source>Add the key to the file?</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation>Fermer (Esc)</translation>
+        <translation>Fermer (Échap)</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source> The file was being written in place and may now be damaged: save it again.</source>
-        <translation> Le fichier était réécrit sur place et peut maintenant être endommagé&#xa0;: enregistrez-le à nouveau.</translation>
+        <translation> Le fichier était en cours de réécriture sur place et est peut-être endommagé&#xa0;: enregistrez-le à nouveau.</translation>
     </message>
     <message>
         <source> The old file is unchanged.</source>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
-        <translation>il n’y a pas assez de mémoire libre (il manque environ %1, %2 disponible)</translation>
+        <translation>il n’y a pas assez de mémoire libre (il manque environ %1&#xa0;; mémoire libre&#xa0;: %2)</translation>
     </message>
     <message numerus="yes">
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
