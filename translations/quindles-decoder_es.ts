@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Upload a text file</source>
-        <translation>Abrir archivo de texto</translation>
+        <translation>Abrir fichero de texto</translation>
     </message>
     <message>
         <source>save</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>%1 failed unexpectedly. Try again, or start the program from a terminal to see why.</source>
-        <translation>%1 falló inesperadamente. Inténtelo de nuevo, o inicie el programa desde una terminal para ver por qué.</translation>
+        <translation>%1 falló inesperadamente. Inténtelo de nuevo, o inicie el programa desde un terminal para ver por qué.</translation>
     </message>
     <message>
         <source>error</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>write something first</source>
-        <translation>escribe algo primero</translation>
+        <translation>escriba algo primero</translation>
     </message>
     <message>
         <source>Encoding</source>
@@ -200,11 +200,11 @@
     </message>
     <message>
         <source>generate a key first</source>
-        <translation>genera una clave primero</translation>
+        <translation>genere una clave primero</translation>
     </message>
     <message>
         <source>type a key first. don&apos;t mess it up</source>
-        <translation>escribe una clave primero. no metas la pata</translation>
+        <translation>escriba una clave primero. no se equivoque</translation>
     </message>
     <message>
         <source>English</source>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Select file</source>
-        <translation>Seleccionar archivo</translation>
+        <translation>Seleccionar fichero</translation>
     </message>
     <message>
         <source>Could not load %1</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>load a smaller file</source>
-        <translation>cargue un archivo más pequeño</translation>
+        <translation>cargue un fichero más pequeño</translation>
     </message>
     <message>
         <source>Loading %1</source>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>%1 is not a file on this computer. Save it to a folder first, then drop the saved file.</source>
-        <translation>%1 no es un archivo de este equipo. Guárdelo primero en una carpeta y luego suelte el archivo guardado.</translation>
+        <translation>%1 no es un fichero de este equipo. Guárdelo primero en una carpeta y luego suelte el fichero guardado.</translation>
     </message>
     <message>
         <source>What was dropped</source>
@@ -286,19 +286,19 @@
     </message>
     <message>
         <source>%1 is a folder. Drop a single text file from it.</source>
-        <translation>%1 es una carpeta. Suelte un único archivo de texto de ella.</translation>
+        <translation>%1 es una carpeta. Suelte un único fichero de texto de ella.</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation>Guardar archivo</translation>
+        <translation>Guardar fichero</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation>Archivos de texto (*.txt)</translation>
+        <translation>Ficheros de texto (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
+        <translation>Todos los ficheros (*)</translation>
     </message>
     <message>
         <source>Saved</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>File saved successfully!</source>
-        <translation>¡Archivo guardado correctamente!</translation>
+        <translation>¡Fichero guardado correctamente!</translation>
     </message>
     <message>
         <source>save ask?</source>
@@ -322,11 +322,11 @@
     </message>
     <message>
         <source>text pole</source>
-        <translation>campo texto</translation>
+        <translation>área de texto</translation>
     </message>
     <message>
         <source>Add the key to the file?</source>
-        <translation>¿Añadir la clave al archivo?</translation>
+        <translation>¿Añadir la clave al fichero?</translation>
     </message>
     <message>
         <source>Saving %1</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>drop</source>
-        <translation>Lo arrastrado</translation>
+        <translation>Lo soltado</translation>
     </message>
     <message>
         <source>input</source>
@@ -400,19 +400,19 @@
     </message>
     <message>
         <source>a special file</source>
-        <translation>un archivo especial</translation>
+        <translation>un fichero especial</translation>
     </message>
     <message>
         <source>Could not load %1: it is %2, not a text file. Choose a text file.</source>
-        <translation>No se pudo cargar %1: es %2, no un archivo de texto. Elija un archivo de texto.</translation>
+        <translation>No se pudo cargar %1: es %2, no un fichero de texto. Elija un fichero de texto.</translation>
     </message>
     <message>
         <source>Could not load %1: you may not read it. Ask its owner for access, or choose another file.</source>
-        <translation>No se pudo cargar %1: no tiene permiso para leerlo. Pida acceso a su propietario, o elija otro archivo.</translation>
+        <translation>No se pudo cargar %1: no tiene permiso para leerlo. Pida acceso a su propietario, o elija otro fichero.</translation>
     </message>
     <message>
         <source>Could not load %1: %2. Choose another file.</source>
-        <translation>No se pudo cargar %1: %2. Elija otro archivo.</translation>
+        <translation>No se pudo cargar %1: %2. Elija otro fichero.</translation>
     </message>
     <message>
         <source>Could not save %1: the key has a broken character at position %2. Delete it and save again.</source>
@@ -424,15 +424,15 @@
     </message>
     <message>
         <source>Could not save over %1: it is %2, not a regular file. Choose another name.</source>
-        <translation>No se pudo sobrescribir %1: es %2, no un archivo normal. Elija otro nombre.</translation>
+        <translation>No se pudo sobrescribir %1: es %2, no un fichero normal. Elija otro nombre.</translation>
     </message>
     <message>
         <source>Could not save %1: the file is read-only, marked immutable (chattr +i). Choose another name.</source>
-        <translation>No se pudo guardar %1: el archivo es de solo lectura, marcado como inmutable (chattr +i). Elija otro nombre.</translation>
+        <translation>No se pudo guardar %1: el fichero es de solo lectura, marcado como inmutable (chattr +i). Elija otro nombre.</translation>
     </message>
     <message>
         <source>Could not save %1: the file is marked append-only (chattr +a), so it cannot be written anew. Choose another name.</source>
-        <translation>No se pudo guardar %1: el archivo está marcado como solo anexar (chattr +a), así que no se puede reescribir. Elija otro nombre.</translation>
+        <translation>No se pudo guardar %1: el fichero está marcado como «solo añadir» (chattr +a), así que no se puede reescribir. Elija otro nombre.</translation>
     </message>
     <message>
         <source>Could not save %1: you may not write in %2. Choose another folder.</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Could not save %1: the file would be too large for this disk. Choose another folder.</source>
-        <translation>No se pudo guardar %1: el archivo sería demasiado grande para este disco. Elija otra carpeta.</translation>
+        <translation>No se pudo guardar %1: el fichero sería demasiado grande para este disco. Elija otra carpeta.</translation>
     </message>
     <message>
         <source>Could not save %1: the disk is read-only. Choose another folder.</source>
@@ -476,19 +476,19 @@
     </message>
     <message>
         <source> The file was being written in place and may now be damaged: save it again.</source>
-        <translation> El archivo se estaba escribiendo directamente y puede estar dañado: guárdelo de nuevo.</translation>
+        <translation> El fichero se estaba sobrescribiendo directamente y puede haber quedado dañado: guárdelo de nuevo.</translation>
     </message>
     <message>
         <source> The old file is unchanged.</source>
-        <translation> El archivo anterior no ha cambiado.</translation>
+        <translation> El fichero anterior no ha cambiado.</translation>
     </message>
     <message>
         <source>Could not load %1: there is no such file. Choose another file.</source>
-        <translation>No se pudo cargar %1: ese archivo no existe. Elija otro archivo.</translation>
+        <translation>No se pudo cargar %1: ese fichero no existe. Elija otro fichero.</translation>
     </message>
     <message>
         <source>Could not load %1: it is not a text file. Choose a text file.</source>
-        <translation>No se pudo cargar %1: no es un archivo de texto. Elija un archivo de texto.</translation>
+        <translation>No se pudo cargar %1: no es un fichero de texto. Elija un fichero de texto.</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text. Save it as UTF-8 and load it again.</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>Could not save %1: the file is read-only. Choose another name, or make the file writable first. The old file is unchanged.</source>
-        <translation>No se pudo guardar %1: el archivo es de solo lectura. Elija otro nombre, o antes dele permiso de escritura. El archivo anterior no ha cambiado.</translation>
+        <translation>No se pudo guardar %1: el fichero es de solo lectura. Elija otro nombre, o dele antes permiso de escritura. El fichero anterior no ha cambiado.</translation>
     </message>
     <message>
         <source>%1: %2. Nothing was changed. %3</source>
@@ -545,11 +545,11 @@
     </message>
     <message>
         <source>a kernel file (on %1)</source>
-        <translation>un archivo del núcleo (en %1)</translation>
+        <translation>un fichero del núcleo (en %1)</translation>
     </message>
     <message>
         <source>Could not save %1: it would be larger than this program may write a file (its file size limit, ulimit -f, is %2). Start the program with a higher limit, or save a shorter text.</source>
-        <translation>No se pudo guardar %1: sería más grande de lo que este programa puede escribir en un archivo (su límite de tamaño de archivo, ulimit -f, es de %2). Inicie el programa con un límite más alto o guarde un texto más corto.</translation>
+        <translation>No se pudo guardar %1: sería más grande de lo que este programa puede escribir en un fichero (su límite de tamaño de fichero, ulimit -f, es de %2). Inicie el programa con un límite más alto o guarde un texto más corto.</translation>
     </message>
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Loaded %1. The other files named with it were left: the input area holds one text at a time.</source>
-        <translation>Se cargó %1. Los demás archivos indicados con él se dejaron: el área de entrada contiene un solo texto a la vez.</translation>
+        <translation>Se cargó %1. Los demás ficheros indicados con él no se cargaron: el área de entrada contiene un solo texto a la vez.</translation>
     </message>
     <message>
         <source>Could not use the output as input</source>
