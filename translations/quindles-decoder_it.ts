@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Moving the text into the editor</source>
-        <translation>Spostamento del testo nell&apos;editor</translation>
+        <translation>Spostamento del testo nell’editor</translation>
     </message>
     <message>
         <source>Encode, Decode and save work on it as on a typed text.</source>
@@ -128,24 +128,24 @@
     <message numerus="yes">
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
         <translation>
-            <numerusform>Questo testo è mostrato in sola lettura: ha una riga di %1 carattere, e l&apos;editor accetta righe fino a %2. %3</numerusform>
-            <numerusform>Questo testo è mostrato in sola lettura: ha una riga di %1 caratteri, e l&apos;editor accetta righe fino a %2. %3</numerusform>
+            <numerusform>Questo testo è mostrato in sola lettura: ha una riga di %1 carattere, e l’editor accetta righe fino a %2. %3</numerusform>
+            <numerusform>Questo testo è mostrato in sola lettura: ha una riga di %1 caratteri, e l’editor accetta righe fino a %2. %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
         <translation>
-            <numerusform>Questo testo è mostrato in sola lettura: ha %1 riga, e l&apos;editor ne accetta fino a %2. %3</numerusform>
-            <numerusform>Questo testo è mostrato in sola lettura: ha %1 righe, e l&apos;editor ne accetta fino a %2. %3</numerusform>
+            <numerusform>Questo testo è mostrato in sola lettura: ha %1 riga, e l’editor ne accetta fino a %2. %3</numerusform>
+            <numerusform>Questo testo è mostrato in sola lettura: ha %1 righe, e l’editor ne accetta fino a %2. %3</numerusform>
         </translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
-        <translation>Questo testo (%1) è mostrato in sola lettura: l&apos;editor sarebbe lento. %2</translation>
+        <translation>Questo testo (%1) è mostrato in sola lettura: l’editor sarebbe lento. %2</translation>
     </message>
     <message>
         <source>Paste did nothing</source>
-        <translation>Niente è stato incollato</translation>
+        <translation>Non è stato incollato nulla</translation>
     </message>
     <message>
         <source>paste a smaller text</source>
@@ -157,11 +157,11 @@
     </message>
     <message>
         <source>The text stays read-only: it has a line longer than the editor takes.</source>
-        <translation>Il testo resta in sola lettura: ha una riga più lunga di quanto l&apos;editor accetti.</translation>
+        <translation>Il testo resta in sola lettura: ha una riga più lunga di quanto l’editor accetti.</translation>
     </message>
     <message>
         <source>The text stays read-only: it has more lines than the editor takes.</source>
-        <translation>Il testo resta in sola lettura: ha più righe di quante l&apos;editor ne accetti.</translation>
+        <translation>Il testo resta in sola lettura: ha più righe di quante l’editor ne accetti.</translation>
     </message>
     <message>
         <source>The text stays read-only</source>
@@ -169,13 +169,13 @@
     </message>
     <message>
         <source>Encode, Decode and save work on it as it is.</source>
-        <translation>«Cifra», «Decifra» e «salva» funzionano su di esso così com&apos;è.</translation>
+        <translation>«Cifra», «Decifra» e «salva» funzionano su di esso così com’è.</translation>
     </message>
     <message numerus="yes">
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
         <translation>
-            <numerusform>Questa modifica produrrebbe una riga di %1 carattere, e l&apos;editor accetta righe fino a %2. Non è stato modificato nulla.</numerusform>
-            <numerusform>Questa modifica produrrebbe una riga di %1 caratteri, e l&apos;editor accetta righe fino a %2. Non è stato modificato nulla.</numerusform>
+            <numerusform>Questa modifica produrrebbe una riga di %1 carattere, e l’editor accetta righe fino a %2. Non è stato modificato nulla.</numerusform>
+            <numerusform>Questa modifica produrrebbe una riga di %1 caratteri, e l’editor accetta righe fino a %2. Non è stato modificato nulla.</numerusform>
         </translation>
     </message>
     <message>
@@ -272,8 +272,8 @@
     <message numerus="yes">
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
         <translation>
-            <numerusform>È stato trascinato %1 file, e l&apos;area di input ne accetta uno. Trascina un solo file di testo.</numerusform>
-            <numerusform>Sono stati trascinati %1 file, e l&apos;area di input ne accetta uno. Trascina un solo file di testo.</numerusform>
+            <numerusform>È stato trascinato %1 file, e l’area di input ne accetta uno. Trascina un solo file di testo.</numerusform>
+            <numerusform>Sono stati trascinati %1 file, e l’area di input ne accetta uno. Trascina un solo file di testo.</numerusform>
         </translation>
     </message>
     <message>
@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>%1 is a folder. Drop a single text file from it.</source>
-        <translation>%1 è una cartella. Trascina un solo file di testo che contiene.</translation>
+        <translation>%1 è una cartella. Trascina un solo file di testo contenuto in essa.</translation>
     </message>
     <message>
         <source>Save file</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>text pole</source>
-        <translation>campo testo</translation>
+        <translation>area di testo</translation>
     </message>
     <message>
         <source>Add the key to the file?</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Could not load %1: you may not read it. Ask its owner for access, or choose another file.</source>
-        <translation>Impossibile caricare %1: non hai il permesso di leggerlo. Chiedi l&apos;accesso al proprietario, o scegli un altro file.</translation>
+        <translation>Impossibile caricare %1: non hai il permesso di leggerlo. Chiedi l’accesso al proprietario, o scegli un altro file.</translation>
     </message>
     <message>
         <source>Could not load %1: %2. Choose another file.</source>
@@ -428,15 +428,15 @@
     </message>
     <message>
         <source>Could not save %1: the file is read-only, marked immutable (chattr +i). Choose another name.</source>
-        <translation>Impossibile salvare %1: il file è in sola lettura, marcato come immutabile (chattr +i). Scegli un altro nome.</translation>
+        <translation>Impossibile salvare %1: il file è in sola lettura, contrassegnato come immutabile (chattr +i). Scegli un altro nome.</translation>
     </message>
     <message>
         <source>Could not save %1: the file is marked append-only (chattr +a), so it cannot be written anew. Choose another name.</source>
-        <translation>Impossibile salvare %1: il file è marcato come solo aggiunta (chattr +a), quindi non può essere riscritto. Scegli un altro nome.</translation>
+        <translation>Impossibile salvare %1: il file è contrassegnato come «solo aggiunta» (chattr +a), quindi non può essere riscritto. Scegli un altro nome.</translation>
     </message>
     <message>
         <source>Could not save %1: you may not write in %2. Choose another folder.</source>
-        <translation>Impossibile salvare %1: non hai il permesso di scrivere in %2. Scegli un&apos;altra cartella.</translation>
+        <translation>Impossibile salvare %1: non hai il permesso di scrivere in %2. Scegli un’altra cartella.</translation>
     </message>
     <message>
         <source>Could not save %1: you may not write to it. Choose another name.</source>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>Could not save %1: there is no folder %2. Choose another folder.</source>
-        <translation>Impossibile salvare %1: la cartella %2 non esiste. Scegli un&apos;altra cartella.</translation>
+        <translation>Impossibile salvare %1: la cartella %2 non esiste. Scegli un’altra cartella.</translation>
     </message>
     <message>
         <source>Could not save %1: it is a link into the folder %2, which does not exist. Choose another name.</source>
@@ -452,19 +452,19 @@
     </message>
     <message>
         <source>Could not save %1: it is a symbolic link that leads through too many others, or round in a loop. Choose another name.</source>
-        <translation>Impossibile salvare %1: è un collegamento simbolico che passa per troppi altri, o gira in un ciclo. Scegli un altro nome.</translation>
+        <translation>Impossibile salvare %1: è un collegamento simbolico che passa per troppi altri collegamenti, o gira in tondo. Scegli un altro nome.</translation>
     </message>
     <message>
         <source>Could not save %1: the disk is full. Free some space, or choose another folder.</source>
-        <translation>Impossibile salvare %1: il disco è pieno. Libera dello spazio, o scegli un&apos;altra cartella.</translation>
+        <translation>Impossibile salvare %1: il disco è pieno. Libera dello spazio, o scegli un’altra cartella.</translation>
     </message>
     <message>
         <source>Could not save %1: the file would be too large for this disk. Choose another folder.</source>
-        <translation>Impossibile salvare %1: il file sarebbe troppo grande per questo disco. Scegli un&apos;altra cartella.</translation>
+        <translation>Impossibile salvare %1: il file sarebbe troppo grande per questo disco. Scegli un’altra cartella.</translation>
     </message>
     <message>
         <source>Could not save %1: the disk is read-only. Choose another folder.</source>
-        <translation>Impossibile salvare %1: il disco è in sola lettura. Scegli un&apos;altra cartella.</translation>
+        <translation>Impossibile salvare %1: il disco è in sola lettura. Scegli un’altra cartella.</translation>
     </message>
     <message>
         <source>Could not save %1: the name is too long. Choose a shorter name.</source>
@@ -476,11 +476,11 @@
     </message>
     <message>
         <source> The file was being written in place and may now be damaged: save it again.</source>
-        <translation> Il file veniva scritto sul posto e ora potrebbe essere danneggiato: salvalo di nuovo.</translation>
+        <translation> Il file era in fase di riscrittura sul posto e ora potrebbe essere danneggiato: salvalo di nuovo.</translation>
     </message>
     <message>
         <source> The old file is unchanged.</source>
-        <translation> Il vecchio file è invariato.</translation>
+        <translation> Il file precedente non è stato modificato.</translation>
     </message>
     <message>
         <source>Could not load %1: there is no such file. Choose another file.</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>Could not save %1: the file is read-only. Choose another name, or make the file writable first. The old file is unchanged.</source>
-        <translation>Impossibile salvare %1: il file è in sola lettura. Scegli un altro nome, o prima rendi il file scrivibile. Il vecchio file è invariato.</translation>
+        <translation>Impossibile salvare %1: il file è in sola lettura. Scegli un altro nome, oppure rendi prima il file scrivibile. Il file precedente non è stato modificato.</translation>
     </message>
     <message>
         <source>%1: %2. Nothing was changed. %3</source>
@@ -517,15 +517,15 @@
     <message numerus="yes">
         <source>the text has %1 characters, more than a text area can hold (%2)</source>
         <translation>
-            <numerusform>il testo ha %1 carattere, più di quanti un&apos;area di testo ne possa contenere (%2)</numerusform>
-            <numerusform>il testo ha %1 caratteri, più di quanti un&apos;area di testo ne possa contenere (%2)</numerusform>
+            <numerusform>il testo ha %1 carattere, più di quanti un’area di testo ne possa contenere (%2)</numerusform>
+            <numerusform>il testo ha %1 caratteri, più di quanti un’area di testo ne possa contenere (%2)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>one of its lines has %1 characters, more than a text area can show in one line (%2)</source>
         <translation>
-            <numerusform>una delle sue righe ha %1 carattere, più di quanti un&apos;area di testo ne possa mostrare in una riga (%2)</numerusform>
-            <numerusform>una delle sue righe ha %1 caratteri, più di quanti un&apos;area di testo ne possa mostrare in una riga (%2)</numerusform>
+            <numerusform>una delle sue righe ha %1 carattere, più di quanti un’area di testo ne possa mostrare in una riga (%2)</numerusform>
+            <numerusform>una delle sue righe ha %1 caratteri, più di quanti un’area di testo ne possa mostrare in una riga (%2)</numerusform>
         </translation>
     </message>
     <message>
@@ -534,13 +534,13 @@
     </message>
     <message>
         <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
-        <translation>non c&apos;è abbastanza memoria libera (servono circa %1 in più, ne sono liberi %2)</translation>
+        <translation>non c’è abbastanza memoria libera (servono circa %1 in più, ne sono liberi %2)</translation>
     </message>
     <message numerus="yes">
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
         <translation>
-            <numerusform>il file è troppo grande per un&apos;area di testo (%1; un&apos;area di testo contiene al massimo %2 carattere)</numerusform>
-            <numerusform>il file è troppo grande per un&apos;area di testo (%1; un&apos;area di testo contiene al massimo %2 caratteri)</numerusform>
+            <numerusform>il file è troppo grande per un’area di testo (%1; un’area di testo contiene al massimo %2 carattere)</numerusform>
+            <numerusform>il file è troppo grande per un’area di testo (%1; un’area di testo contiene al massimo %2 caratteri)</numerusform>
         </translation>
     </message>
     <message>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
-        <translation>Impossibile caricare %1: è cambiato durante la lettura. Ricaricalo quando niente ci scrive più.</translation>
+        <translation>Impossibile caricare %1: è cambiato durante la lettura. Ricaricalo quando nessun programma ci sta più scrivendo.</translation>
     </message>
     <message>
         <source>Use as input</source>
@@ -561,15 +561,15 @@
     </message>
     <message>
         <source>Loaded %1. The other files named with it were left: the input area holds one text at a time.</source>
-        <translation>%1 è stato caricato. Gli altri file indicati insieme sono stati tralasciati: l&apos;area di input contiene un testo alla volta.</translation>
+        <translation>%1 è stato caricato. Gli altri file indicati insieme sono stati tralasciati: l’area di input contiene un solo testo alla volta.</translation>
     </message>
     <message>
         <source>Could not use the output as input</source>
-        <translation>Impossibile usare l&apos;output come input</translation>
+        <translation>Impossibile usare l’output come input</translation>
     </message>
     <message>
         <source>Using the output as input</source>
-        <translation>Uso dell&apos;output come input</translation>
+        <translation>Uso dell’output come input</translation>
     </message>
     <message>
         <source>Czech</source>
@@ -659,7 +659,7 @@
     <message numerus="yes">
         <source> Other keys that may fit: %1.</source>
         <translation>
-            <numerusform> Un&apos;altra chiave che potrebbe andare bene: %1.</numerusform>
+            <numerusform> Un’altra chiave che potrebbe andare bene: %1.</numerusform>
             <numerusform> Altre chiavi che potrebbero andare bene: %1.</numerusform>
         </translation>
     </message>
