@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Moving the text into the editor</source>
-        <translation>Tekst naar de editor verplaatsen</translation>
+        <translation>Tekst wordt naar de editor verplaatst</translation>
     </message>
     <message>
         <source>Encode, Decode and save work on it as on a typed text.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Pasting</source>
-        <translation>Plakken</translation>
+        <translation>Er wordt geplakt</translation>
     </message>
     <message>
         <source>The text stays read-only: it has a line longer than the editor takes.</source>
@@ -184,11 +184,11 @@
     </message>
     <message>
         <source>Encoding</source>
-        <translation>Versleutelen</translation>
+        <translation>Er wordt versleuteld</translation>
     </message>
     <message>
         <source>Decoding</source>
-        <translation>Ontsleutelen</translation>
+        <translation>Er wordt ontsleuteld</translation>
     </message>
     <message>
         <source>%1 did nothing</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Loading %1</source>
-        <translation>%1 laden</translation>
+        <translation>%1 wordt geladen</translation>
     </message>
     <message numerus="yes">
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Saving %1</source>
-        <translation>%1 opslaan</translation>
+        <translation>%1 wordt opgeslagen</translation>
     </message>
     <message>
         <source>Could not save %1</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Could not save %1: it is a symbolic link that leads through too many others, or round in a loop. Choose another name.</source>
-        <translation>Kan %1 niet opslaan: het is een symbolische koppeling die via te veel andere loopt, of in een kringetje rondgaat. Kies een andere naam.</translation>
+        <translation>Kan %1 niet opslaan: het is een symbolische koppeling die via te veel andere koppelingen loopt, of in een kringetje rondgaat. Kies een andere naam.</translation>
     </message>
     <message>
         <source>Could not save %1: the disk is full. Free some space, or choose another folder.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
-        <translation>Kan %1 niet laden: het is veranderd tijdens het lezen. Laad het opnieuw zodra niets er meer naar schrijft.</translation>
+        <translation>Kan %1 niet laden: het is veranderd tijdens het lezen. Laad het opnieuw zodra er niets meer naar schrijft.</translation>
     </message>
     <message>
         <source>Use as input</source>
