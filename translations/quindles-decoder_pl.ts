@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation>Edycja</translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Edit anyway</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>%1 did nothing</source>
-        <translation>Polecenie „%1” nie zostało wykonane</translation>
+        <translation>Polecenie „%1” nic nie zmieniło</translation>
     </message>
     <message>
         <source>use a shorter text</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Key %1 found: the text reads as %2. Press Decode to read it.</source>
-        <translation>Znaleziono klucz %1: język tekstu to %2. Naciśnij „Odszyfruj”, aby go odczytać.</translation>
+        <translation>Znaleziono klucz %1: język tekstu to %2. Naciśnij „Odszyfruj”, aby odczytać tekst.</translation>
     </message>
     <message>
         <source>Select file</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Save file</source>
-        <translation>Zapisz plik</translation>
+        <translation>Zachowaj plik</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>text pole</source>
-        <translation>pole tekstu</translation>
+        <translation>pole tekstowe</translation>
     </message>
     <message>
         <source>Add the key to the file?</source>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source> The file was being written in place and may now be damaged: save it again.</source>
-        <translation> Plik był zapisywany w miejscu i może być teraz uszkodzony: zapisz go ponownie.</translation>
+        <translation> Plik był nadpisywany bezpośrednio i może być teraz uszkodzony: zapisz go ponownie.</translation>
     </message>
     <message>
         <source> The old file is unchanged.</source>
@@ -649,7 +649,7 @@
     </message>
     <message>
         <source>A word of the plain text (a name, a greeting, “the”):</source>
-        <translation>Słowo z tekstu jawnego (imię, powitanie, „the”):</translation>
+        <translation>Słowo z tekstu jawnego (imię, powitanie, „jest”):</translation>
     </message>
     <message numerus="yes">
         <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
-        <translation>Znaleziono klucz %1: język tekstu to %2 i zawiera on „%3”. Naciśnij „Odszyfruj”, aby go odczytać.</translation>
+        <translation>Znaleziono klucz %1: język tekstu to %2, a tekst zawiera „%3”. Naciśnij „Odszyfruj”, aby odczytać tekst.</translation>
     </message>
     <message numerus="yes">
         <source> Other keys that may fit: %1.</source>
