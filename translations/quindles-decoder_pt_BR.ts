@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>The key holds no digit. Type digits, for example 31415.</source>
-        <translation>A chave não tem nenhum dígito. Digite números, por exemplo 31415.</translation>
+        <translation>A chave não tem nenhum dígito. Use dígitos, por exemplo 31415.</translation>
     </message>
     <message>
         <source>%1 failed: there was not enough memory. Close other programs or use a smaller text.</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>text pole</source>
-        <translation>campo texto</translation>
+        <translation>área de texto</translation>
     </message>
     <message>
         <source>Add the key to the file?</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>drop</source>
-        <translation>O que foi arrastado</translation>
+        <translation>O que foi solto</translation>
     </message>
     <message>
         <source>input</source>
@@ -476,11 +476,11 @@
     </message>
     <message>
         <source> The file was being written in place and may now be damaged: save it again.</source>
-        <translation> O arquivo estava sendo gravado no lugar e pode estar danificado: salve-o de novo.</translation>
+        <translation> O arquivo estava sendo regravado diretamente e pode estar danificado: salve-o de novo.</translation>
     </message>
     <message>
         <source> The old file is unchanged.</source>
-        <translation> O arquivo antigo continua igual.</translation>
+        <translation> O arquivo anterior não foi alterado.</translation>
     </message>
     <message>
         <source>Could not load %1: there is no such file. Choose another file.</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>Could not save %1: the file is read-only. Choose another name, or make the file writable first. The old file is unchanged.</source>
-        <translation>Não foi possível salvar %1: o arquivo é somente leitura. Escolha outro nome, ou antes torne o arquivo gravável. O arquivo antigo continua igual.</translation>
+        <translation>Não foi possível salvar %1: o arquivo é somente leitura. Escolha outro nome, ou antes torne o arquivo gravável. O arquivo anterior não foi alterado.</translation>
     </message>
     <message>
         <source>%1: %2. Nothing was changed. %3</source>
