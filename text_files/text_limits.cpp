@@ -38,10 +38,12 @@ constexpr qint64 document_bytes_per_line = 224;
 constexpr qint64 layout_bytes_per_unit = 48;
 constexpr qint64 view_bytes_per_row = 24;
 
-QString size_words(qint64 bytes)
+// In the window's language for a notice ("1,4 Go" in French, on one line);
+// the standard error line keeps the C locale's "1.4 GB" in every language.
+QString size_words(qint64 bytes, const QLocale& locale = count_locale())
 {
-    return count_locale().formattedDataSize(std::max<qint64>(bytes, 0), 1,
-                                          QLocale::DataSizeTraditionalFormat);
+    return locale.formattedDataSize(std::max<qint64>(bytes, 0), 1, QLocale::DataSizeTraditionalFormat)
+        .replace(u' ', QChar::Nbsp);
 }
 
 QString log_line(const RefusalWords& refusal, const QString& cause)
@@ -359,7 +361,8 @@ void check_memory(const MemoryBudget& budget, qint64 needed, const RefusalWords&
     if (needed <= available)
         return;
     throw Failure(log_line(refusal, QStringLiteral("not enough memory: needs about %1 more, %2 free")
-                                        .arg(size_words(needed), size_words(available))),
+                                        .arg(size_words(needed, QLocale::c()).replace(QChar::Nbsp, u' '),
+                                             size_words(available, QLocale::c()).replace(QChar::Nbsp, u' '))),
                   notice_text(refusal,
                               QCoreApplication::translate("quindle", "there is not enough free memory (about %1 more is "
                                              "needed, %2 is free)")
