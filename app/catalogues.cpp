@@ -39,9 +39,13 @@ Catalogues::Catalogues(const QLocale& locale) : default_locale_(QLocale())
     if (!translated_)
         return;
     // Qt's words in the same language, so that the standard buttons and the
-    // file dialogs match the window.
-    if (qt_.load(QLocale(own_.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // file dialogs match the window; where Qt has none (Portugal's), the
+    // program brings its own.
+    const QLocale qt_language(own_.language());
+    if (qt_.load(qt_language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || qt_.load(qt_language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLatin1String(catalogue_folder) + QStringLiteral("/qt")))
         qt_installed_ = QCoreApplication::installTranslator(&qt_);
 }
 

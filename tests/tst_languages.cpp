@@ -90,7 +90,7 @@ const QSet<QString> languages_of = {u"window"_s, u"refusals"_s, u"commands"_s, u
 void TestLanguages::languages()
 {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "de", "fr", "es", "it", "nl", "pt_BR", "pl"})
+    for (const char* language : {"en", "de", "fr", "es", "it", "nl", "pt_BR", "pt_PT", "pl"})
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
@@ -282,6 +282,8 @@ void TestLanguages::counts_data()
     QTest::newRow("it 1") << u"it"_s << qint64(1) << u"1 carattere"_s;
     QTest::newRow("nl 1") << u"nl"_s << qint64(1) << u"1 teken"_s;
     QTest::newRow("pt_BR 1") << u"pt_BR"_s << qint64(1) << u"1 caractere"_s;
+    QTest::newRow("pt_PT 1") << u"pt_PT"_s << qint64(1) << u"1 carácter"_s;
+    QTest::newRow("pt_PT 120004") << u"pt_PT"_s << qint64(120004) << u"120"_s + no_break + u"004 caracteres"_s;
     QTest::newRow("pl 1") << u"pl"_s << qint64(1) << u"1 znak"_s;
     QTest::newRow("pl 2") << u"pl"_s << qint64(2) << u"2 znaki"_s;
     QTest::newRow("pl 5") << u"pl"_s << qint64(5) << u"5 znaków"_s;
@@ -301,11 +303,13 @@ void TestLanguages::counts()
              written);
 }
 
-// Brazil's words, reached by their own name and by Portuguese alone.
+// Portugal's and Brazil's words: each is reached by its own name, and
+// Portuguese alone speaks Brazil's.
 void TestLanguages::portuguese_data()
 {
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("save");
+    QTest::newRow("pt_PT") << u"pt_PT"_s << u"guardar"_s;
     QTest::newRow("pt_BR") << u"pt_BR"_s << u"salvar"_s;
     QTest::newRow("pt") << u"pt"_s << u"salvar"_s;
 }

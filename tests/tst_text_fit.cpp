@@ -51,7 +51,7 @@ QStringList cut_texts(const QWidget* top)
 void TestTextFit::texts_fit_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "de", "fr", "es", "it", "nl", "pt_BR", "pl"})
+    for (const char* language : {"en", "de", "fr", "es", "it", "nl", "pt_BR", "pt_PT", "pl"})
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
