@@ -3,7 +3,10 @@
 
 lupdate, run on copies of the .ts files (the kept files are never touched),
 finds the sources' strings: each must have a finished translation in every
-catalogue, and no catalogue may keep a string the sources no longer hold.
+catalogue, with every placeholder of its source, and no catalogue may keep a
+string the sources no longer hold. A message that counts has a plural form
+for each of its language's rules, every one filled; English, the source,
+keeps only those.
 
 Usage: translations_complete.py LUPDATE SOURCES_LIST WORK_DIR TS_FILE...
 """
@@ -19,6 +22,9 @@ from pathlib import Path
 # such a message takes a plural form from its count in every language.
 COUNTED = re.compile(r"%(?:\d|L?n) (?:of the )?(?:million )?"
                      r"(?:characters|lines|files|digits|languages|letters|keys)\b")
+
+
+PLACEHOLDER = re.compile(r"%(?:\d+|L?n)")
 
 
 def problems_of(ts_file):
@@ -38,6 +44,14 @@ def problems_of(ts_file):
                 found.append(f"empty: {source!r}")
             if COUNTED.search(source) and message.get("numerus") != "yes":
                 found.append(f"counts without plural forms: {source!r}")
+            # Every placeholder of the source, in every form: a lost %2 would
+            # show its argument nowhere.
+            wanted = set(PLACEHOLDER.findall(source))
+            texts = [form.text or "" for form in forms] if forms else [
+                translation.text or "" if translation is not None else ""]
+            if kind not in ("unfinished", "vanished", "obsolete", "missing") and any(
+                    set(PLACEHOLDER.findall(text)) != wanted for text in texts):
+                found.append(f"placeholders differ: {source!r}")
     return found
 
 
