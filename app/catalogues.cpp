@@ -2,30 +2,50 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QtGlobal>
 
 namespace quindle {
 
-Catalogues::Catalogues(const QLocale& locale)
+Catalogues::Catalogues(const QLocale& locale) : default_locale_(QLocale())
 {
     // The user's languages in their order of preference (LANGUAGE, then
     // LC_ALL, LC_MESSAGES and LANG): the first with a catalogue wins. English
-    // is the source, which needs none, so it ends the search.
+    // is the source, whose catalogue holds only its plural forms, so it ends
+    // the search.
     const QStringList languages = locale.uiLanguages();
+    QLocale chosen(QLocale::English, QLocale::UnitedStates);
     for (const QString& name : languages) {
         const QLocale language(name);
-        if (language.language() == QLocale::English || language.language() == QLocale::C)
-            return;
-        if (own_.load(language, QStringLiteral("quindles-decoder"), QStringLiteral("_"),
-                      QLatin1String(catalogue_folder)))
+        if (language.language() == QLocale::English || language.language() == QLocale::C) {
+            if (language.language() == QLocale::English)
+                chosen = language;
             break;
+        }
+        if (own_.load(language, QStringLiteral("quindles-decoder"), QStringLiteral("_"),
+                      QLatin1String(catalogue_folder))) {
+            translated_ = true;
+            chosen = language;
+            break;
+        }
     }
-    if (own_.isEmpty())
+    // A build without the English catalogue still speaks, only with "1 lines".
+    if (!translated_ && !own_.load(QStringLiteral("quindles-decoder_en"), QLatin1String(catalogue_folder)))
+        qWarning("quindles-decoder: no English catalogue");
+    // Counts and sizes are written as the window's language writes them
+    // ("120.004" in German), whatever the desktop's number format.
+    QLocale::setDefault(chosen);
+    if (!own_.isEmpty())
+        own_installed_ = QCoreApplication::installTranslator(&own_);
+    if (!translated_)
         return;
-    own_installed_ = QCoreApplication::installTranslator(&own_);
     // Qt's words in the same language, so that the standard buttons and the
-    // file dialogs match the window.
-    if (qt_.load(QLocale(own_.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // file dialogs match the window; where Qt has none (Portugal's), the
+    // program brings its own.
+    const QLocale qt_language(own_.language());
+    if (qt_.load(qt_language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || qt_.load(qt_language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLatin1String(catalogue_folder) + QStringLiteral("/qt")))
         qt_installed_ = QCoreApplication::installTranslator(&qt_);
 }
 
@@ -35,6 +55,7 @@ Catalogues::~Catalogues()
         QCoreApplication::removeTranslator(&qt_);
     if (own_installed_)
         QCoreApplication::removeTranslator(&own_);
+    QLocale::setDefault(default_locale_);
 }
 
 } // namespace quindle

@@ -1,6 +1,6 @@
 // The window's words in the user's language: the program's own catalogue
-// and Qt's (the file dialogs, the standard buttons), for as long as this
-// object lives.
+// and Qt's (the file dialogs, the standard buttons), and the language's way
+// of writing numbers as QLocale's default, for as long as this object lives.
 #pragma once
 
 #include <QLocale>
@@ -20,12 +20,14 @@ public:
     Catalogues(const Catalogues&) = delete;
     Catalogues& operator=(const Catalogues&) = delete;
 
-    // Whether the program's own catalogue was found for `locale`.
-    bool translated() const { return own_installed_; }
+    // Whether a catalogue other than English was found for `locale`.
+    bool translated() const { return translated_; }
 
 private:
+    QLocale default_locale_;
     QTranslator own_;
     QTranslator qt_;
+    bool translated_ = false;
     bool own_installed_ = false;
     bool qt_installed_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "busy_cursor.h"
 #include "cipher.h"
+#include "count_words.h"
 #include "input_area.h"
 #include "key_field.h"
 #include "notice_bar.h"
@@ -66,7 +67,8 @@ QString next_best(const std::vector<cipher::KeyGuess>& guesses)
     QStringList others;
     for (auto guess = guesses.begin() + 1; guess != guesses.end(); ++guess)
         others << key_text(guess->key);
-    return QCoreApplication::translate("quindle", " Next best: %1.").arg(others.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("quindle", " Other keys that may fit: %1.", nullptr, int(others.size()))
+        .arg(others.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -82,15 +84,15 @@ void tell(ProgramState& state, const std::vector<cipher::KeyGuess>& guesses, qsi
         state.notice_bar->show_notice(NoticeKind::Information,
                     QCoreApplication::translate("quindle", "Too few letters to find the key: the text holds %1 of the "
                                    "letters a to z, and it takes at least %2. Write or load a "
-                                   "longer text.")
-                        .arg(letters)
-                        .arg(cipher::guess_keys_min_letters));
+                                   "longer text.", nullptr, int(letters))
+                        .arg(count_locale().toString(letters), count_locale().toString(cipher::guess_keys_min_letters)));
         return;
     }
     if (guesses.empty()) {
         state.notice_bar->show_notice(
             NoticeKind::Information,
-            QCoreApplication::translate("quindle", "No key of up to %1 digits puts “%2” anywhere in this text.")
+            QCoreApplication::translate("quindle", "No key of up to %1 digits puts “%2” anywhere in this text.", nullptr,
+                                        longest_key)
                 .arg(longest_key)
                 .arg(word));
         return;
@@ -104,11 +106,12 @@ void tell(ProgramState& state, const std::vector<cipher::KeyGuess>& guesses, qsi
         QLineEdit* key_field = state.key_entry;
         const QString said = word.isNull()
             ? QCoreApplication::translate("quindle", "No key of up to %1 digits makes this text read "
-                                                     "as one of the %2 languages Find the key knows.")
+                                                     "as one of the %2 languages Find the key knows.", nullptr, longest_key)
                   .arg(longest_key)
                   .arg(cipher::known_languages().size())
             : QCoreApplication::translate("quindle", "No key of up to %1 digits that puts “%2” in this text "
-                                                     "makes it read as one of the %3 languages Find the key knows.")
+                                                     "makes it read as one of the %3 languages Find the key knows.",
+                                        nullptr, longest_key)
                   .arg(longest_key)
                   .arg(word)
                   .arg(cipher::known_languages().size());

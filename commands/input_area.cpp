@@ -47,10 +47,12 @@ bool too_many_lines_to_edit(const TextShape& shape)
 // whichever made the text too big.
 QString size_words(const TextShape& shape)
 {
-    const QString units = QCoreApplication::translate("quindle", "%1 characters").arg(rounded_count(shape.units));
+    const QString units = QCoreApplication::translate("quindle", "%1 characters", nullptr, plural_of(shape.units))
+                              .arg(rounded_count(shape.units));
     if (shape.lines <= editable_lines)
         return units;
-    return QCoreApplication::translate("quindle", "%1 in %2 lines").arg(units, exact_count(shape.lines));
+    return QCoreApplication::translate("quindle", "%1 in %2 lines", nullptr, plural_of(shape.lines))
+        .arg(units, exact_count(shape.lines));
 }
 
 } // namespace
@@ -151,13 +153,15 @@ void InputArea::show_note()
     if (line_too_long_to_edit(shape)) {
         note->show_notice(NoticeKind::Information,
                           QCoreApplication::translate("quindle", "This text is shown read-only: it has a line of %1 "
-                                         "characters, and the editor takes lines of up to %2. %3")
+                                         "characters, and the editor takes lines of up to %2. %3",
+                                         nullptr, plural_of(shape.longest_line))
                               .arg(rounded_count(shape.longest_line), rounded_count(editable_line),
                                    works_as_typed));
     } else if (too_many_lines_to_edit(shape)) {
         note->show_notice(NoticeKind::Information,
                           QCoreApplication::translate("quindle", "This text is shown read-only: it has %1 lines, and the "
-                                         "editor takes up to %2. %3")
+                                         "editor takes up to %2. %3",
+                                         nullptr, plural_of(shape.lines))
                               .arg(exact_count(shape.lines),
                                    exact_count(edit_anyway_lines),
                                    works_as_typed));
@@ -362,7 +366,8 @@ void refuse_long_line(qsizetype line_units)
                       .arg(line_units)
                       .arg(editable_line),
                   QCoreApplication::translate("quindle", "That edit would make a line of %1 characters, and the editor "
-                                 "takes lines of up to %2. Nothing was changed.")
+                                 "takes lines of up to %2. Nothing was changed.",
+                                 nullptr, plural_of(line_units))
                       .arg(rounded_count(line_units), rounded_count(editable_line)));
 }
 

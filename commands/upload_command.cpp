@@ -1,5 +1,6 @@
 #include "upload_command.h"
 
+#include "count_words.h"
 #include "failure.h"
 #include "file_folder.h"
 #include "input_area.h"
@@ -15,6 +16,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMimeData>
 #include <QPlainTextEdit>
 
@@ -110,8 +112,8 @@ void load_dropped(ProgramState& state, const QList<QUrl>& urls)
     if (urls.size() > 1) {
         throw Failure(QStringLiteral("%1 files dropped: only one at a time").arg(urls.size()),
                       QCoreApplication::translate("quindle", "%1 files were dropped, and the input area takes one. Drop a "
-                                     "single text file.")
-                          .arg(urls.size()));
+                                     "single text file.", nullptr, int(urls.size()))
+                          .arg(count_locale().toString(urls.size())));
     }
     const QUrl url = urls.value(0);
     const QString name = printable_path(url.fileName().isEmpty() ? url.host() : url.fileName());

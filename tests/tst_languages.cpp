@@ -4,6 +4,7 @@
 #include "area_text.h"
 #include "catalogues.h"
 #include "cipher.h"
+#include "count_words.h"
 #include "gui_helpers.h"
 #include "notice_bar.h"
 #include "text_view.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +71,10 @@ private Q_SLOTS:
     void save_dialog_data() { languages(); }
     void save_dialog();
     void desktop_language();
+    void counts_data();
+    void counts();
+    void portuguese_data();
+    void portuguese();
 
 private:
     static void languages();
@@ -77,16 +83,21 @@ private:
     std::unique_ptr<TestWindow> w;
 };
 
+namespace {
+const QSet<QString> languages_of = {u"window"_s, u"refusals"_s, u"commands"_s, u"save_dialog"_s};
+} // namespace
+
 void TestLanguages::languages()
 {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "de", "fr", "es", "it", "nl", "pt", "pl"})
+    for (const char* language : {"en", "de", "fr", "es", "it", "nl", "pt_BR", "pt_PT", "pl"})
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
 void TestLanguages::init()
 {
-    if (!QTest::currentDataTag())
+    // Only the rows named after a language get a window in it.
+    if (!QTest::currentDataTag() || !languages_of.contains(QString::fromLatin1(QTest::currentTestFunction())))
         return;
     const QString language = QString::fromUtf8(QTest::currentDataTag());
     // As the start-up does, before the window is built.
@@ -233,25 +244,83 @@ void TestLanguages::save_dialog()
 }
 
 // The start-up's choice from the environment, as a desktop sets it: the
-// test list runs this with LANGUAGE=pl:de too. The first language of
-// LANGUAGE that has a catalogue wins; English, or none, leaves the source.
+// test list runs this with LANGUAGE, LANG or both set, and names the
+// catalogue the window should speak in QUINDLE_EXPECTED_CATALOGUE ("en" for
+// the source).
 void TestLanguages::desktop_language()
 {
-    QString wanted;
-    const QStringList preferred = QString::fromLocal8Bit(qgetenv("LANGUAGE")).split(u':', Qt::SkipEmptyParts);
-    for (const QString& language : preferred) {
-        if (language.startsWith(u"en"))
-            break;
-        if (Expected(language.left(2)).loaded()) {
-            wanted = language.left(2);
-            break;
-        }
-    }
+    const QString wanted = qEnvironmentVariable("QUINDLE_EXPECTED_CATALOGUE", u"en"_s);
     const quindle::Catalogues desktop(QLocale::system());
-    QCOMPARE(desktop.translated(), !wanted.isEmpty());
-    const QString decode = wanted.isEmpty() ? u"Decode"_s : Expected(wanted)("Decode");
+    QCOMPARE(desktop.translated(), wanted != u"en");
+    const Expected expected(wanted);
+    QVERIFY(expected.loaded());
     TestWindow window;
-    QCOMPARE(window.button("btn3")->text(), decode);
+    QCOMPARE(window.button("btn3")->text(), expected("Decode"));
+    QCOMPARE(QCoreApplication::translate("quindle", "save"), expected("save"));
+}
+
+// A count in words, as the notes write a text's size: the digits grouped as
+// the language groups them, the word in the form the count asks for.
+void TestLanguages::counts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("written");
+    const QString narrow = QString(QChar(0x202f));
+    const QString no_break = QString(QChar::Nbsp);
+    QTest::newRow("en 1") << u"en"_s << qint64(1) << u"1 character"_s;
+    QTest::newRow("en 120004") << u"en"_s << qint64(120004) << u"120,004 characters"_s;
+    QTest::newRow("de 1") << u"de"_s << qint64(1) << u"1 Zeichen"_s;
+    QTest::newRow("de 120004") << u"de"_s << qint64(120004) << u"120.004 Zeichen"_s;
+    QTest::newRow("de 2500000") << u"de"_s << qint64(2500000) << u"2,5 Millionen Zeichen"_s;
+    QTest::newRow("fr 1") << u"fr"_s << qint64(1) << u"1 caractère"_s;
+    QTest::newRow("fr 120004") << u"fr"_s << qint64(120004) << u"120"_s + narrow + u"004 caractères"_s;
+    QTest::newRow("fr 1300000") << u"fr"_s << qint64(1300000) << u"1,3 million de caractères"_s;
+    QTest::newRow("fr 2000000") << u"fr"_s << qint64(2000000) << u"2,0 millions de caractères"_s;
+    QTest::newRow("es 1") << u"es"_s << qint64(1) << u"1 carácter"_s;
+    QTest::newRow("es 3") << u"es"_s << qint64(3) << u"3 caracteres"_s;
+    QTest::newRow("it 1") << u"it"_s << qint64(1) << u"1 carattere"_s;
+    QTest::newRow("nl 1") << u"nl"_s << qint64(1) << u"1 teken"_s;
+    QTest::newRow("pt_BR 1") << u"pt_BR"_s << qint64(1) << u"1 caractere"_s;
+    QTest::newRow("pt_PT 1") << u"pt_PT"_s << qint64(1) << u"1 carácter"_s;
+    QTest::newRow("pt_PT 120004") << u"pt_PT"_s << qint64(120004) << u"120"_s + no_break + u"004 caracteres"_s;
+    QTest::newRow("pl 1") << u"pl"_s << qint64(1) << u"1 znak"_s;
+    QTest::newRow("pl 2") << u"pl"_s << qint64(2) << u"2 znaki"_s;
+    QTest::newRow("pl 5") << u"pl"_s << qint64(5) << u"5 znaków"_s;
+    QTest::newRow("pl 12") << u"pl"_s << qint64(12) << u"12 znaków"_s;
+    QTest::newRow("pl 22") << u"pl"_s << qint64(22) << u"22 znaki"_s;
+    QTest::newRow("pl 120004") << u"pl"_s << qint64(120004) << u"120"_s + no_break + u"004 znaki"_s;
+}
+
+void TestLanguages::counts()
+{
+    QFETCH(QString, language);
+    QFETCH(qint64, count);
+    QFETCH(QString, written);
+    const quindle::Catalogues chosen{QLocale(language)};
+    QCOMPARE(QCoreApplication::translate("quindle", "%1 characters", nullptr, quindle::plural_of(count))
+                 .arg(quindle::rounded_count(count)),
+             written);
+}
+
+// Portugal's and Brazil's words: each is reached by its own name, and
+// Portuguese alone speaks Brazil's.
+void TestLanguages::portuguese_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("save");
+    QTest::newRow("pt_PT") << u"pt_PT"_s << u"guardar"_s;
+    QTest::newRow("pt_BR") << u"pt_BR"_s << u"salvar"_s;
+    QTest::newRow("pt") << u"pt"_s << u"salvar"_s;
+}
+
+void TestLanguages::portuguese()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, save);
+    const quindle::Catalogues chosen{QLocale(asked)};
+    QVERIFY(chosen.translated());
+    QCOMPARE(QCoreApplication::translate("quindle", "save"), save);
 }
 
 QTEST_MAIN(TestLanguages)

@@ -1,10 +1,12 @@
-// Each language's words fit the widgets of the fixed-size window and of the
-// save dialog: none of their texts asks for more room than it is given. Run
-// at scale 1 and, by the test list, at scale 2.
+// Each language's words fit the widgets of the fixed-size window, of the
+// save dialog and of the known word's dialog: none of their texts asks for
+// more room than it is given. Run at scale 1 and, by the test list, at
+// scale 2.
 #include "catalogues.h"
 #include "gui_helpers.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -51,7 +53,7 @@ QStringList cut_texts(const QWidget* top)
 void TestTextFit::texts_fit_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "de", "fr", "es", "it", "nl", "pt", "pl"})
+    for (const char* language : {"en", "de", "fr", "es", "it", "nl", "pt_BR", "pt_PT", "pl"})
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
@@ -66,6 +68,19 @@ void TestTextFit::texts_fit()
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     cut += cut_texts(dialog);
+    dialog->close();
+    // The known word's dialog, whose words came this round: its label and
+    // its buttons.
+    auto* with_word = w.screen->findChild<QAction*>(u"find_key_with_word"_s);
+    QVERIFY(with_word);
+    const auto watch = on_next_modal(
+        [&cut](QWidget* modal) {
+            cut += cut_texts(modal);
+            modal->close();
+        },
+        [](QWidget* modal) { return modal->objectName() == u"known_word_dialog"_s; });
+    with_word->trigger();
+    QVERIFY(watch->ran);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
 }
 

@@ -1021,11 +1021,11 @@ void TestTextLimits::counts_in_words_data()
     QTest::addColumn<QString>("exact");
     QTest::addColumn<QString>("rounded");
     QTest::newRow("none") << qint64(0) << u"0"_qs << u"0"_qs;
-    QTest::newRow("thousands") << qint64(16384) << u"16,384"_qs << u"16,384"_qs;
-    QTest::newRow("just under a million") << qint64(999999) << u"999,999"_qs << u"999,999"_qs;
-    QTest::newRow("a million") << qint64(1000000) << u"1,000,000"_qs << u"1.0 million"_qs;
-    QTest::newRow("rounded up") << qint64(1260000) << u"1,260,000"_qs << u"1.3 million"_qs;
-    QTest::newRow("the editor's limit") << qint64(60000000) << u"60,000,000"_qs << u"60.0 million"_qs;
+    QTest::newRow("thousands") << qint64(16384) << u"16.384"_qs << u"16.384"_qs;
+    QTest::newRow("just under a million") << qint64(999999) << u"999.999"_qs << u"999.999"_qs;
+    QTest::newRow("a million") << qint64(1000000) << u"1.000.000"_qs << u"1,0 million"_qs;
+    QTest::newRow("rounded up") << qint64(1260000) << u"1.260.000"_qs << u"1,3 million"_qs;
+    QTest::newRow("the editor's limit") << qint64(60000000) << u"60.000.000"_qs << u"60,0 million"_qs;
 }
 
 void TestTextLimits::counts_in_words()
@@ -1033,7 +1033,8 @@ void TestTextLimits::counts_in_words()
     QFETCH(qint64, count);
     QFETCH(QString, exact);
     QFETCH(QString, rounded);
-    // Whatever the desktop's language.
+    // Digits grouped as the default locale, which the catalogues set, groups
+    // them; the word is the source's, no catalogue being loaded.
     const QLocale before;
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     QLocale::setDefault(QLocale(QLocale::German));

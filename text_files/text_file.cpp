@@ -1,5 +1,6 @@
 #include "text_file.h"
 
+#include "count_words.h"
 #include "failure.h"
 #include "kernel_file_systems.h"
 #include "safe_write.h"
@@ -279,7 +280,7 @@ bool looks_binary(QByteArrayView head)
             notice = QCoreApplication::translate("quindle", "Could not save %1: it would be larger than this program "
                                     "may write a file (its file size limit, ulimit -f, is %2). "
                                     "Start the program with a higher limit, or save a shorter text.")
-                         .arg(name, QLocale::c()
+                         .arg(name, count_locale()
                                         .formattedDataSize(*failure.size_limit, 1,
                                                            QLocale::DataSizeTraditionalFormat)
                                         .replace(u' ', QChar::Nbsp)); // "4.0 kB" on one line

@@ -38,10 +38,12 @@ constexpr qint64 document_bytes_per_line = 224;
 constexpr qint64 layout_bytes_per_unit = 48;
 constexpr qint64 view_bytes_per_row = 24;
 
-QString size_words(qint64 bytes)
+// In the window's language for a notice ("1,4 Go" in French, on one line);
+// the standard error line keeps the C locale's "1.4 GB" in every language.
+QString size_words(qint64 bytes, const QLocale& locale = count_locale())
 {
-    return QLocale::c().formattedDataSize(std::max<qint64>(bytes, 0), 1,
-                                          QLocale::DataSizeTraditionalFormat);
+    return locale.formattedDataSize(std::max<qint64>(bytes, 0), 1, QLocale::DataSizeTraditionalFormat)
+        .replace(u' ', QChar::Nbsp);
 }
 
 QString log_line(const RefusalWords& refusal, const QString& cause)
@@ -335,7 +337,7 @@ void check_fits_editor(const TextShape& shape, const RefusalWords& refusal)
                                             .arg(editor_units_limit)),
                       notice_text(refusal,
                                   QCoreApplication::translate("quindle", "the text has %1 characters, more than a text area "
-                                                 "can hold (%2)")
+                                                 "can hold (%2)", nullptr, plural_of(shape.units))
                                       .arg(exact_count(shape.units), exact_count(editor_units_limit)),
                                   refusal.advice));
     }
@@ -345,7 +347,8 @@ void check_fits_editor(const TextShape& shape, const RefusalWords& refusal)
                                             .arg(editor_line_limit)),
                       notice_text(refusal,
                                   QCoreApplication::translate("quindle", "one of its lines has %1 characters, more than a "
-                                                 "text area can show in one line (%2)")
+                                                 "text area can show in one line (%2)", nullptr,
+                                                 plural_of(shape.longest_line))
                                       .arg(exact_count(shape.longest_line),
                                            exact_count(editor_line_limit)),
                                   QCoreApplication::translate("quindle", "Break that line into shorter lines first.")));
@@ -358,7 +361,8 @@ void check_memory(const MemoryBudget& budget, qint64 needed, const RefusalWords&
     if (needed <= available)
         return;
     throw Failure(log_line(refusal, QStringLiteral("not enough memory: needs about %1 more, %2 free")
-                                        .arg(size_words(needed), size_words(available))),
+                                        .arg(size_words(needed, QLocale::c()).replace(QChar::Nbsp, u' '),
+                                             size_words(available, QLocale::c()).replace(QChar::Nbsp, u' '))),
                   notice_text(refusal,
                               QCoreApplication::translate("quindle", "there is not enough free memory (about %1 more is "
                                              "needed, %2 is free)")
@@ -376,7 +380,8 @@ void check_file_size(const MemoryBudget& budget, qint64 bytes, const RefusalWord
                                             .arg(editor_units_limit)),
                       notice_text(refusal,
                                   QCoreApplication::translate("quindle", "the file is too big for a text area (%1; a text "
-                                                 "area holds at most %2 characters)")
+                                                 "area holds at most %2 characters)", nullptr,
+                                                 plural_of(editor_units_limit))
                                       .arg(size_words(bytes), exact_count(editor_units_limit)),
                                   refusal.advice));
     }

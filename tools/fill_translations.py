@@ -3,9 +3,13 @@
 
 Each table is named after its language (de.tsv, fr.tsv, ...) and holds one
 message a line: the English source, a tab, the translation, with a line
-break written as \\n, a tab as \\t and a backslash as \\\\. A message is
-filled only where its source matches a table's line exactly; the others stay
-unfinished, and are listed.
+break written as \\n, a tab as \\t and a backslash as \\\\. A message that
+counts (its .ts entry has numerus forms) takes one translation a form, each
+after a tab, in the order of the language's plural rules as Qt Linguist
+shows them (English, German: one, other; French: 0 and 1, other; Polish:
+one, few, many). A message is filled only where its source matches a
+table's line exactly and, for one that counts, where the table gives all its
+forms; the others stay unfinished, and are listed.
 
 Usage: tools/fill_translations.py TABLE_FOLDER [TS_FOLDER]
        (TS_FOLDER defaults to the repository's translations/)
@@ -33,11 +37,11 @@ def read_table(path):
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         if not line.strip():
             continue
-        source, tab, translation = line.partition("\t")
-        if not tab or not translation.strip():
+        source, *translations = line.split("\t")
+        if not translations or not all(form.strip() for form in translations):
             print(f"{path.name}:{number}: no translation, skipped", file=sys.stderr)
             continue
-        table[unescape(source)] = unescape(translation)
+        table[unescape(source)] = [unescape(form) for form in translations]
     return table
 
 
@@ -49,10 +53,16 @@ def fill(ts_file, table):
         translation = message.find("translation")
         if translation is None or translation.get("type") in ("vanished", "obsolete"):
             continue
-        if source in table:
-            translation.text = table[source]
+        forms = translation.findall("numerusform")
+        given = table.get(source)
+        if given and forms and len(given) == len(forms):
+            for form, text in zip(forms, given):
+                form.text = text
             translation.attrib.pop("type", None)
-        elif not (translation.text or "").strip():
+        elif given and not forms and len(given) == 1:
+            translation.text = given[0]
+            translation.attrib.pop("type", None)
+        elif translation.get("type") == "unfinished" or not "".join(translation.itertext()).strip():
             missing.append(source)
     body = ElementTree.tostring(tree.getroot(), encoding="unicode")
     ts_file.write_text('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + body + "\n",

@@ -103,13 +103,19 @@
         <source>error</source>
         <translation>Fehler</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 characters</source>
-        <translation>%1 Zeichen</translation>
+        <translation>
+            <numerusform>%1 Zeichen</numerusform>
+            <numerusform>%1 Zeichen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 in %2 lines</source>
-        <translation>%1 in %2 Zeilen</translation>
+        <translation>
+            <numerusform>%1 in %2 Zeile</numerusform>
+            <numerusform>%1 in %2 Zeilen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Moving the text into the editor</source>
@@ -119,13 +125,19 @@
         <source>Encode, Decode and save work on it as on a typed text.</source>
         <translation>„Verschlüsseln“, „Entschlüsseln“ und „speichern“ funktionieren damit wie mit einem getippten Text.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
-        <translation>Dieser Text wird schreibgeschützt angezeigt: Er hat eine Zeile mit %1 Zeichen, und der Editor erlaubt höchstens %2 pro Zeile. %3</translation>
+        <translation>
+            <numerusform>Dieser Text wird schreibgeschützt angezeigt: Er hat eine Zeile mit %1 Zeichen, und der Editor erlaubt höchstens %2 pro Zeile. %3</numerusform>
+            <numerusform>Dieser Text wird schreibgeschützt angezeigt: Er hat eine Zeile mit %1 Zeichen, und der Editor erlaubt höchstens %2 pro Zeile. %3</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
-        <translation>Dieser Text wird schreibgeschützt angezeigt: Er hat %1 Zeilen, und der Editor erlaubt bis zu %2. %3</translation>
+        <translation>
+            <numerusform>Dieser Text wird schreibgeschützt angezeigt: Er hat %1 Zeile, und der Editor erlaubt bis zu %2. %3</numerusform>
+            <numerusform>Dieser Text wird schreibgeschützt angezeigt: Er hat %1 Zeilen, und der Editor erlaubt bis zu %2. %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
@@ -159,9 +171,12 @@
         <source>Encode, Decode and save work on it as it is.</source>
         <translation>„Verschlüsseln“, „Entschlüsseln“ und „speichern“ funktionieren damit so, wie er ist.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
-        <translation>Diese Änderung ergäbe eine Zeile mit %1 Zeichen, und der Editor erlaubt höchstens %2 pro Zeile. Es wurde nichts geändert.</translation>
+        <translation>
+            <numerusform>Diese Änderung ergäbe eine Zeile mit %1 Zeichen, und der Editor erlaubt höchstens %2 pro Zeile. Es wurde nichts geändert.</numerusform>
+            <numerusform>Diese Änderung ergäbe eine Zeile mit %1 Zeichen, und der Editor erlaubt höchstens %2 pro Zeile. Es wurde nichts geändert.</numerusform>
+        </translation>
     </message>
     <message>
         <source>write something first</source>
@@ -223,17 +238,16 @@
         <source>Polish</source>
         <translation>Polnisch</translation>
     </message>
-    <message>
-        <source> Next best: %1.</source>
-        <translation> Nächstbeste: %1.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
-        <translation>Zu wenige Buchstaben, um den Schlüssel zu finden: Der Text enthält %1 der Buchstaben a bis z, nötig sind mindestens %2. Schreiben oder laden Sie einen längeren Text.</translation>
+        <translation>
+            <numerusform>Zu wenige Buchstaben, um den Schlüssel zu finden: Der Text enthält %1 der Buchstaben a bis z, nötig sind mindestens %2. Schreiben oder laden Sie einen längeren Text.</numerusform>
+            <numerusform>Zu wenige Buchstaben, um den Schlüssel zu finden: Der Text enthält %1 der Buchstaben a bis z, nötig sind mindestens %2. Schreiben oder laden Sie einen längeren Text.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation>%1 nehmen</translation>
+        <translation>%1 verwenden</translation>
     </message>
     <message>
         <source>Key %1 found: the text reads as %2. Press Decode to read it.</source>
@@ -255,9 +269,12 @@
         <source>Loading %1</source>
         <translation>%1 wird geladen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
-        <translation>%1 Dateien wurden abgelegt, aber das Eingabefeld nimmt nur eine auf. Legen Sie eine einzelne Textdatei ab.</translation>
+        <translation>
+            <numerusform>%1 Datei wurde abgelegt, aber das Eingabefeld nimmt nur eine auf. Legen Sie eine einzelne Textdatei ab.</numerusform>
+            <numerusform>%1 Dateien wurden abgelegt, aber das Eingabefeld nimmt nur eine auf. Legen Sie eine einzelne Textdatei ab.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is not a file on this computer. Save it to a folder first, then drop the saved file.</source>
@@ -305,7 +322,7 @@
     </message>
     <message>
         <source>text pole</source>
-        <translation>Textkasten</translation>
+        <translation>Textfeld</translation>
     </message>
     <message>
         <source>Add the key to the file?</source>
@@ -351,13 +368,19 @@
         <source>input</source>
         <translation>Diese Eingabe</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
-        <translation>%1 ergäbe einen Schlüssel mit %2 Zeichen, und das Schlüsselfeld erlaubt höchstens %3. Es wurde nichts geändert.</translation>
+        <translation>
+            <numerusform>%1 ergäbe einen Schlüssel mit %2 Zeichen, und das Schlüsselfeld erlaubt höchstens %3. Es wurde nichts geändert.</numerusform>
+            <numerusform>%1 ergäbe einen Schlüssel mit %2 Zeichen, und das Schlüsselfeld erlaubt höchstens %3. Es wurde nichts geändert.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 million</source>
-        <translation>%1 Millionen</translation>
+        <translation>
+            <numerusform>%1 Millionen</numerusform>
+            <numerusform>%1 Millionen</numerusform>
+        </translation>
     </message>
     <message>
         <source>a folder</source>
@@ -491,13 +514,19 @@
         <source>Close other programs and try again, or %1.</source>
         <translation>Schließen Sie andere Programme und versuchen Sie es erneut, oder %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the text has %1 characters, more than a text area can hold (%2)</source>
-        <translation>der Text hat %1 Zeichen, mehr als ein Textfeld fassen kann (%2)</translation>
+        <translation>
+            <numerusform>der Text hat %1 Zeichen, mehr als ein Textfeld fassen kann (%2)</numerusform>
+            <numerusform>der Text hat %1 Zeichen, mehr als ein Textfeld fassen kann (%2)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>one of its lines has %1 characters, more than a text area can show in one line (%2)</source>
-        <translation>eine Zeile hat %1 Zeichen, mehr als ein Textfeld in einer Zeile zeigen kann (%2)</translation>
+        <translation>
+            <numerusform>eine Zeile hat %1 Zeichen, mehr als ein Textfeld in einer Zeile zeigen kann (%2)</numerusform>
+            <numerusform>eine Zeile hat %1 Zeichen, mehr als ein Textfeld in einer Zeile zeigen kann (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Break that line into shorter lines first.</source>
@@ -507,9 +536,12 @@
         <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
         <translation>es ist nicht genug Speicher frei (benötigt werden etwa %1 mehr, frei sind %2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
-        <translation>die Datei ist zu groß für ein Textfeld (%1; ein Textfeld fasst höchstens %2 Zeichen)</translation>
+        <translation>
+            <numerusform>die Datei ist zu groß für ein Textfeld (%1; ein Textfeld fasst höchstens %2 Zeichen)</numerusform>
+            <numerusform>die Datei ist zu groß für ein Textfeld (%1; ein Textfeld fasst höchstens %2 Zeichen)</numerusform>
+        </translation>
     </message>
     <message>
         <source>a kernel file (on %1)</source>
@@ -587,9 +619,12 @@
         <source>Turkish</source>
         <translation>Türkisch</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
-        <translation>Mit keinem Schlüssel aus bis zu %1 Ziffern ist dieser Text in einer der %2 Sprachen lesbar, die „Schlüssel finden“ kennt.</translation>
+        <translation>
+            <numerusform>Mit keinem Schlüssel aus bis zu %1 Ziffer ist dieser Text in einer der %2 Sprachen lesbar, die „Schlüssel finden“ kennt.</numerusform>
+            <numerusform>Mit keinem Schlüssel aus bis zu %1 Ziffern ist dieser Text in einer der %2 Sprachen lesbar, die „Schlüssel finden“ kennt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Find the key with a known word…</source>
@@ -603,17 +638,30 @@
         <source>A word of the plain text (a name, a greeting, “the”):</source>
         <translation>Ein Wort des Klartexts (ein Name, ein Gruß, „der“):</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
-        <translation>Kein Schlüssel aus bis zu %1 Ziffern bringt „%2“ irgendwo in diesen Text.</translation>
+        <translation>
+            <numerusform>Kein Schlüssel aus bis zu %1 Ziffer bringt „%2“ irgendwo in diesen Text.</numerusform>
+            <numerusform>Kein Schlüssel aus bis zu %1 Ziffern bringt „%2“ irgendwo in diesen Text.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
-        <translation>Mit keinem Schlüssel aus bis zu %1 Ziffern, der „%2“ in diesen Text bringt, ist er in einer der %3 Sprachen lesbar, die „Schlüssel finden“ kennt.</translation>
+        <translation>
+            <numerusform>Mit keinem Schlüssel aus bis zu %1 Ziffer, der „%2“ in diesen Text bringt, ist er in einer der %3 Sprachen lesbar, die „Schlüssel finden“ kennt.</numerusform>
+            <numerusform>Mit keinem Schlüssel aus bis zu %1 Ziffern, der „%2“ in diesen Text bringt, ist er in einer der %3 Sprachen lesbar, die „Schlüssel finden“ kennt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
         <translation>Schlüssel %1 gefunden: Der Text ist auf %2 lesbar und enthält „%3“. Drücken Sie „Entschlüsseln“, um ihn zu lesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Other keys that may fit: %1.</source>
+        <translation>
+            <numerusform> Ein weiterer Schlüssel, der passen könnte: %1.</numerusform>
+            <numerusform> Weitere Schlüssel, die passen könnten: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

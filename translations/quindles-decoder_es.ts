@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Upload a text file</source>
-        <translation>Abrir archivo de texto</translation>
+        <translation>Abrir fichero de texto</translation>
     </message>
     <message>
         <source>save</source>
@@ -97,19 +97,25 @@
     </message>
     <message>
         <source>%1 failed unexpectedly. Try again, or start the program from a terminal to see why.</source>
-        <translation>%1 falló inesperadamente. Inténtelo de nuevo, o inicie el programa desde una terminal para ver por qué.</translation>
+        <translation>%1 falló inesperadamente. Inténtelo de nuevo, o inicie el programa desde un terminal para ver por qué.</translation>
     </message>
     <message>
         <source>error</source>
         <translation>error</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 characters</source>
-        <translation>%1 caracteres</translation>
+        <translation>
+            <numerusform>%1 carácter</numerusform>
+            <numerusform>%1 caracteres</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 in %2 lines</source>
-        <translation>%1 en %2 líneas</translation>
+        <translation>
+            <numerusform>%1 en %2 línea</numerusform>
+            <numerusform>%1 en %2 líneas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Moving the text into the editor</source>
@@ -119,13 +125,19 @@
         <source>Encode, Decode and save work on it as on a typed text.</source>
         <translation>«Cifrar», «Descifrar» y «guardar» funcionan con él como con un texto escrito.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
-        <translation>Este texto se muestra en solo lectura: tiene una línea de %1 caracteres, y el editor admite líneas de hasta %2. %3</translation>
+        <translation>
+            <numerusform>Este texto se muestra en solo lectura: tiene una línea de %1 carácter, y el editor admite líneas de hasta %2. %3</numerusform>
+            <numerusform>Este texto se muestra en solo lectura: tiene una línea de %1 caracteres, y el editor admite líneas de hasta %2. %3</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
-        <translation>Este texto se muestra en solo lectura: tiene %1 líneas, y el editor admite hasta %2. %3</translation>
+        <translation>
+            <numerusform>Este texto se muestra en solo lectura: tiene %1 línea, y el editor admite hasta %2. %3</numerusform>
+            <numerusform>Este texto se muestra en solo lectura: tiene %1 líneas, y el editor admite hasta %2. %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
@@ -159,13 +171,16 @@
         <source>Encode, Decode and save work on it as it is.</source>
         <translation>«Cifrar», «Descifrar» y «guardar» funcionan con él tal como está.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
-        <translation>Esa edición daría una línea de %1 caracteres, y el editor admite líneas de hasta %2. No se ha cambiado nada.</translation>
+        <translation>
+            <numerusform>Esa edición daría una línea de %1 carácter, y el editor admite líneas de hasta %2. No se ha cambiado nada.</numerusform>
+            <numerusform>Esa edición daría una línea de %1 caracteres, y el editor admite líneas de hasta %2. No se ha cambiado nada.</numerusform>
+        </translation>
     </message>
     <message>
         <source>write something first</source>
-        <translation>escribe algo primero</translation>
+        <translation>escriba algo primero</translation>
     </message>
     <message>
         <source>Encoding</source>
@@ -185,11 +200,11 @@
     </message>
     <message>
         <source>generate a key first</source>
-        <translation>genera una clave primero</translation>
+        <translation>genere una clave primero</translation>
     </message>
     <message>
         <source>type a key first. don&apos;t mess it up</source>
-        <translation>escribe una clave primero. no metas la pata</translation>
+        <translation>escriba una clave primero. no se equivoque</translation>
     </message>
     <message>
         <source>English</source>
@@ -223,13 +238,12 @@
         <source>Polish</source>
         <translation>polaco</translation>
     </message>
-    <message>
-        <source> Next best: %1.</source>
-        <translation> Otras posibles: %1.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
-        <translation>Demasiado pocas letras para encontrar la clave: el texto tiene %1 letras de la a a la z, y hacen falta al menos %2. Escriba o cargue un texto más largo.</translation>
+        <translation>
+            <numerusform>Demasiado pocas letras para encontrar la clave: el texto tiene %1 letra de la a a la z, y hacen falta al menos %2. Escriba o cargue un texto más largo.</numerusform>
+            <numerusform>Demasiado pocas letras para encontrar la clave: el texto tiene %1 letras de la a a la z, y hacen falta al menos %2. Escriba o cargue un texto más largo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Use %1</source>
@@ -241,7 +255,7 @@
     </message>
     <message>
         <source>Select file</source>
-        <translation>Seleccionar archivo</translation>
+        <translation>Seleccionar fichero</translation>
     </message>
     <message>
         <source>Could not load %1</source>
@@ -249,19 +263,22 @@
     </message>
     <message>
         <source>load a smaller file</source>
-        <translation>cargue un archivo más pequeño</translation>
+        <translation>cargue un fichero más pequeño</translation>
     </message>
     <message>
         <source>Loading %1</source>
         <translation>Cargando %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
-        <translation>Se soltaron %1 archivos, y el área de entrada solo admite uno. Suelte un único archivo de texto.</translation>
+        <translation>
+            <numerusform>Se soltó %1 fichero, y el área de entrada solo admite uno. Suelte un único fichero de texto.</numerusform>
+            <numerusform>Se soltaron %1 ficheros, y el área de entrada solo admite uno. Suelte un único fichero de texto.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is not a file on this computer. Save it to a folder first, then drop the saved file.</source>
-        <translation>%1 no es un archivo de este equipo. Guárdelo primero en una carpeta y luego suelte el archivo guardado.</translation>
+        <translation>%1 no es un fichero de este equipo. Guárdelo primero en una carpeta y luego suelte el fichero guardado.</translation>
     </message>
     <message>
         <source>What was dropped</source>
@@ -269,19 +286,19 @@
     </message>
     <message>
         <source>%1 is a folder. Drop a single text file from it.</source>
-        <translation>%1 es una carpeta. Suelte un único archivo de texto de ella.</translation>
+        <translation>%1 es una carpeta. Suelte un único fichero de texto de ella.</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation>Guardar archivo</translation>
+        <translation>Guardar fichero</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation>Archivos de texto (*.txt)</translation>
+        <translation>Ficheros de texto (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
+        <translation>Todos los ficheros (*)</translation>
     </message>
     <message>
         <source>Saved</source>
@@ -289,7 +306,7 @@
     </message>
     <message>
         <source>File saved successfully!</source>
-        <translation>¡Archivo guardado correctamente!</translation>
+        <translation>¡Fichero guardado correctamente!</translation>
     </message>
     <message>
         <source>save ask?</source>
@@ -305,11 +322,11 @@
     </message>
     <message>
         <source>text pole</source>
-        <translation>campo texto</translation>
+        <translation>área de texto</translation>
     </message>
     <message>
         <source>Add the key to the file?</source>
-        <translation>¿Añadir la clave al archivo?</translation>
+        <translation>¿Añadir la clave al fichero?</translation>
     </message>
     <message>
         <source>Saving %1</source>
@@ -345,19 +362,25 @@
     </message>
     <message>
         <source>drop</source>
-        <translation>Lo arrastrado</translation>
+        <translation>Lo soltado</translation>
     </message>
     <message>
         <source>input</source>
         <translation>Lo introducido</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
-        <translation>%1 daría una clave de %2 caracteres, y el campo de clave admite claves de hasta %3. No se ha cambiado nada.</translation>
+        <translation>
+            <numerusform>%1 daría una clave de %2 carácter, y el campo de clave admite claves de hasta %3. No se ha cambiado nada.</numerusform>
+            <numerusform>%1 daría una clave de %2 caracteres, y el campo de clave admite claves de hasta %3. No se ha cambiado nada.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 million</source>
-        <translation>%1 millones de</translation>
+        <translation>
+            <numerusform>%1 millones de</numerusform>
+            <numerusform>%1 millones de</numerusform>
+        </translation>
     </message>
     <message>
         <source>a folder</source>
@@ -377,19 +400,19 @@
     </message>
     <message>
         <source>a special file</source>
-        <translation>un archivo especial</translation>
+        <translation>un fichero especial</translation>
     </message>
     <message>
         <source>Could not load %1: it is %2, not a text file. Choose a text file.</source>
-        <translation>No se pudo cargar %1: es %2, no un archivo de texto. Elija un archivo de texto.</translation>
+        <translation>No se pudo cargar %1: es %2, no un fichero de texto. Elija un fichero de texto.</translation>
     </message>
     <message>
         <source>Could not load %1: you may not read it. Ask its owner for access, or choose another file.</source>
-        <translation>No se pudo cargar %1: no tiene permiso para leerlo. Pida acceso a su propietario, o elija otro archivo.</translation>
+        <translation>No se pudo cargar %1: no tiene permiso para leerlo. Pida acceso a su propietario, o elija otro fichero.</translation>
     </message>
     <message>
         <source>Could not load %1: %2. Choose another file.</source>
-        <translation>No se pudo cargar %1: %2. Elija otro archivo.</translation>
+        <translation>No se pudo cargar %1: %2. Elija otro fichero.</translation>
     </message>
     <message>
         <source>Could not save %1: the key has a broken character at position %2. Delete it and save again.</source>
@@ -401,15 +424,15 @@
     </message>
     <message>
         <source>Could not save over %1: it is %2, not a regular file. Choose another name.</source>
-        <translation>No se pudo sobrescribir %1: es %2, no un archivo normal. Elija otro nombre.</translation>
+        <translation>No se pudo sobrescribir %1: es %2, no un fichero normal. Elija otro nombre.</translation>
     </message>
     <message>
         <source>Could not save %1: the file is read-only, marked immutable (chattr +i). Choose another name.</source>
-        <translation>No se pudo guardar %1: el archivo es de solo lectura, marcado como inmutable (chattr +i). Elija otro nombre.</translation>
+        <translation>No se pudo guardar %1: el fichero es de solo lectura, marcado como inmutable (chattr +i). Elija otro nombre.</translation>
     </message>
     <message>
         <source>Could not save %1: the file is marked append-only (chattr +a), so it cannot be written anew. Choose another name.</source>
-        <translation>No se pudo guardar %1: el archivo está marcado como solo anexar (chattr +a), así que no se puede reescribir. Elija otro nombre.</translation>
+        <translation>No se pudo guardar %1: el fichero está marcado como «solo añadir» (chattr +a), así que no se puede reescribir. Elija otro nombre.</translation>
     </message>
     <message>
         <source>Could not save %1: you may not write in %2. Choose another folder.</source>
@@ -437,7 +460,7 @@
     </message>
     <message>
         <source>Could not save %1: the file would be too large for this disk. Choose another folder.</source>
-        <translation>No se pudo guardar %1: el archivo sería demasiado grande para este disco. Elija otra carpeta.</translation>
+        <translation>No se pudo guardar %1: el fichero sería demasiado grande para este disco. Elija otra carpeta.</translation>
     </message>
     <message>
         <source>Could not save %1: the disk is read-only. Choose another folder.</source>
@@ -453,19 +476,19 @@
     </message>
     <message>
         <source> The file was being written in place and may now be damaged: save it again.</source>
-        <translation> El archivo se estaba escribiendo directamente y puede estar dañado: guárdelo de nuevo.</translation>
+        <translation> El fichero se estaba sobrescribiendo directamente y puede haber quedado dañado: guárdelo de nuevo.</translation>
     </message>
     <message>
         <source> The old file is unchanged.</source>
-        <translation> El archivo anterior no ha cambiado.</translation>
+        <translation> El fichero anterior no ha cambiado.</translation>
     </message>
     <message>
         <source>Could not load %1: there is no such file. Choose another file.</source>
-        <translation>No se pudo cargar %1: ese archivo no existe. Elija otro archivo.</translation>
+        <translation>No se pudo cargar %1: ese fichero no existe. Elija otro fichero.</translation>
     </message>
     <message>
         <source>Could not load %1: it is not a text file. Choose a text file.</source>
-        <translation>No se pudo cargar %1: no es un archivo de texto. Elija un archivo de texto.</translation>
+        <translation>No se pudo cargar %1: no es un fichero de texto. Elija un fichero de texto.</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text. Save it as UTF-8 and load it again.</source>
@@ -477,7 +500,7 @@
     </message>
     <message>
         <source>Could not save %1: the file is read-only. Choose another name, or make the file writable first. The old file is unchanged.</source>
-        <translation>No se pudo guardar %1: el archivo es de solo lectura. Elija otro nombre, o antes dele permiso de escritura. El archivo anterior no ha cambiado.</translation>
+        <translation>No se pudo guardar %1: el fichero es de solo lectura. Elija otro nombre, o dele antes permiso de escritura. El fichero anterior no ha cambiado.</translation>
     </message>
     <message>
         <source>%1: %2. Nothing was changed. %3</source>
@@ -491,13 +514,19 @@
         <source>Close other programs and try again, or %1.</source>
         <translation>Cierre otros programas e inténtelo de nuevo, o %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the text has %1 characters, more than a text area can hold (%2)</source>
-        <translation>el texto tiene %1 caracteres, más de los que admite un área de texto (%2)</translation>
+        <translation>
+            <numerusform>el texto tiene %1 carácter, más de los que admite un área de texto (%2)</numerusform>
+            <numerusform>el texto tiene %1 caracteres, más de los que admite un área de texto (%2)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>one of its lines has %1 characters, more than a text area can show in one line (%2)</source>
-        <translation>una de sus líneas tiene %1 caracteres, más de los que un área de texto puede mostrar en una línea (%2)</translation>
+        <translation>
+            <numerusform>una de sus líneas tiene %1 carácter, más de los que un área de texto puede mostrar en una línea (%2)</numerusform>
+            <numerusform>una de sus líneas tiene %1 caracteres, más de los que un área de texto puede mostrar en una línea (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Break that line into shorter lines first.</source>
@@ -507,17 +536,20 @@
         <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
         <translation>no hay suficiente memoria libre (hacen falta unos %1 más, hay %2 libres)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
-        <translation>el archivo es demasiado grande para un área de texto (%1; un área de texto admite como máximo %2 caracteres)</translation>
+        <translation>
+            <numerusform>el fichero es demasiado grande para un área de texto (%1; un área de texto admite como máximo %2 carácter)</numerusform>
+            <numerusform>el fichero es demasiado grande para un área de texto (%1; un área de texto admite como máximo %2 caracteres)</numerusform>
+        </translation>
     </message>
     <message>
         <source>a kernel file (on %1)</source>
-        <translation>un archivo del núcleo (en %1)</translation>
+        <translation>un fichero del núcleo (en %1)</translation>
     </message>
     <message>
         <source>Could not save %1: it would be larger than this program may write a file (its file size limit, ulimit -f, is %2). Start the program with a higher limit, or save a shorter text.</source>
-        <translation>No se pudo guardar %1: sería más grande de lo que este programa puede escribir en un archivo (su límite de tamaño de archivo, ulimit -f, es de %2). Inicie el programa con un límite más alto o guarde un texto más corto.</translation>
+        <translation>No se pudo guardar %1: sería más grande de lo que este programa puede escribir en un fichero (su límite de tamaño de fichero, ulimit -f, es de %2). Inicie el programa con un límite más alto o guarde un texto más corto.</translation>
     </message>
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
@@ -529,7 +561,7 @@
     </message>
     <message>
         <source>Loaded %1. The other files named with it were left: the input area holds one text at a time.</source>
-        <translation>Se cargó %1. Los demás archivos indicados con él se dejaron: el área de entrada contiene un solo texto a la vez.</translation>
+        <translation>Se cargó %1. Los demás ficheros indicados con él no se cargaron: el área de entrada contiene un solo texto a la vez.</translation>
     </message>
     <message>
         <source>Could not use the output as input</source>
@@ -587,9 +619,12 @@
         <source>Turkish</source>
         <translation>turco</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
-        <translation>Ninguna clave de hasta %1 dígitos hace legible este texto en alguno de los %2 idiomas que conoce «Encontrar la clave».</translation>
+        <translation>
+            <numerusform>Ninguna clave de hasta %1 dígito hace legible este texto en alguno de los %2 idiomas que conoce «Encontrar la clave».</numerusform>
+            <numerusform>Ninguna clave de hasta %1 dígitos hace legible este texto en alguno de los %2 idiomas que conoce «Encontrar la clave».</numerusform>
+        </translation>
     </message>
     <message>
         <source>Find the key with a known word…</source>
@@ -603,17 +638,30 @@
         <source>A word of the plain text (a name, a greeting, “the”):</source>
         <translation>Una palabra del texto en claro (un nombre, un saludo, «el»):</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
-        <translation>Ninguna clave de hasta %1 dígitos pone «%2» en ninguna parte de este texto.</translation>
+        <translation>
+            <numerusform>Ninguna clave de hasta %1 dígito pone «%2» en ninguna parte de este texto.</numerusform>
+            <numerusform>Ninguna clave de hasta %1 dígitos pone «%2» en ninguna parte de este texto.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
-        <translation>Ninguna clave de hasta %1 dígitos que ponga «%2» en este texto lo hace legible en alguno de los %3 idiomas que conoce «Encontrar la clave».</translation>
+        <translation>
+            <numerusform>Ninguna clave de hasta %1 dígito que ponga «%2» en este texto lo hace legible en alguno de los %3 idiomas que conoce «Encontrar la clave».</numerusform>
+            <numerusform>Ninguna clave de hasta %1 dígitos que ponga «%2» en este texto lo hace legible en alguno de los %3 idiomas que conoce «Encontrar la clave».</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
         <translation>Clave %1 encontrada: el texto se lee en %2 y contiene «%3». Pulse «Descifrar» para leerlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Other keys that may fit: %1.</source>
+        <translation>
+            <numerusform> Otra clave que puede servir: %1.</numerusform>
+            <numerusform> Otras claves que pueden servir: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -103,13 +103,19 @@
         <source>error</source>
         <translation>erreur</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 characters</source>
-        <translation>%1 caractères</translation>
+        <translation>
+            <numerusform>%1 caractère</numerusform>
+            <numerusform>%1 caractères</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 in %2 lines</source>
-        <translation>%1 sur %2 lignes</translation>
+        <translation>
+            <numerusform>%1 sur %2 ligne</numerusform>
+            <numerusform>%1 sur %2 lignes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Moving the text into the editor</source>
@@ -119,13 +125,19 @@
         <source>Encode, Decode and save work on it as on a typed text.</source>
         <translation>«&#xa0;Chiffrer&#xa0;», «&#xa0;Déchiffrer&#xa0;» et «&#xa0;enregistrer&#xa0;» fonctionnent dessus comme sur un texte saisi.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
-        <translation>Ce texte est affiché en lecture seule&#xa0;: il a une ligne de %1 caractères, et l’éditeur accepte des lignes de %2 au plus. %3</translation>
+        <translation>
+            <numerusform>Ce texte est affiché en lecture seule&#xa0;: il a une ligne de %1 caractère, et l’éditeur accepte des lignes de %2 au plus. %3</numerusform>
+            <numerusform>Ce texte est affiché en lecture seule&#xa0;: il a une ligne de %1 caractères, et l’éditeur accepte des lignes de %2 au plus. %3</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
-        <translation>Ce texte est affiché en lecture seule&#xa0;: il a %1 lignes, et l’éditeur en accepte %2 au plus. %3</translation>
+        <translation>
+            <numerusform>Ce texte est affiché en lecture seule&#xa0;: il a %1 ligne, et l’éditeur en accepte %2 au plus. %3</numerusform>
+            <numerusform>Ce texte est affiché en lecture seule&#xa0;: il a %1 lignes, et l’éditeur en accepte %2 au plus. %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
@@ -159,9 +171,12 @@
         <source>Encode, Decode and save work on it as it is.</source>
         <translation>«&#xa0;Chiffrer&#xa0;», «&#xa0;Déchiffrer&#xa0;» et «&#xa0;enregistrer&#xa0;» fonctionnent dessus tel quel.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
-        <translation>Cette modification donnerait une ligne de %1 caractères, et l’éditeur accepte des lignes de %2 au plus. Rien n’a été modifié.</translation>
+        <translation>
+            <numerusform>Cette modification donnerait une ligne de %1 caractère, et l’éditeur accepte des lignes de %2 au plus. Rien n’a été modifié.</numerusform>
+            <numerusform>Cette modification donnerait une ligne de %1 caractères, et l’éditeur accepte des lignes de %2 au plus. Rien n’a été modifié.</numerusform>
+        </translation>
     </message>
     <message>
         <source>write something first</source>
@@ -223,13 +238,12 @@
         <source>Polish</source>
         <translation>polonais</translation>
     </message>
-    <message>
-        <source> Next best: %1.</source>
-        <translation> Autres possibilités&#xa0;: %1.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
-        <translation>Trop peu de lettres pour trouver la clé&#xa0;: le texte contient %1 lettres de a à z, et il en faut au moins %2. Écrivez ou chargez un texte plus long.</translation>
+        <translation>
+            <numerusform>Trop peu de lettres pour trouver la clé&#xa0;: le texte contient %1 lettre de a à z, et il en faut au moins %2. Écrivez ou chargez un texte plus long.</numerusform>
+            <numerusform>Trop peu de lettres pour trouver la clé&#xa0;: le texte contient %1 lettres de a à z, et il en faut au moins %2. Écrivez ou chargez un texte plus long.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Use %1</source>
@@ -255,9 +269,12 @@
         <source>Loading %1</source>
         <translation>Chargement de %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
-        <translation>%1 fichiers ont été déposés, et la zone de saisie n’en prend qu’un. Déposez un seul fichier texte.</translation>
+        <translation>
+            <numerusform>%1 fichier a été déposé, et la zone de saisie n’en prend qu’un. Déposez un seul fichier texte.</numerusform>
+            <numerusform>%1 fichiers ont été déposés, et la zone de saisie n’en prend qu’un. Déposez un seul fichier texte.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is not a file on this computer. Save it to a folder first, then drop the saved file.</source>
@@ -305,7 +322,7 @@
     </message>
     <message>
         <source>text pole</source>
-        <translation>zone texte</translation>
+        <translation>zone de texte</translation>
     </message>
     <message>
         <source>Add the key to the file?</source>
@@ -325,7 +342,7 @@
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation>Fermer (Esc)</translation>
+        <translation>Fermer (Échap)</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -351,13 +368,19 @@
         <source>input</source>
         <translation>Cette saisie</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
-        <translation>%1 donnerait une clé de %2 caractères, et le champ de clé accepte des clés de %3 au plus. Rien n’a été modifié.</translation>
+        <translation>
+            <numerusform>%1 donnerait une clé de %2 caractère, et le champ de clé accepte des clés de %3 au plus. Rien n’a été modifié.</numerusform>
+            <numerusform>%1 donnerait une clé de %2 caractères, et le champ de clé accepte des clés de %3 au plus. Rien n’a été modifié.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 million</source>
-        <translation>%1 millions de</translation>
+        <translation>
+            <numerusform>%1 million de</numerusform>
+            <numerusform>%1 millions de</numerusform>
+        </translation>
     </message>
     <message>
         <source>a folder</source>
@@ -453,7 +476,7 @@
     </message>
     <message>
         <source> The file was being written in place and may now be damaged: save it again.</source>
-        <translation> Le fichier était réécrit sur place et peut maintenant être endommagé&#xa0;: enregistrez-le à nouveau.</translation>
+        <translation> Le fichier était en cours de réécriture sur place et est peut-être endommagé&#xa0;: enregistrez-le à nouveau.</translation>
     </message>
     <message>
         <source> The old file is unchanged.</source>
@@ -491,13 +514,19 @@
         <source>Close other programs and try again, or %1.</source>
         <translation>Fermez d’autres programmes et réessayez, ou %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the text has %1 characters, more than a text area can hold (%2)</source>
-        <translation>le texte compte %1 caractères, plus qu’une zone de texte ne peut en contenir (%2)</translation>
+        <translation>
+            <numerusform>le texte compte %1 caractère, plus qu’une zone de texte ne peut en contenir (%2)</numerusform>
+            <numerusform>le texte compte %1 caractères, plus qu’une zone de texte ne peut en contenir (%2)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>one of its lines has %1 characters, more than a text area can show in one line (%2)</source>
-        <translation>une de ses lignes compte %1 caractères, plus qu’une zone de texte ne peut en afficher sur une ligne (%2)</translation>
+        <translation>
+            <numerusform>une de ses lignes compte %1 caractère, plus qu’une zone de texte ne peut en afficher sur une ligne (%2)</numerusform>
+            <numerusform>une de ses lignes compte %1 caractères, plus qu’une zone de texte ne peut en afficher sur une ligne (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Break that line into shorter lines first.</source>
@@ -505,11 +534,14 @@
     </message>
     <message>
         <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
-        <translation>il n’y a pas assez de mémoire libre (il manque environ %1, %2 disponible)</translation>
+        <translation>il n’y a pas assez de mémoire libre (il manque environ %1&#xa0;; mémoire libre&#xa0;: %2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
-        <translation>le fichier est trop gros pour une zone de texte (%1&#xa0;; une zone de texte contient au plus %2 caractères)</translation>
+        <translation>
+            <numerusform>le fichier est trop gros pour une zone de texte (%1&#xa0;; une zone de texte contient au plus %2 caractère)</numerusform>
+            <numerusform>le fichier est trop gros pour une zone de texte (%1&#xa0;; une zone de texte contient au plus %2 caractères)</numerusform>
+        </translation>
     </message>
     <message>
         <source>a kernel file (on %1)</source>
@@ -571,9 +603,12 @@
         <source>Turkish</source>
         <translation>turc</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
-        <translation>Aucune clé de %1 chiffres au plus ne rend ce texte lisible dans l’une des %2 langues que connaît «&#xa0;Trouver la clé&#xa0;».</translation>
+        <translation>
+            <numerusform>Aucune clé de %1 chiffre au plus ne rend ce texte lisible dans l’une des %2 langues que connaît «&#xa0;Trouver la clé&#xa0;».</numerusform>
+            <numerusform>Aucune clé de %1 chiffres au plus ne rend ce texte lisible dans l’une des %2 langues que connaît «&#xa0;Trouver la clé&#xa0;».</numerusform>
+        </translation>
     </message>
     <message>
         <source>Find the key with a known word…</source>
@@ -587,13 +622,19 @@
         <source>A word of the plain text (a name, a greeting, “the”):</source>
         <translation>Un mot du texte en clair (un nom, une salutation, «&#xa0;le&#xa0;»)&#xa0;:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
-        <translation>Aucune clé de %1 chiffres au plus ne place «&#xa0;%2&#xa0;» dans ce texte.</translation>
+        <translation>
+            <numerusform>Aucune clé de %1 chiffre au plus ne place «&#xa0;%2&#xa0;» dans ce texte.</numerusform>
+            <numerusform>Aucune clé de %1 chiffres au plus ne place «&#xa0;%2&#xa0;» dans ce texte.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
-        <translation>Aucune clé de %1 chiffres au plus qui place «&#xa0;%2&#xa0;» dans ce texte ne le rend lisible dans l’une des %3 langues que connaît «&#xa0;Trouver la clé&#xa0;».</translation>
+        <translation>
+            <numerusform>Aucune clé de %1 chiffre au plus qui place «&#xa0;%2&#xa0;» dans ce texte ne le rend lisible dans l’une des %3 langues que connaît «&#xa0;Trouver la clé&#xa0;».</numerusform>
+            <numerusform>Aucune clé de %1 chiffres au plus qui place «&#xa0;%2&#xa0;» dans ce texte ne le rend lisible dans l’une des %3 langues que connaît «&#xa0;Trouver la clé&#xa0;».</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
@@ -614,6 +655,13 @@
     <message>
         <source>Using the output as input</source>
         <translation>Reprise de la sortie comme entrée</translation>
+    </message>
+    <message numerus="yes">
+        <source> Other keys that may fit: %1.</source>
+        <translation>
+            <numerusform> Une autre clé pourrait convenir&#xa0;: %1.</numerusform>
+            <numerusform> D’autres clés pourraient convenir&#xa0;: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -103,37 +103,49 @@
         <source>error</source>
         <translation>errore</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 characters</source>
-        <translation>%1 caratteri</translation>
+        <translation>
+            <numerusform>%1 carattere</numerusform>
+            <numerusform>%1 caratteri</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 in %2 lines</source>
-        <translation>%1 in %2 righe</translation>
+        <translation>
+            <numerusform>%1 in %2 riga</numerusform>
+            <numerusform>%1 in %2 righe</numerusform>
+        </translation>
     </message>
     <message>
         <source>Moving the text into the editor</source>
-        <translation>Spostamento del testo nell&apos;editor</translation>
+        <translation>Spostamento del testo nell’editor</translation>
     </message>
     <message>
         <source>Encode, Decode and save work on it as on a typed text.</source>
         <translation>«Cifra», «Decifra» e «salva» funzionano su di esso come su un testo digitato.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
-        <translation>Questo testo è mostrato in sola lettura: ha una riga di %1 caratteri, e l&apos;editor accetta righe fino a %2. %3</translation>
+        <translation>
+            <numerusform>Questo testo è mostrato in sola lettura: ha una riga di %1 carattere, e l’editor accetta righe fino a %2. %3</numerusform>
+            <numerusform>Questo testo è mostrato in sola lettura: ha una riga di %1 caratteri, e l’editor accetta righe fino a %2. %3</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
-        <translation>Questo testo è mostrato in sola lettura: ha %1 righe, e l&apos;editor ne accetta fino a %2. %3</translation>
+        <translation>
+            <numerusform>Questo testo è mostrato in sola lettura: ha %1 riga, e l’editor ne accetta fino a %2. %3</numerusform>
+            <numerusform>Questo testo è mostrato in sola lettura: ha %1 righe, e l’editor ne accetta fino a %2. %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
-        <translation>Questo testo (%1) è mostrato in sola lettura: l&apos;editor sarebbe lento. %2</translation>
+        <translation>Questo testo (%1) è mostrato in sola lettura: l’editor sarebbe lento. %2</translation>
     </message>
     <message>
         <source>Paste did nothing</source>
-        <translation>Niente è stato incollato</translation>
+        <translation>Non è stato incollato nulla</translation>
     </message>
     <message>
         <source>paste a smaller text</source>
@@ -145,11 +157,11 @@
     </message>
     <message>
         <source>The text stays read-only: it has a line longer than the editor takes.</source>
-        <translation>Il testo resta in sola lettura: ha una riga più lunga di quanto l&apos;editor accetti.</translation>
+        <translation>Il testo resta in sola lettura: ha una riga più lunga di quanto l’editor accetti.</translation>
     </message>
     <message>
         <source>The text stays read-only: it has more lines than the editor takes.</source>
-        <translation>Il testo resta in sola lettura: ha più righe di quante l&apos;editor ne accetti.</translation>
+        <translation>Il testo resta in sola lettura: ha più righe di quante l’editor ne accetti.</translation>
     </message>
     <message>
         <source>The text stays read-only</source>
@@ -157,11 +169,14 @@
     </message>
     <message>
         <source>Encode, Decode and save work on it as it is.</source>
-        <translation>«Cifra», «Decifra» e «salva» funzionano su di esso così com&apos;è.</translation>
+        <translation>«Cifra», «Decifra» e «salva» funzionano su di esso così com’è.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
-        <translation>Questa modifica produrrebbe una riga di %1 caratteri, e l&apos;editor accetta righe fino a %2. Non è stato modificato nulla.</translation>
+        <translation>
+            <numerusform>Questa modifica produrrebbe una riga di %1 carattere, e l’editor accetta righe fino a %2. Non è stato modificato nulla.</numerusform>
+            <numerusform>Questa modifica produrrebbe una riga di %1 caratteri, e l’editor accetta righe fino a %2. Non è stato modificato nulla.</numerusform>
+        </translation>
     </message>
     <message>
         <source>write something first</source>
@@ -223,13 +238,12 @@
         <source>Polish</source>
         <translation>polacco</translation>
     </message>
-    <message>
-        <source> Next best: %1.</source>
-        <translation> Altre possibili: %1.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
-        <translation>Troppe poche lettere per trovare la chiave: il testo contiene %1 lettere dalla a alla z, e ne servono almeno %2. Scrivi o carica un testo più lungo.</translation>
+        <translation>
+            <numerusform>Troppo poche lettere per trovare la chiave: il testo contiene %1 lettera dalla a alla z, e ne servono almeno %2. Scrivi o carica un testo più lungo.</numerusform>
+            <numerusform>Troppo poche lettere per trovare la chiave: il testo contiene %1 lettere dalla a alla z, e ne servono almeno %2. Scrivi o carica un testo più lungo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Use %1</source>
@@ -255,9 +269,12 @@
         <source>Loading %1</source>
         <translation>Caricamento di %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
-        <translation>Sono stati trascinati %1 file, e l&apos;area di input ne accetta uno. Trascina un solo file di testo.</translation>
+        <translation>
+            <numerusform>È stato trascinato %1 file, e l’area di input ne accetta uno. Trascina un solo file di testo.</numerusform>
+            <numerusform>Sono stati trascinati %1 file, e l’area di input ne accetta uno. Trascina un solo file di testo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is not a file on this computer. Save it to a folder first, then drop the saved file.</source>
@@ -269,7 +286,7 @@
     </message>
     <message>
         <source>%1 is a folder. Drop a single text file from it.</source>
-        <translation>%1 è una cartella. Trascina un solo file di testo che contiene.</translation>
+        <translation>%1 è una cartella. Trascina un solo file di testo contenuto in essa.</translation>
     </message>
     <message>
         <source>Save file</source>
@@ -305,7 +322,7 @@
     </message>
     <message>
         <source>text pole</source>
-        <translation>campo testo</translation>
+        <translation>area di testo</translation>
     </message>
     <message>
         <source>Add the key to the file?</source>
@@ -351,13 +368,19 @@
         <source>input</source>
         <translation>Questo inserimento</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
-        <translation>%1 produrrebbe una chiave di %2 caratteri, e il campo della chiave accetta chiavi fino a %3. Non è stato modificato nulla.</translation>
+        <translation>
+            <numerusform>%1 produrrebbe una chiave di %2 carattere, e il campo della chiave accetta chiavi fino a %3. Non è stato modificato nulla.</numerusform>
+            <numerusform>%1 produrrebbe una chiave di %2 caratteri, e il campo della chiave accetta chiavi fino a %3. Non è stato modificato nulla.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 million</source>
-        <translation>%1 milioni di</translation>
+        <translation>
+            <numerusform>%1 milioni di</numerusform>
+            <numerusform>%1 milioni di</numerusform>
+        </translation>
     </message>
     <message>
         <source>a folder</source>
@@ -385,7 +408,7 @@
     </message>
     <message>
         <source>Could not load %1: you may not read it. Ask its owner for access, or choose another file.</source>
-        <translation>Impossibile caricare %1: non hai il permesso di leggerlo. Chiedi l&apos;accesso al proprietario, o scegli un altro file.</translation>
+        <translation>Impossibile caricare %1: non hai il permesso di leggerlo. Chiedi l’accesso al proprietario, o scegli un altro file.</translation>
     </message>
     <message>
         <source>Could not load %1: %2. Choose another file.</source>
@@ -405,15 +428,15 @@
     </message>
     <message>
         <source>Could not save %1: the file is read-only, marked immutable (chattr +i). Choose another name.</source>
-        <translation>Impossibile salvare %1: il file è in sola lettura, marcato come immutabile (chattr +i). Scegli un altro nome.</translation>
+        <translation>Impossibile salvare %1: il file è in sola lettura, contrassegnato come immutabile (chattr +i). Scegli un altro nome.</translation>
     </message>
     <message>
         <source>Could not save %1: the file is marked append-only (chattr +a), so it cannot be written anew. Choose another name.</source>
-        <translation>Impossibile salvare %1: il file è marcato come solo aggiunta (chattr +a), quindi non può essere riscritto. Scegli un altro nome.</translation>
+        <translation>Impossibile salvare %1: il file è contrassegnato come «solo aggiunta» (chattr +a), quindi non può essere riscritto. Scegli un altro nome.</translation>
     </message>
     <message>
         <source>Could not save %1: you may not write in %2. Choose another folder.</source>
-        <translation>Impossibile salvare %1: non hai il permesso di scrivere in %2. Scegli un&apos;altra cartella.</translation>
+        <translation>Impossibile salvare %1: non hai il permesso di scrivere in %2. Scegli un’altra cartella.</translation>
     </message>
     <message>
         <source>Could not save %1: you may not write to it. Choose another name.</source>
@@ -421,7 +444,7 @@
     </message>
     <message>
         <source>Could not save %1: there is no folder %2. Choose another folder.</source>
-        <translation>Impossibile salvare %1: la cartella %2 non esiste. Scegli un&apos;altra cartella.</translation>
+        <translation>Impossibile salvare %1: la cartella %2 non esiste. Scegli un’altra cartella.</translation>
     </message>
     <message>
         <source>Could not save %1: it is a link into the folder %2, which does not exist. Choose another name.</source>
@@ -429,19 +452,19 @@
     </message>
     <message>
         <source>Could not save %1: it is a symbolic link that leads through too many others, or round in a loop. Choose another name.</source>
-        <translation>Impossibile salvare %1: è un collegamento simbolico che passa per troppi altri, o gira in un ciclo. Scegli un altro nome.</translation>
+        <translation>Impossibile salvare %1: è un collegamento simbolico che passa per troppi altri collegamenti, o gira in tondo. Scegli un altro nome.</translation>
     </message>
     <message>
         <source>Could not save %1: the disk is full. Free some space, or choose another folder.</source>
-        <translation>Impossibile salvare %1: il disco è pieno. Libera dello spazio, o scegli un&apos;altra cartella.</translation>
+        <translation>Impossibile salvare %1: il disco è pieno. Libera dello spazio, o scegli un’altra cartella.</translation>
     </message>
     <message>
         <source>Could not save %1: the file would be too large for this disk. Choose another folder.</source>
-        <translation>Impossibile salvare %1: il file sarebbe troppo grande per questo disco. Scegli un&apos;altra cartella.</translation>
+        <translation>Impossibile salvare %1: il file sarebbe troppo grande per questo disco. Scegli un’altra cartella.</translation>
     </message>
     <message>
         <source>Could not save %1: the disk is read-only. Choose another folder.</source>
-        <translation>Impossibile salvare %1: il disco è in sola lettura. Scegli un&apos;altra cartella.</translation>
+        <translation>Impossibile salvare %1: il disco è in sola lettura. Scegli un’altra cartella.</translation>
     </message>
     <message>
         <source>Could not save %1: the name is too long. Choose a shorter name.</source>
@@ -453,11 +476,11 @@
     </message>
     <message>
         <source> The file was being written in place and may now be damaged: save it again.</source>
-        <translation> Il file veniva scritto sul posto e ora potrebbe essere danneggiato: salvalo di nuovo.</translation>
+        <translation> Il file era in fase di riscrittura sul posto e ora potrebbe essere danneggiato: salvalo di nuovo.</translation>
     </message>
     <message>
         <source> The old file is unchanged.</source>
-        <translation> Il vecchio file è invariato.</translation>
+        <translation> Il file precedente non è stato modificato.</translation>
     </message>
     <message>
         <source>Could not load %1: there is no such file. Choose another file.</source>
@@ -477,7 +500,7 @@
     </message>
     <message>
         <source>Could not save %1: the file is read-only. Choose another name, or make the file writable first. The old file is unchanged.</source>
-        <translation>Impossibile salvare %1: il file è in sola lettura. Scegli un altro nome, o prima rendi il file scrivibile. Il vecchio file è invariato.</translation>
+        <translation>Impossibile salvare %1: il file è in sola lettura. Scegli un altro nome, oppure rendi prima il file scrivibile. Il file precedente non è stato modificato.</translation>
     </message>
     <message>
         <source>%1: %2. Nothing was changed. %3</source>
@@ -491,13 +514,19 @@
         <source>Close other programs and try again, or %1.</source>
         <translation>Chiudi altri programmi e riprova, oppure %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the text has %1 characters, more than a text area can hold (%2)</source>
-        <translation>il testo ha %1 caratteri, più di quanti un&apos;area di testo ne possa contenere (%2)</translation>
+        <translation>
+            <numerusform>il testo ha %1 carattere, più di quanti un’area di testo ne possa contenere (%2)</numerusform>
+            <numerusform>il testo ha %1 caratteri, più di quanti un’area di testo ne possa contenere (%2)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>one of its lines has %1 characters, more than a text area can show in one line (%2)</source>
-        <translation>una delle sue righe ha %1 caratteri, più di quanti un&apos;area di testo ne possa mostrare in una riga (%2)</translation>
+        <translation>
+            <numerusform>una delle sue righe ha %1 carattere, più di quanti un’area di testo ne possa mostrare in una riga (%2)</numerusform>
+            <numerusform>una delle sue righe ha %1 caratteri, più di quanti un’area di testo ne possa mostrare in una riga (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Break that line into shorter lines first.</source>
@@ -505,11 +534,14 @@
     </message>
     <message>
         <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
-        <translation>non c&apos;è abbastanza memoria libera (servono circa %1 in più, ne sono liberi %2)</translation>
+        <translation>non c’è abbastanza memoria libera (servono circa %1 in più, ne sono liberi %2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
-        <translation>il file è troppo grande per un&apos;area di testo (%1; un&apos;area di testo contiene al massimo %2 caratteri)</translation>
+        <translation>
+            <numerusform>il file è troppo grande per un’area di testo (%1; un’area di testo contiene al massimo %2 carattere)</numerusform>
+            <numerusform>il file è troppo grande per un’area di testo (%1; un’area di testo contiene al massimo %2 caratteri)</numerusform>
+        </translation>
     </message>
     <message>
         <source>a kernel file (on %1)</source>
@@ -521,7 +553,7 @@
     </message>
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
-        <translation>Impossibile caricare %1: è cambiato durante la lettura. Ricaricalo quando niente ci scrive più.</translation>
+        <translation>Impossibile caricare %1: è cambiato durante la lettura. Ricaricalo quando nessun programma ci sta più scrivendo.</translation>
     </message>
     <message>
         <source>Use as input</source>
@@ -529,15 +561,15 @@
     </message>
     <message>
         <source>Loaded %1. The other files named with it were left: the input area holds one text at a time.</source>
-        <translation>%1 è stato caricato. Gli altri file indicati insieme sono stati tralasciati: l&apos;area di input contiene un testo alla volta.</translation>
+        <translation>%1 è stato caricato. Gli altri file indicati insieme sono stati tralasciati: l’area di input contiene un solo testo alla volta.</translation>
     </message>
     <message>
         <source>Could not use the output as input</source>
-        <translation>Impossibile usare l&apos;output come input</translation>
+        <translation>Impossibile usare l’output come input</translation>
     </message>
     <message>
         <source>Using the output as input</source>
-        <translation>Uso dell&apos;output come input</translation>
+        <translation>Uso dell’output come input</translation>
     </message>
     <message>
         <source>Czech</source>
@@ -587,9 +619,12 @@
         <source>Turkish</source>
         <translation>turco</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
-        <translation>Nessuna chiave di al massimo %1 cifre rende questo testo leggibile in una delle %2 lingue che «Trova la chiave» conosce.</translation>
+        <translation>
+            <numerusform>Nessuna chiave di al massimo %1 cifra rende questo testo leggibile in una delle %2 lingue che «Trova la chiave» conosce.</numerusform>
+            <numerusform>Nessuna chiave di al massimo %1 cifre rende questo testo leggibile in una delle %2 lingue che «Trova la chiave» conosce.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Find the key with a known word…</source>
@@ -603,17 +638,30 @@
         <source>A word of the plain text (a name, a greeting, “the”):</source>
         <translation>Una parola del testo in chiaro (un nome, un saluto, «il»):</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
-        <translation>Nessuna chiave di al massimo %1 cifre mette «%2» in alcun punto di questo testo.</translation>
+        <translation>
+            <numerusform>Nessuna chiave di al massimo %1 cifra mette «%2» in alcun punto di questo testo.</numerusform>
+            <numerusform>Nessuna chiave di al massimo %1 cifre mette «%2» in alcun punto di questo testo.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
-        <translation>Nessuna chiave di al massimo %1 cifre che metta «%2» in questo testo lo rende leggibile in una delle %3 lingue che «Trova la chiave» conosce.</translation>
+        <translation>
+            <numerusform>Nessuna chiave di al massimo %1 cifra che metta «%2» in questo testo lo rende leggibile in una delle %3 lingue che «Trova la chiave» conosce.</numerusform>
+            <numerusform>Nessuna chiave di al massimo %1 cifre che metta «%2» in questo testo lo rende leggibile in una delle %3 lingue che «Trova la chiave» conosce.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
         <translation>Chiave %1 trovata: il testo si legge in %2 e contiene «%3». Premi «Decifra» per leggerlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Other keys that may fit: %1.</source>
+        <translation>
+            <numerusform> Un’altra chiave che potrebbe andare bene: %1.</numerusform>
+            <numerusform> Altre chiavi che potrebbero andare bene: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

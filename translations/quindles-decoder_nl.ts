@@ -103,29 +103,41 @@
         <source>error</source>
         <translation>fout</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 characters</source>
-        <translation>%1 tekens</translation>
+        <translation>
+            <numerusform>%1 teken</numerusform>
+            <numerusform>%1 tekens</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 in %2 lines</source>
-        <translation>%1 in %2 regels</translation>
+        <translation>
+            <numerusform>%1 in %2 regel</numerusform>
+            <numerusform>%1 in %2 regels</numerusform>
+        </translation>
     </message>
     <message>
         <source>Moving the text into the editor</source>
-        <translation>Tekst naar de editor verplaatsen</translation>
+        <translation>Tekst wordt naar de editor verplaatst</translation>
     </message>
     <message>
         <source>Encode, Decode and save work on it as on a typed text.</source>
         <translation>‘Versleutelen’, ‘Ontsleutelen’ en ‘opslaan’ werken ermee zoals met getypte tekst.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
-        <translation>Deze tekst wordt alleen-lezen getoond: er staat een regel van %1 tekens in, en de editor neemt regels van hoogstens %2. %3</translation>
+        <translation>
+            <numerusform>Deze tekst wordt alleen-lezen getoond: er staat een regel van %1 teken in, en de editor laat regels van hoogstens %2 toe. %3</numerusform>
+            <numerusform>Deze tekst wordt alleen-lezen getoond: er staat een regel van %1 tekens in, en de editor laat regels van hoogstens %2 toe. %3</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
-        <translation>Deze tekst wordt alleen-lezen getoond: hij heeft %1 regels, en de editor neemt er hoogstens %2. %3</translation>
+        <translation>
+            <numerusform>Deze tekst wordt alleen-lezen getoond: hij heeft %1 regel, en de editor laat er hoogstens %2 toe. %3</numerusform>
+            <numerusform>Deze tekst wordt alleen-lezen getoond: hij heeft %1 regels, en de editor laat er hoogstens %2 toe. %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
@@ -141,7 +153,7 @@
     </message>
     <message>
         <source>Pasting</source>
-        <translation>Plakken</translation>
+        <translation>Er wordt geplakt</translation>
     </message>
     <message>
         <source>The text stays read-only: it has a line longer than the editor takes.</source>
@@ -159,9 +171,12 @@
         <source>Encode, Decode and save work on it as it is.</source>
         <translation>‘Versleutelen’, ‘Ontsleutelen’ en ‘opslaan’ werken ermee zoals hij is.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
-        <translation>Die wijziging zou een regel van %1 tekens opleveren, en de editor neemt regels van hoogstens %2. Er is niets gewijzigd.</translation>
+        <translation>
+            <numerusform>Die wijziging zou een regel van %1 teken opleveren, en de editor laat regels van hoogstens %2 toe. Er is niets gewijzigd.</numerusform>
+            <numerusform>Die wijziging zou een regel van %1 tekens opleveren, en de editor laat regels van hoogstens %2 toe. Er is niets gewijzigd.</numerusform>
+        </translation>
     </message>
     <message>
         <source>write something first</source>
@@ -169,11 +184,11 @@
     </message>
     <message>
         <source>Encoding</source>
-        <translation>Versleutelen</translation>
+        <translation>Er wordt versleuteld</translation>
     </message>
     <message>
         <source>Decoding</source>
-        <translation>Ontsleutelen</translation>
+        <translation>Er wordt ontsleuteld</translation>
     </message>
     <message>
         <source>%1 did nothing</source>
@@ -223,13 +238,12 @@
         <source>Polish</source>
         <translation>Pools</translation>
     </message>
-    <message>
-        <source> Next best: %1.</source>
-        <translation> Daarna het best: %1.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
-        <translation>Te weinig letters om de sleutel te vinden: de tekst bevat %1 letters van a tot z, en er zijn er minstens %2 nodig. Schrijf of laad een langere tekst.</translation>
+        <translation>
+            <numerusform>Te weinig letters om de sleutel te vinden: de tekst bevat %1 letter van a tot z, en er zijn er minstens %2 nodig. Schrijf of laad een langere tekst.</numerusform>
+            <numerusform>Te weinig letters om de sleutel te vinden: de tekst bevat %1 letters van a tot z, en er zijn er minstens %2 nodig. Schrijf of laad een langere tekst.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Use %1</source>
@@ -253,11 +267,14 @@
     </message>
     <message>
         <source>Loading %1</source>
-        <translation>%1 laden</translation>
+        <translation>%1 wordt geladen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
-        <translation>Er zijn %1 bestanden neergezet, en het invoervak neemt er één. Zet één tekstbestand neer.</translation>
+        <translation>
+            <numerusform>Er is %1 bestand neergezet, en het invoervak laat er één toe. Zet één tekstbestand neer.</numerusform>
+            <numerusform>Er zijn %1 bestanden neergezet, en het invoervak laat er maar één toe. Zet één tekstbestand neer.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is not a file on this computer. Save it to a folder first, then drop the saved file.</source>
@@ -313,7 +330,7 @@
     </message>
     <message>
         <source>Saving %1</source>
-        <translation>%1 opslaan</translation>
+        <translation>%1 wordt opgeslagen</translation>
     </message>
     <message>
         <source>Could not save %1</source>
@@ -351,13 +368,19 @@
         <source>input</source>
         <translation>Deze invoer</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
-        <translation>%1 zou een sleutel van %2 tekens opleveren, en het sleutelveld neemt sleutels van hoogstens %3. Er is niets gewijzigd.</translation>
+        <translation>
+            <numerusform>%1 zou een sleutel van %2 teken opleveren, en het sleutelveld laat sleutels van hoogstens %3 toe. Er is niets gewijzigd.</numerusform>
+            <numerusform>%1 zou een sleutel van %2 tekens opleveren, en het sleutelveld laat sleutels van hoogstens %3 toe. Er is niets gewijzigd.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 million</source>
-        <translation>%1 miljoen</translation>
+        <translation>
+            <numerusform>%1 miljoen</numerusform>
+            <numerusform>%1 miljoen</numerusform>
+        </translation>
     </message>
     <message>
         <source>a folder</source>
@@ -429,7 +452,7 @@
     </message>
     <message>
         <source>Could not save %1: it is a symbolic link that leads through too many others, or round in a loop. Choose another name.</source>
-        <translation>Kan %1 niet opslaan: het is een symbolische koppeling die via te veel andere loopt, of in een kringetje rondgaat. Kies een andere naam.</translation>
+        <translation>Kan %1 niet opslaan: het is een symbolische koppeling die via te veel andere koppelingen loopt, of in een kringetje rondgaat. Kies een andere naam.</translation>
     </message>
     <message>
         <source>Could not save %1: the disk is full. Free some space, or choose another folder.</source>
@@ -491,13 +514,19 @@
         <source>Close other programs and try again, or %1.</source>
         <translation>Sluit andere programma’s en probeer het opnieuw, of %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the text has %1 characters, more than a text area can hold (%2)</source>
-        <translation>de tekst heeft %1 tekens, meer dan een tekstvak kan bevatten (%2)</translation>
+        <translation>
+            <numerusform>de tekst heeft %1 teken, meer dan een tekstvak kan bevatten (%2)</numerusform>
+            <numerusform>de tekst heeft %1 tekens, meer dan een tekstvak kan bevatten (%2)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>one of its lines has %1 characters, more than a text area can show in one line (%2)</source>
-        <translation>een van de regels heeft %1 tekens, meer dan een tekstvak op één regel kan tonen (%2)</translation>
+        <translation>
+            <numerusform>een van de regels heeft %1 teken, meer dan een tekstvak op één regel kan tonen (%2)</numerusform>
+            <numerusform>een van de regels heeft %1 tekens, meer dan een tekstvak op één regel kan tonen (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Break that line into shorter lines first.</source>
@@ -507,9 +536,12 @@
         <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
         <translation>er is niet genoeg vrij geheugen (ongeveer %1 meer nodig, %2 vrij)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
-        <translation>het bestand is te groot voor een tekstvak (%1; een tekstvak bevat hoogstens %2 tekens)</translation>
+        <translation>
+            <numerusform>het bestand is te groot voor een tekstvak (%1; een tekstvak bevat hoogstens %2 teken)</numerusform>
+            <numerusform>het bestand is te groot voor een tekstvak (%1; een tekstvak bevat hoogstens %2 tekens)</numerusform>
+        </translation>
     </message>
     <message>
         <source>a kernel file (on %1)</source>
@@ -521,7 +553,7 @@
     </message>
     <message>
         <source>Could not load %1: it changed while it was read. Load it again once nothing writes to it.</source>
-        <translation>Kan %1 niet laden: het is veranderd tijdens het lezen. Laad het opnieuw zodra niets er meer naar schrijft.</translation>
+        <translation>Kan %1 niet laden: het is veranderd tijdens het lezen. Laad het opnieuw zodra er niets meer naar schrijft.</translation>
     </message>
     <message>
         <source>Use as input</source>
@@ -587,9 +619,12 @@
         <source>Turkish</source>
         <translation>Turks</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
-        <translation>Geen sleutel van hoogstens %1 cijfers maakt deze tekst leesbaar in een van de %2 talen die ‘Sleutel zoeken’ kent.</translation>
+        <translation>
+            <numerusform>Geen sleutel van hoogstens %1 cijfer maakt deze tekst leesbaar in een van de %2 talen die ‘Sleutel zoeken’ kent.</numerusform>
+            <numerusform>Geen sleutel van hoogstens %1 cijfers maakt deze tekst leesbaar in een van de %2 talen die ‘Sleutel zoeken’ kent.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Find the key with a known word…</source>
@@ -603,17 +638,30 @@
         <source>A word of the plain text (a name, a greeting, “the”):</source>
         <translation>Een woord van de platte tekst (een naam, een groet, ‘de’):</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
-        <translation>Geen sleutel van hoogstens %1 cijfers zet ‘%2’ ergens in deze tekst.</translation>
+        <translation>
+            <numerusform>Geen sleutel van hoogstens %1 cijfer zet ‘%2’ ergens in deze tekst.</numerusform>
+            <numerusform>Geen sleutel van hoogstens %1 cijfers zet ‘%2’ ergens in deze tekst.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
-        <translation>Geen sleutel van hoogstens %1 cijfers die ‘%2’ in deze tekst zet, maakt hem leesbaar in een van de %3 talen die ‘Sleutel zoeken’ kent.</translation>
+        <translation>
+            <numerusform>Geen sleutel van hoogstens %1 cijfer die ‘%2’ in deze tekst zet, maakt hem leesbaar in een van de %3 talen die ‘Sleutel zoeken’ kent.</numerusform>
+            <numerusform>Geen sleutel van hoogstens %1 cijfers die ‘%2’ in deze tekst zet, maakt hem leesbaar in een van de %3 talen die ‘Sleutel zoeken’ kent.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
         <translation>Sleutel %1 gevonden: de tekst is leesbaar in het %2 en bevat ‘%3’. Druk op ‘Ontsleutelen’ om hem te lezen.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Other keys that may fit: %1.</source>
+        <translation>
+            <numerusform> Een andere sleutel die zou kunnen passen: %1.</numerusform>
+            <numerusform> Andere sleutels die zouden kunnen passen: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation>Edycja</translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Edit anyway</source>
@@ -103,13 +103,21 @@
         <source>error</source>
         <translation>błąd</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 characters</source>
-        <translation>%1 znaków</translation>
+        <translation>
+            <numerusform>%1 znak</numerusform>
+            <numerusform>%1 znaki</numerusform>
+            <numerusform>%1 znaków</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 in %2 lines</source>
-        <translation>%1 w %2 wierszach</translation>
+        <translation>
+            <numerusform>%1 w %2 wierszu</numerusform>
+            <numerusform>%1 w %2 wierszach</numerusform>
+            <numerusform>%1 w %2 wierszach</numerusform>
+        </translation>
     </message>
     <message>
         <source>Moving the text into the editor</source>
@@ -119,13 +127,21 @@
         <source>Encode, Decode and save work on it as on a typed text.</source>
         <translation>„Zaszyfruj”, „Odszyfruj” i „zapisz” działają na nim jak na wpisanym tekście.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has a line of %1 characters, and the editor takes lines of up to %2. %3</source>
-        <translation>Ten tekst jest wyświetlany tylko do odczytu: ma wiersz o długości %1 znaków, a edytor przyjmuje wiersze do %2. %3</translation>
+        <translation>
+            <numerusform>Ten tekst jest wyświetlany tylko do odczytu: jeden z jego wierszy ma %1 znak, a edytor przyjmuje wiersze do %2. %3</numerusform>
+            <numerusform>Ten tekst jest wyświetlany tylko do odczytu: jeden z jego wierszy ma %1 znaki, a edytor przyjmuje wiersze do %2. %3</numerusform>
+            <numerusform>Ten tekst jest wyświetlany tylko do odczytu: jeden z jego wierszy ma %1 znaków, a edytor przyjmuje wiersze do %2. %3</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>This text is shown read-only: it has %1 lines, and the editor takes up to %2. %3</source>
-        <translation>Ten tekst jest wyświetlany tylko do odczytu: ma %1 wierszy, a edytor przyjmuje do %2. %3</translation>
+        <translation>
+            <numerusform>Ten tekst jest wyświetlany tylko do odczytu: ma %1 wiersz, a edytor przyjmuje do %2. %3</numerusform>
+            <numerusform>Ten tekst jest wyświetlany tylko do odczytu: ma %1 wiersze, a edytor przyjmuje do %2. %3</numerusform>
+            <numerusform>Ten tekst jest wyświetlany tylko do odczytu: ma %1 wierszy, a edytor przyjmuje do %2. %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>This text (%1) is shown read-only: the editor would be slow with it. %2</source>
@@ -159,9 +175,13 @@
         <source>Encode, Decode and save work on it as it is.</source>
         <translation>„Zaszyfruj”, „Odszyfruj” i „zapisz” działają na nim w obecnej postaci.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That edit would make a line of %1 characters, and the editor takes lines of up to %2. Nothing was changed.</source>
-        <translation>Ta zmiana dałaby wiersz o długości %1 znaków, a edytor przyjmuje wiersze do %2. Nic nie zostało zmienione.</translation>
+        <translation>
+            <numerusform>Ta zmiana dałaby wiersz, który ma %1 znak, a edytor przyjmuje wiersze do %2. Nic nie zostało zmienione.</numerusform>
+            <numerusform>Ta zmiana dałaby wiersz, który ma %1 znaki, a edytor przyjmuje wiersze do %2. Nic nie zostało zmienione.</numerusform>
+            <numerusform>Ta zmiana dałaby wiersz, który ma %1 znaków, a edytor przyjmuje wiersze do %2. Nic nie zostało zmienione.</numerusform>
+        </translation>
     </message>
     <message>
         <source>write something first</source>
@@ -177,7 +197,7 @@
     </message>
     <message>
         <source>%1 did nothing</source>
-        <translation>Polecenie „%1” nie zostało wykonane</translation>
+        <translation>Polecenie „%1” nic nie zmieniło</translation>
     </message>
     <message>
         <source>use a shorter text</source>
@@ -223,13 +243,13 @@
         <source>Polish</source>
         <translation>polski</translation>
     </message>
-    <message>
-        <source> Next best: %1.</source>
-        <translation> Inne możliwe: %1.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Too few letters to find the key: the text holds %1 of the letters a to z, and it takes at least %2. Write or load a longer text.</source>
-        <translation>Za mało liter, by znaleźć klucz: liter od a do z jest w tekście %1, a potrzeba co najmniej %2. Napisz lub wczytaj dłuższy tekst.</translation>
+        <translation>
+            <numerusform>Za mało liter, by znaleźć klucz: tekst zawiera %1 literę od a do z, a potrzeba co najmniej %2. Napisz lub wczytaj dłuższy tekst.</numerusform>
+            <numerusform>Za mało liter, by znaleźć klucz: tekst zawiera %1 litery od a do z, a potrzeba co najmniej %2. Napisz lub wczytaj dłuższy tekst.</numerusform>
+            <numerusform>Za mało liter, by znaleźć klucz: tekst zawiera %1 liter od a do z, a potrzeba co najmniej %2. Napisz lub wczytaj dłuższy tekst.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Use %1</source>
@@ -237,7 +257,7 @@
     </message>
     <message>
         <source>Key %1 found: the text reads as %2. Press Decode to read it.</source>
-        <translation>Znaleziono klucz %1: język tekstu to %2. Naciśnij „Odszyfruj”, aby go odczytać.</translation>
+        <translation>Znaleziono klucz %1: język tekstu to %2. Naciśnij „Odszyfruj”, aby odczytać tekst.</translation>
     </message>
     <message>
         <source>Select file</source>
@@ -255,9 +275,13 @@
         <source>Loading %1</source>
         <translation>Wczytywanie %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 files were dropped, and the input area takes one. Drop a single text file.</source>
-        <translation>Upuszczono kilka plików (%1), a pole wejściowe przyjmuje jeden. Upuść pojedynczy plik tekstowy.</translation>
+        <translation>
+            <numerusform>Upuszczono %1 plik, a pole wejściowe przyjmuje jeden. Upuść pojedynczy plik tekstowy.</numerusform>
+            <numerusform>Upuszczono %1 pliki, a pole wejściowe przyjmuje jeden. Upuść pojedynczy plik tekstowy.</numerusform>
+            <numerusform>Upuszczono %1 plików, a pole wejściowe przyjmuje jeden. Upuść pojedynczy plik tekstowy.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is not a file on this computer. Save it to a folder first, then drop the saved file.</source>
@@ -273,7 +297,7 @@
     </message>
     <message>
         <source>Save file</source>
-        <translation>Zapisz plik</translation>
+        <translation>Zachowaj plik</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
@@ -305,7 +329,7 @@
     </message>
     <message>
         <source>text pole</source>
-        <translation>pole tekstu</translation>
+        <translation>pole tekstowe</translation>
     </message>
     <message>
         <source>Add the key to the file?</source>
@@ -351,13 +375,21 @@
         <source>input</source>
         <translation>To wprowadzenie</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>That %1 would make a key of %2 characters, and the key field takes keys of up to %3. Nothing was changed.</source>
-        <translation>%1 dałoby klucz o długości %2 znaków, a pole klucza przyjmuje klucze do %3. Nic nie zostało zmienione.</translation>
+        <translation>
+            <numerusform>%1 dałoby klucz, który ma %2 znak, a pole klucza przyjmuje klucze do %3. Nic nie zostało zmienione.</numerusform>
+            <numerusform>%1 dałoby klucz, który ma %2 znaki, a pole klucza przyjmuje klucze do %3. Nic nie zostało zmienione.</numerusform>
+            <numerusform>%1 dałoby klucz, który ma %2 znaków, a pole klucza przyjmuje klucze do %3. Nic nie zostało zmienione.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 million</source>
-        <translation>%1 mln</translation>
+        <translation>
+            <numerusform>%1 mln</numerusform>
+            <numerusform>%1 mln</numerusform>
+            <numerusform>%1 mln</numerusform>
+        </translation>
     </message>
     <message>
         <source>a folder</source>
@@ -453,7 +485,7 @@
     </message>
     <message>
         <source> The file was being written in place and may now be damaged: save it again.</source>
-        <translation> Plik był zapisywany w miejscu i może być teraz uszkodzony: zapisz go ponownie.</translation>
+        <translation> Plik był nadpisywany bezpośrednio i może być teraz uszkodzony: zapisz go ponownie.</translation>
     </message>
     <message>
         <source> The old file is unchanged.</source>
@@ -491,13 +523,21 @@
         <source>Close other programs and try again, or %1.</source>
         <translation>Zamknij inne programy i spróbuj ponownie albo %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the text has %1 characters, more than a text area can hold (%2)</source>
-        <translation>tekst ma %1 znaków, więcej, niż zmieści pole tekstowe (%2)</translation>
+        <translation>
+            <numerusform>tekst ma %1 znak, więcej, niż zmieści pole tekstowe (%2)</numerusform>
+            <numerusform>tekst ma %1 znaki, więcej, niż zmieści pole tekstowe (%2)</numerusform>
+            <numerusform>tekst ma %1 znaków, więcej, niż zmieści pole tekstowe (%2)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>one of its lines has %1 characters, more than a text area can show in one line (%2)</source>
-        <translation>jeden z wierszy ma %1 znaków, więcej, niż pole tekstowe pokaże w jednym wierszu (%2)</translation>
+        <translation>
+            <numerusform>jeden z wierszy ma %1 znak, więcej, niż pole tekstowe pokaże w jednym wierszu (%2)</numerusform>
+            <numerusform>jeden z wierszy ma %1 znaki, więcej, niż pole tekstowe pokaże w jednym wierszu (%2)</numerusform>
+            <numerusform>jeden z wierszy ma %1 znaków, więcej, niż pole tekstowe pokaże w jednym wierszu (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Break that line into shorter lines first.</source>
@@ -507,9 +547,13 @@
         <source>there is not enough free memory (about %1 more is needed, %2 is free)</source>
         <translation>brakuje wolnej pamięci (potrzeba jeszcze około %1, wolne jest %2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the file is too big for a text area (%1; a text area holds at most %2 characters)</source>
-        <translation>plik jest za duży na pole tekstowe (%1; pole tekstowe mieści najwyżej %2 znaków)</translation>
+        <translation>
+            <numerusform>plik jest za duży na pole tekstowe (%1; pole tekstowe mieści najwyżej %2 znak)</numerusform>
+            <numerusform>plik jest za duży na pole tekstowe (%1; pole tekstowe mieści najwyżej %2 znaki)</numerusform>
+            <numerusform>plik jest za duży na pole tekstowe (%1; pole tekstowe mieści najwyżej %2 znaków)</numerusform>
+        </translation>
     </message>
     <message>
         <source>a kernel file (on %1)</source>
@@ -587,9 +631,13 @@
         <source>Turkish</source>
         <translation>turecki</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits makes this text read as one of the %2 languages Find the key knows.</source>
-        <translation>Żaden klucz o długości do %1 cyfr nie sprawia, że tekst jest czytelny w którymś z %2 języków znanych funkcji „Znajdź klucz”.</translation>
+        <translation>
+            <numerusform>Żaden klucz o długości do %1 cyfry nie sprawia, że tekst jest czytelny w którymś z %2 języków znanych funkcji „Znajdź klucz”.</numerusform>
+            <numerusform>Żaden klucz o długości do %1 cyfr nie sprawia, że tekst jest czytelny w którymś z %2 języków znanych funkcji „Znajdź klucz”.</numerusform>
+            <numerusform>Żaden klucz o długości do %1 cyfr nie sprawia, że tekst jest czytelny w którymś z %2 języków znanych funkcji „Znajdź klucz”.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Find the key with a known word…</source>
@@ -601,19 +649,35 @@
     </message>
     <message>
         <source>A word of the plain text (a name, a greeting, “the”):</source>
-        <translation>Słowo z tekstu jawnego (imię, powitanie, „the”):</translation>
+        <translation>Słowo z tekstu jawnego (imię, powitanie, „jest”):</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits puts “%2” anywhere in this text.</source>
-        <translation>Żaden klucz o długości do %1 cyfr nie umieszcza „%2” nigdzie w tym tekście.</translation>
+        <translation>
+            <numerusform>Żaden klucz o długości do %1 cyfry nie umieszcza „%2” nigdzie w tym tekście.</numerusform>
+            <numerusform>Żaden klucz o długości do %1 cyfr nie umieszcza „%2” nigdzie w tym tekście.</numerusform>
+            <numerusform>Żaden klucz o długości do %1 cyfr nie umieszcza „%2” nigdzie w tym tekście.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No key of up to %1 digits that puts “%2” in this text makes it read as one of the %3 languages Find the key knows.</source>
-        <translation>Żaden klucz o długości do %1 cyfr, który umieszcza „%2” w tym tekście, nie sprawia, że jest on czytelny w którymś z %3 języków znanych funkcji „Znajdź klucz”.</translation>
+        <translation>
+            <numerusform>Żaden klucz o długości do %1 cyfry, który umieszcza „%2” w tym tekście, nie sprawia, że jest on czytelny w którymś z %3 języków znanych funkcji „Znajdź klucz”.</numerusform>
+            <numerusform>Żaden klucz o długości do %1 cyfr, który umieszcza „%2” w tym tekście, nie sprawia, że jest on czytelny w którymś z %3 języków znanych funkcji „Znajdź klucz”.</numerusform>
+            <numerusform>Żaden klucz o długości do %1 cyfr, który umieszcza „%2” w tym tekście, nie sprawia, że jest on czytelny w którymś z %3 języków znanych funkcji „Znajdź klucz”.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key %1 found: the text reads as %2 and holds “%3”. Press Decode to read it.</source>
-        <translation>Znaleziono klucz %1: język tekstu to %2 i zawiera on „%3”. Naciśnij „Odszyfruj”, aby go odczytać.</translation>
+        <translation>Znaleziono klucz %1: język tekstu to %2, a tekst zawiera „%3”. Naciśnij „Odszyfruj”, aby odczytać tekst.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Other keys that may fit: %1.</source>
+        <translation>
+            <numerusform> Inny klucz, który może pasować: %1.</numerusform>
+            <numerusform> Inne klucze, które mogą pasować: %1.</numerusform>
+            <numerusform> Inne klucze, które mogą pasować: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

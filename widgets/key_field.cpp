@@ -170,7 +170,8 @@ void refuse_long_key(const char* how, qsizetype length)
                       .arg(length)
                       .arg(longest_key_text),
                   QCoreApplication::translate("quindle", "That %1 would make a key of %2 characters, and the key field takes "
-                                 "keys of up to %3. Nothing was changed.")
+                                 "keys of up to %3. Nothing was changed.",
+                                 nullptr, plural_of(length))
                       .arg(step, rounded_count(length), rounded_count(longest_key_text)));
 }
 
