@@ -40,12 +40,17 @@ on_server() {
     done
     pgrep -P "$1" -x Xvfb >"$2/server" || fail "no Xvfb under the helper"
 }
-# Nothing of the run in folder $1 is left: server, its socket, the child.
+# Nothing of the run in folder $1 is left: server, its lock, the child.
+# Once free, the display may be taken by a test running beside this one:
+# only a lock that names our server shows it was left behind.
 nothing_left() {
-    local display
+    local display lock
     display=$(cat "$1/display")
     ! running "$(cat "$1/server")" || fail "the server of :$display still runs"
-    [ ! -e "/tmp/.X11-unix/X$display" ] || fail "the socket of :$display is still there"
+    lock=/tmp/.X$display-lock
+    if [ -e "$lock" ] && [ "$(tr -d ' \n' <"$lock" 2>/dev/null)" = "$(cat "$1/server")" ]; then
+        fail "the lock of :$display is still there"
+    fi
     ! running "$(cat "$1/left")" || fail "what the command left on :$display still runs"
 }
 
