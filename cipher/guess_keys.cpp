@@ -245,8 +245,9 @@ public:
                 if (p == period)
                     continue;
                 auto& list = touching_[std::size_t(p)];
-                if (list.empty() || list.back() != j)
-                    list.push_back(j);
+                if (list.empty() || list.back().window != j)
+                    list.push_back({j, 0});
+                list.back().mask |= std::uint8_t(1 << (3 - back));
                 last = std::max(last, p);
             }
             completed_at_[std::size_t(last)].push_back(j);
@@ -338,26 +339,40 @@ public:
         return key;
     }
 
+    // The score of the windows `position` touches under each of its ten
+    // digits, the others as in `key`: one pass over the windows, each
+    // window's other symbols read once.
+    void digit_scores(const std::vector<int>& key, int position, long long (&scores)[10]) const
+    {
+        std::fill(std::begin(scores), std::end(scores), 0LL);
+        for (const Touch& t : touching_[std::size_t(position)]) {
+            const int base = fixed_part(key, t);
+            const std::uint8_t* s = &symbols_[t.window - 3];
+            for (int d = 0; d < 10; ++d) {
+                int index = base;
+                for (int i = 0; i < 4; ++i) {
+                    if (t.mask & (1 << i))
+                        index += deciphering.plain[s[i]][d] * weights[i];
+                }
+                scores[d] -= table_[index];
+            }
+        }
+    }
+
     // Sets key[position] to the digit that scores best, the others fixed;
     // returns whether it changed.
     bool improve(std::vector<int>& key, int position) const
     {
-        const auto& list = touching_[std::size_t(position)];
-        if (list.empty())
+        if (touching_[std::size_t(position)].empty())
             return false;
+        long long scores[10];
+        digit_scores(key, position, scores);
         int& digit = key[std::size_t(position)];
         const int was = digit;
-        long long best = sum(key, list);
         int best_digit = was;
         for (int d = 0; d < 10; ++d) {
-            if (d == was)
-                continue;
-            digit = d;
-            const long long s = sum(key, list);
-            if (s > best) {
-                best = s;
+            if (scores[d] > scores[best_digit])
                 best_digit = d;
-            }
         }
         digit = best_digit;
         return best_digit != was;
@@ -370,26 +385,57 @@ public:
         const int next = (position + 1) % period_;
         if (next == position)
             return false;
-        std::vector<std::size_t> list;
         const auto& a = touching_[std::size_t(position)];
         const auto& b = touching_[std::size_t(next)];
-        std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(list));
-        if (list.empty())
+        if (a.empty() && b.empty())
             return false;
+        // A window of both is in both lists: count it once, with both
+        // digits' symbols free.
+        long long scores[10][10] = {};
+        const auto add = [&](std::size_t window, unsigned mask_a, unsigned mask_b) {
+            const Touch both{window, std::uint8_t(mask_a | mask_b)};
+            const int base = fixed_part(key, both);
+            const std::uint8_t* s = &symbols_[window - 3];
+            for (int da = 0; da < 10; ++da) {
+                int index_a = base;
+                for (int i = 0; i < 4; ++i) {
+                    if (mask_a & (1u << i))
+                        index_a += deciphering.plain[s[i]][da] * weights[i];
+                }
+                for (int db = 0; db < 10; ++db) {
+                    int index = index_a;
+                    for (int i = 0; i < 4; ++i) {
+                        if (mask_b & (1u << i))
+                            index += deciphering.plain[s[i]][db] * weights[i];
+                    }
+                    scores[da][db] -= table_[index];
+                }
+            }
+        };
+        std::size_t i = 0;
+        std::size_t k = 0;
+        while (i < a.size() || k < b.size()) {
+            if (k == b.size() || (i < a.size() && a[i].window < b[k].window)) {
+                add(a[i].window, a[i].mask, 0);
+                ++i;
+            } else if (i == a.size() || b[k].window < a[i].window) {
+                add(b[k].window, 0, b[k].mask);
+                ++k;
+            } else {
+                add(a[i].window, a[i].mask, b[k].mask);
+                ++i;
+                ++k;
+            }
+        }
         int& first = key[std::size_t(position)];
         int& second = key[std::size_t(next)];
         const int was_first = first;
         const int was_second = second;
-        long long best = sum(key, list);
         int best_first = was_first;
         int best_second = was_second;
         for (int da = 0; da < 10; ++da) {
-            first = da;
             for (int db = 0; db < 10; ++db) {
-                second = db;
-                const long long s = sum(key, list);
-                if (s > best) {
-                    best = s;
+                if (scores[da][db] > scores[best_first][best_second]) {
                     best_first = da;
                     best_second = db;
                 }
@@ -418,6 +464,28 @@ private:
 
     // Three boundaries open the text, so every window has four symbols.
     static constexpr std::size_t first_window = 3;
+    static constexpr int weights[4] = {model_symbols * model_symbols * model_symbols,
+                                       model_symbols * model_symbols, model_symbols, 1};
+
+    // A window a key digit touches, and which of its four symbols take
+    // that digit (bit i for the i-th).
+    struct Touch {
+        std::size_t window;
+        std::uint8_t mask;
+    };
+
+    // A window's table index from the symbols outside `t.mask`.
+    int fixed_part(const std::vector<int>& key, const Touch& t) const
+    {
+        const std::uint8_t* s = &symbols_[t.window - 3];
+        const int* p = &positions_[t.window - 3];
+        int index = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (!(t.mask & (1 << i)))
+                index += deciphering.plain[s[i]][key[std::size_t(p[i])]] * weights[i];
+        }
+        return index;
+    }
 
     long long window(const std::vector<int>& key, std::size_t j) const
     {
@@ -445,7 +513,7 @@ private:
     const std::int16_t* letter_scores_ = nullptr;
     int period_;
     std::vector<int> positions_;
-    std::vector<std::vector<std::size_t>> touching_;
+    std::vector<std::vector<Touch>> touching_;
     std::vector<std::vector<std::size_t>> completed_at_;
 };
 
