@@ -250,7 +250,14 @@ public:
                 list.back().mask |= std::uint8_t(1 << (3 - back));
                 last = std::max(last, p);
             }
-            completed_at_[std::size_t(last)].push_back(j);
+            // A window no digit touches scores the same under every key:
+            // it goes with the first digit's, all ten alike.
+            std::uint8_t at_last = 0;
+            for (std::size_t back = 0; back < 4; ++back) {
+                if (positions_[j - back] == last)
+                    at_last |= std::uint8_t(1 << (3 - back));
+            }
+            completed_at_[std::size_t(last)].push_back({j, at_last});
         }
     }
 
@@ -344,19 +351,7 @@ public:
     // window's other symbols read once.
     void digit_scores(const std::vector<int>& key, int position, long long (&scores)[10]) const
     {
-        std::fill(std::begin(scores), std::end(scores), 0LL);
-        for (const Touch& t : touching_[std::size_t(position)]) {
-            const int base = fixed_part(key, t);
-            const std::uint8_t* s = &symbols_[t.window - 3];
-            for (int d = 0; d < 10; ++d) {
-                int index = base;
-                for (int i = 0; i < 4; ++i) {
-                    if (t.mask & (1 << i))
-                        index += deciphering.plain[s[i]][d] * weights[i];
-                }
-                scores[d] -= table_[index];
-            }
-        }
+        scores_of(key, touching_[std::size_t(position)], scores);
     }
 
     // Sets key[position] to the digit that scores best, the others fixed;
@@ -450,10 +445,11 @@ private:
     template <typename Offer>
     void every_key_from(std::vector<int>& key, int position, long long so_far, Offer& offer) const
     {
-        const auto& list = completed_at_[std::size_t(position)];
+        long long scores[10];
+        scores_of(key, completed_at_[std::size_t(position)], scores);
         for (int d = 0; d < 10; ++d) {
             key[std::size_t(position)] = d;
-            const long long s = so_far + sum(key, list);
+            const long long s = so_far + scores[d];
             if (position + 1 == period_)
                 offer(key, s);
             else
@@ -473,6 +469,27 @@ private:
         std::size_t window;
         std::uint8_t mask;
     };
+
+    // The score of the windows of `list` under each of ten digits for the
+    // symbols each window's mask marks, the others as in `key`.
+    void scores_of(const std::vector<int>& key, const std::vector<Touch>& list,
+                   long long (&scores)[10]) const
+    {
+        std::fill(std::begin(scores), std::end(scores), 0LL);
+        for (const Touch& t : list) {
+            const int base = fixed_part(key, t);
+            const std::uint8_t* s = &symbols_[t.window - 3];
+            for (int d = 0; d < 10; ++d) {
+                int index = base;
+                for (int i = 0; i < 4; ++i) {
+                    if (t.mask & (1 << i))
+                        index += deciphering.plain[s[i]][d] * weights[i];
+                }
+                scores[d] -= table_[index];
+            }
+        }
+    }
+
 
     // A window's table index from the symbols outside `t.mask`.
     int fixed_part(const std::vector<int>& key, const Touch& t) const
@@ -500,21 +517,13 @@ private:
         return -int(table_[index]);
     }
 
-    long long sum(const std::vector<int>& key, const std::vector<std::size_t>& list) const
-    {
-        long long s = 0;
-        for (std::size_t j : list)
-            s += window(key, j);
-        return s;
-    }
-
     const std::vector<std::uint8_t>& symbols_;
     const std::uint8_t* table_ = nullptr;
     const std::int16_t* letter_scores_ = nullptr;
     int period_;
     std::vector<int> positions_;
     std::vector<std::vector<Touch>> touching_;
-    std::vector<std::vector<std::size_t>> completed_at_;
+    std::vector<std::vector<Touch>> completed_at_;
 };
 
 struct Found {
