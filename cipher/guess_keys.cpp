@@ -55,40 +55,42 @@ constexpr long long hopeless_margin = 30 * model_score_scale;
 // How many of the best keys are mended before answering.
 constexpr std::size_t repaired_keys = 4;
 
-// What "reads" allows, in nats a window: see reads_as. Measured on prose of
-// the benchmark's own texts: wider margins let more near misses read,
-// narrower ones fewer right keys of short texts.
+// What "reads" allows: see reads_as. Measured on the benchmark's texts:
+// wider margins let more texts of languages it does not know read, and
+// narrower ones fewer right keys of short texts or of prose unlike the
+// tables' own.
 constexpr double read_digit_charge = 3.0;
-constexpr double read_margin = 1.1;
-constexpr double read_short_margin = 2.0;
-constexpr double digit_margin = 2.0;
-constexpr double digit_short_margin = 2.0;
+constexpr double read_margin = 1.2;
+constexpr double read_short_margin = 3.0;
+// A right digit beats its best rival by 40 nats on a median text of 40
+// letters and 12 digits and by 5 or more in 49 texts of 50; a wrong digit
+// that mending left in place wins, if at all, by a nat or two.
+constexpr double least_digit_margin = 4.0;
 
 // How a text deciphered by a key fares in a language: its cost a window, in
-// nats, and that of the worst-read key digit's windows (those that hold a
-// letter the digit moved), with how many there are.
+// nats, and how much better the least sure digit's windows read under it
+// than under its best rival digit, the others kept.
 struct Reading {
     double per_window = 0;
-    double worst_digit = 0;
-    std::size_t worst_digit_windows = 0;
+    double least_margin = std::numeric_limits<double>::infinity();
 };
 
 // Whether a text deciphered by a key reads as the language: its cost a
-// window is within reach of what the language's own prose costs, and so is
-// that of every key digit's windows, so that a key with a digit or two
-// wrong, whose text reads but for a few garbled letters, does not. A short
-// text's cost varies more, and a key with many digits for few windows fits
-// letters that are no language better than one with few: the margins and
-// the digits' charge keep out all but a few in a thousand texts of random
-// letters or of letters substituted at random.
+// window is within reach of what the language's own prose costs, so that
+// random letters, or a language the tables do not know, do not; and every
+// key digit is told by its own letters, so that a near miss (a digit the
+// model all but cannot tell from a rival, its letters garbled) does not.
+// A short text's cost varies more, and a key with many digits for few
+// windows fits letters that are no language better than one with few: the
+// margin and the digits' charge keep out all but a few in a thousand texts
+// of random letters or of letters substituted at random.
 bool reads_as(const Reading& reading, std::size_t windows, std::size_t key_digits,
               double language_cost)
 {
     const double w = double(std::max<std::size_t>(windows, 1));
-    const double d = double(std::max<std::size_t>(reading.worst_digit_windows, 1));
     return reading.per_window + read_digit_charge * double(key_digits) / w
                <= language_cost + read_margin + read_short_margin / std::sqrt(w)
-        && reading.worst_digit <= language_cost + digit_margin + digit_short_margin / std::sqrt(d);
+        && reading.least_margin >= least_digit_margin;
 }
 
 // The Latin letters of a text as the model sees them: each letter's value
@@ -283,36 +285,26 @@ public:
     std::size_t windows() const { return symbols_.size() - first_window; }
     std::vector<int> zero_key() const { return std::vector<int>(std::size_t(period_) + 1, 0); }
 
-    // The text's cost under a key, and its worst digit's: see Reading.
+    // The text's cost under a key, and its least sure digit's margin: see
+    // Reading.
     Reading reading(const std::vector<int>& key) const
     {
-        std::vector<long long> sums(std::size_t(period_), 0);
-        std::vector<std::size_t> counts(std::size_t(period_), 0);
-        long long total = 0;
-        for (std::size_t j = first_window; j < symbols_.size(); ++j) {
-            const long long cost = -window(key, j);
-            total += cost;
-            int seen[4];
-            int n = 0;
-            for (std::size_t back = 0; back < 4; ++back) {
-                const int p = positions_[j - back];
-                if (p == period_ || std::find(seen, seen + n, p) != seen + n)
-                    continue;
-                seen[n++] = p;
-                sums[std::size_t(p)] += cost;
-                ++counts[std::size_t(p)];
-            }
-        }
         Reading reading;
-        reading.per_window = double(total) / model_score_scale / double(std::max<std::size_t>(windows(), 1));
-        for (std::size_t p = 0; p < sums.size(); ++p) {
-            if (counts[p] == 0)
+        reading.per_window =
+            double(-score(key)) / model_score_scale / double(std::max<std::size_t>(windows(), 1));
+        for (int p = 0; p < period_; ++p) {
+            if (touching_[std::size_t(p)].empty())
                 continue;
-            const double mean = double(sums[p]) / model_score_scale / double(counts[p]);
-            if (mean > reading.worst_digit || reading.worst_digit_windows == 0) {
-                reading.worst_digit = mean;
-                reading.worst_digit_windows = counts[p];
+            long long scores[10];
+            digit_scores(key, p, scores);
+            const int chosen = key[std::size_t(p)];
+            long long rival = std::numeric_limits<long long>::min();
+            for (int d = 0; d < 10; ++d) {
+                if (d != chosen)
+                    rival = std::max(rival, scores[d]);
             }
+            reading.least_margin =
+                std::min(reading.least_margin, double(scores[chosen] - rival) / model_score_scale);
         }
         return reading;
     }

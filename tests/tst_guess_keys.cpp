@@ -41,6 +41,8 @@ private Q_SLOTS:
     void nothing_reads_in_texts_no_shift_explains();
     void known_words_give_the_key_of_a_short_text_data();
     void known_words_give_the_key_of_a_short_text();
+    void a_key_with_a_wrong_digit_does_not_read_data();
+    void a_key_with_a_wrong_digit_does_not_read();
     void known_words_no_key_puts_anywhere_give_none_data();
     void known_words_no_key_puts_anywhere_give_none();
     void next_best_keys_give_other_texts();
@@ -325,6 +327,42 @@ void TestGuessKeys::known_words_give_the_key_of_a_short_text()
         for (const QString& crib : cribs)
             QVERIFY2(deciphered.contains(letters_only(crib).toLower()), qPrintable(key_text(guess.key)));
     }
+}
+
+// Known words set every digit of the key, and mending leaves them be: one
+// letter of the words wrong makes a key whose text reads but for every
+// twenty-fourth letter, which must not be said to read.
+namespace {
+const Digits long_key = {2, 7, 1, 8, 2, 8, 1, 8, 2, 8, 4, 5, 9, 0, 4, 5, 2, 3, 5, 3, 6, 0, 2, 8};
+}
+
+void TestGuessKeys::a_key_with_a_wrong_digit_does_not_read_data()
+{
+    QTest::addColumn<QString>("crib");
+    QTest::addColumn<Digits>("expected");
+    QTest::addColumn<bool>("reads");
+
+    QTest::newRow("the words as they stand")
+        << u"The old fisherman sat on the shore"_qs << long_key << true;
+    // d as c: the sixth digit 9 for 8.
+    Digits wrong = long_key;
+    wrong[5] = 9;
+    QTest::newRow("one letter of them wrong") << u"The olc fisherman sat on the shore"_qs << wrong << false;
+}
+
+void TestGuessKeys::a_key_with_a_wrong_digit_does_not_read()
+{
+    QFETCH(QString, crib);
+    QFETCH(Digits, expected);
+    QFETCH(bool, reads);
+
+    const QString enciphered =
+        cipher::shift_by_key(QString::fromUtf16(stories[0].text).repeated(2), long_key, Direction::Forward);
+    const std::vector<cipher::KeyGuess> found =
+        cipher::find_keys_with_cribs(enciphered, {crib}, int(long_key.size()), 1);
+    QCOMPARE(found.size(), std::size_t(1));
+    QCOMPARE(key_text(found.front().key), key_text(expected));
+    QCOMPARE(found.front().reads, reads);
 }
 
 void TestGuessKeys::known_words_no_key_puts_anywhere_give_none_data()
