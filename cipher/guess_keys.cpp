@@ -225,6 +225,24 @@ struct Deciphering {
 };
 constexpr Deciphering deciphering;
 
+// A symbol's part of a window's table index, deciphered under each digit,
+// at each of the window's four places.
+struct Shifted {
+    int index[4][model_symbols][10];
+    constexpr Shifted() : index{}
+    {
+        int weight = 1;
+        for (int i = 3; i >= 0; --i) {
+            for (int s = 0; s < model_symbols; ++s) {
+                for (int d = 0; d < 10; ++d)
+                    index[i][s][d] = deciphering.plain[s][d] * weight;
+            }
+            weight *= model_symbols;
+        }
+    }
+};
+constexpr Shifted shifted;
+
 // One key length's search: the score of the whole text under a key, and
 // of the windows one key digit touches, so that a digit can be changed and
 // judged cheaply. A key here has one more digit than the period, always 0:
@@ -248,7 +266,7 @@ public:
                     continue;
                 auto& list = touching_[std::size_t(p)];
                 if (list.empty() || list.back().window != j)
-                    list.push_back({j, 0});
+                    list.push_back({std::uint32_t(j), 0});
                 list.back().mask |= std::uint8_t(1 << (3 - back));
                 last = std::max(last, p);
             }
@@ -259,7 +277,7 @@ public:
                 if (positions_[j - back] == last)
                     at_last |= std::uint8_t(1 << (3 - back));
             }
-            completed_at_[std::size_t(last)].push_back({j, at_last});
+            completed_at_[std::size_t(last)].push_back({std::uint32_t(j), at_last});
         }
     }
 
@@ -379,24 +397,16 @@ public:
         // A window of both is in both lists: count it once, with both
         // digits' symbols free.
         long long scores[10][10] = {};
-        const auto add = [&](std::size_t window, unsigned mask_a, unsigned mask_b) {
-            const Touch both{window, std::uint8_t(mask_a | mask_b)};
-            const int base = fixed_part(key, both);
-            const std::uint8_t* s = &symbols_[window - 3];
+        const auto add = [&](std::uint32_t window, std::uint8_t mask_a, std::uint8_t mask_b) {
+            const int base = fixed_part(key, window, unsigned(mask_a | mask_b));
+            int offset_a[10];
+            int offset_b[10];
+            offsets({window, mask_a}, offset_a);
+            offsets({window, mask_b}, offset_b);
             for (int da = 0; da < 10; ++da) {
-                int index_a = base;
-                for (int i = 0; i < 4; ++i) {
-                    if (mask_a & (1u << i))
-                        index_a += deciphering.plain[s[i]][da] * weights[i];
-                }
-                for (int db = 0; db < 10; ++db) {
-                    int index = index_a;
-                    for (int i = 0; i < 4; ++i) {
-                        if (mask_b & (1u << i))
-                            index += deciphering.plain[s[i]][db] * weights[i];
-                    }
-                    scores[da][db] -= table_[index];
-                }
+                const int index_a = base + offset_a[da];
+                for (int db = 0; db < 10; ++db)
+                    scores[da][db] -= table_[index_a + offset_b[db]];
             }
         };
         std::size_t i = 0;
@@ -458,9 +468,23 @@ private:
     // A window a key digit touches, and which of its four symbols take
     // that digit (bit i for the i-th).
     struct Touch {
-        std::size_t window;
+        std::uint32_t window;
         std::uint8_t mask;
     };
+
+    // The masked symbols' part of a window's table index under each digit.
+    void offsets(const Touch& t, int (&offset)[10]) const
+    {
+        const std::uint8_t* s = &symbols_[t.window - 3];
+        std::fill(std::begin(offset), std::end(offset), 0);
+        for (int i = 0; i < 4; ++i) {
+            if (t.mask & (1 << i)) {
+                const int* row = shifted.index[i][s[i]];
+                for (int d = 0; d < 10; ++d)
+                    offset[d] += row[d];
+            }
+        }
+    }
 
     // The score of the windows of `list` under each of ten digits for the
     // symbols each window's mask marks, the others as in `key`.
@@ -469,28 +493,22 @@ private:
     {
         std::fill(std::begin(scores), std::end(scores), 0LL);
         for (const Touch& t : list) {
-            const int base = fixed_part(key, t);
-            const std::uint8_t* s = &symbols_[t.window - 3];
-            for (int d = 0; d < 10; ++d) {
-                int index = base;
-                for (int i = 0; i < 4; ++i) {
-                    if (t.mask & (1 << i))
-                        index += deciphering.plain[s[i]][d] * weights[i];
-                }
-                scores[d] -= table_[index];
-            }
+            const int base = fixed_part(key, t.window, t.mask);
+            int offset[10];
+            offsets(t, offset);
+            for (int d = 0; d < 10; ++d)
+                scores[d] -= table_[base + offset[d]];
         }
     }
 
-
-    // A window's table index from the symbols outside `t.mask`.
-    int fixed_part(const std::vector<int>& key, const Touch& t) const
+    // A window's table index from the symbols outside `mask`.
+    int fixed_part(const std::vector<int>& key, std::size_t window, unsigned mask) const
     {
-        const std::uint8_t* s = &symbols_[t.window - 3];
-        const int* p = &positions_[t.window - 3];
+        const std::uint8_t* s = &symbols_[window - 3];
+        const int* p = &positions_[window - 3];
         int index = 0;
         for (int i = 0; i < 4; ++i) {
-            if (!(t.mask & (1 << i)))
+            if (!(mask & (1u << i)))
                 index += deciphering.plain[s[i]][key[std::size_t(p[i])]] * weights[i];
         }
         return index;
