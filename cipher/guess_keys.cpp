@@ -52,6 +52,11 @@ constexpr int pair_letters_per_digit = 12;
 // counted, is given up: 30 nats is more than further starts gain.
 constexpr long long hopeless_margin = 30 * model_score_scale;
 
+// The quick search's starts a key length; and how many languages, the
+// best of the quick search, are searched in whole.
+constexpr int quick_starts = 3;
+constexpr std::size_t searched_languages = 5;
+
 // How many of the best keys are mended before answering.
 constexpr std::size_t repaired_keys = 4;
 
@@ -604,7 +609,7 @@ void climb(const PeriodSearch& search, std::vector<int>& key, bool pairs)
 // starts have all stayed below `hopeless` (a key length that cannot win:
 // more starts would not lift it far enough). The best few then climb again,
 // changing neighbouring digits in pairs.
-void search_by_climbing(const PeriodSearch& search, int latin, long long hopeless,
+void search_by_climbing(const PeriodSearch& search, int latin, long long hopeless, bool quick,
                         Shortlist& shortlist)
 {
     const int period = search.period();
@@ -613,7 +618,8 @@ void search_by_climbing(const PeriodSearch& search, int latin, long long hopeles
     // Fewer letters a digit: more local bests, more starts needed.
     const int letters_per_digit = std::max(1, latin / period);
     constexpr int min_starts = 4;
-    const int starts = std::clamp(10 * period * period / letters_per_digit, min_starts, 40);
+    const int starts = quick ? quick_starts
+                             : std::clamp(10 * period * period / letters_per_digit, min_starts, 40);
     Shortlist climbed(3);
     long long best = 0;
     int hits = 0;
@@ -639,7 +645,7 @@ void search_by_climbing(const PeriodSearch& search, int latin, long long hopeles
     }
     for (Found f : climbed.found()) {
         shortlist.offer(f.key, f.score);
-        if (letters_per_digit >= pair_letters_per_digit || best < hopeless)
+        if (quick || letters_per_digit >= pair_letters_per_digit || best < hopeless)
             continue;
         climb(search, f.key, true);
         shortlist.offer(f.key, search.score(f.key));
@@ -663,10 +669,12 @@ std::vector<int> shortest_form(const std::vector<int>& key)
 }
 
 // Every key length up to `longest` in one language: each key found, in
-// shortest form, with the best score it was found with.
+// shortest form, with the best score it was found with. A quick search,
+// to tell which languages are worth the whole one, tries every key of one
+// or two digits only and climbs from a few starts, one digit at a time.
 std::map<std::vector<int>, long long> search_language(const Letters& letters,
                                                      const LanguageModel& model, bool spaced,
-                                                     int longest)
+                                                     int longest, bool quick)
 {
     std::map<std::vector<int>, long long> found;
     // The best score so far, less its key's cost.
@@ -677,13 +685,13 @@ std::map<std::vector<int>, long long> search_language(const Letters& letters,
         Shortlist shortlist(4);
         const double every_key = std::pow(10.0, period) * double(search.windows());
         if (period <= 2
-            || (every_key <= double(exhaustive_budget)
+            || (!quick && every_key <= double(exhaustive_budget)
                 && letters.latin / period < exhaustive_letters_per_digit))
             search_every_key(search, shortlist);
         else
             search_by_climbing(search, letters.latin,
                                best_so_far + std::llround(digit_cost * period) - hopeless_margin,
-                               shortlist);
+                               quick, shortlist);
         for (Found f : shortlist.found()) {
             // Digits that no Latin letter uses are free: 0 says so.
             f.key.pop_back();
@@ -882,12 +890,36 @@ std::vector<KeyGuess> find_keys(QStringView text, int max_key_length, int count)
     const long long longest = std::min<long long>(
         {max_key_length, guess_keys_longest_key, letters.total_turns, letters.latin / 2});
 
-    // Each language is searched on its own, all at once.
+    // Each language is searched quickly, all at once; the few that read
+    // best then in whole. The quick search's keys stay in the running.
+    const std::vector<long long> fixed = fixed_scores(letters, models);
     std::vector<KeyScores> per_language(models.size());
     for_each_language(models.size(), [&](std::size_t l) {
-        per_language[l] = search_language(letters, models[l], spaced, int(longest));
+        per_language[l] = search_language(letters, models[l], spaced, int(longest), true);
     });
-    return answer(letters, spaced, fixed_scores(letters, models), per_language, count, true);
+    std::vector<std::pair<double, std::size_t>> quick_best;
+    for (std::size_t l = 0; l < models.size(); ++l) {
+        double best = -std::numeric_limits<double>::infinity();
+        for (const auto& [key, score] : per_language[l])
+            best = std::max(best, double(score + fixed[l]) - digit_cost * double(key.size()));
+        quick_best.emplace_back(best, l);
+    }
+    const std::size_t whole = std::min(searched_languages, models.size());
+    std::partial_sort(quick_best.begin(), quick_best.begin() + std::ptrdiff_t(whole), quick_best.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<KeyScores> searched(whole);
+    for_each_language(whole, [&](std::size_t i) {
+        searched[i] = search_language(letters, models[quick_best[i].second], spaced, int(longest), false);
+    });
+    for (std::size_t i = 0; i < whole; ++i) {
+        KeyScores& scores = per_language[quick_best[i].second];
+        for (const auto& [key, score] : searched[i]) {
+            auto [it, inserted] = scores.try_emplace(key, score);
+            if (!inserted)
+                it->second = std::max(it->second, score);
+        }
+    }
+    return answer(letters, spaced, fixed, per_language, count, true);
 }
 
 namespace {
