@@ -787,6 +787,21 @@ void for_each_language(std::size_t languages, const Work& work)
 
 using KeyScores = std::map<std::vector<int>, long long>;
 
+// Whether the text holds a letter a to z with a mark that the language's
+// counts never saw but another language's did (à or ç said to be Spanish,
+// say): whatever its other letters, the text is then no prose of that
+// language. Other alphabets' letters are left out: the tables saw a few of
+// them only by chance.
+bool has_stranger(const Letters& letters, const LanguageModel& model,
+                  const std::vector<LanguageModel>& models)
+{
+    return std::any_of(letters.others.begin(), letters.others.end(), [&](char32_t c) {
+        return base_letter(c) != 0 && !model.find_other(c)
+            && std::any_of(models.begin(), models.end(),
+                           [c](const LanguageModel& m) { return m.find_other(c) != nullptr; });
+    });
+}
+
 // The answer from the keys each language's search found: ranked by their
 // best language's score, the best few mended (when `mend`), each told
 // whether it reads, none giving the text of one before it.
@@ -867,7 +882,8 @@ std::vector<KeyGuess> answer(const Letters& letters, bool spaced, const std::vec
         const Reading reading = period_search.reading(key);
         const double language_cost = spaced ? model.held_out_cost : model.held_out_continuous_cost;
         guesses.push_back({ranked[i].key, QString::fromLatin1(model.code),
-                           reads_as(reading, windows, ranked[i].key.size(), language_cost)});
+                           reads_as(reading, windows, ranked[i].key.size(), language_cost)
+                               && !has_stranger(letters, model, models)});
     }
     return guesses;
 }

@@ -3,9 +3,11 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
 
 #include <set>
+#include <string_view>
 
 using cipher::Direction;
 using Digits = std::vector<int>;
@@ -227,6 +229,12 @@ void TestGuessKeys::finds_the_key_and_the_language_data()
         QTest::addRow("%s, without spaces", story.code)
             << letters_only(text) << Digits{3, 1, 4, 1, 5} << code;
     }
+    // Romanian's ș and ț, as often written, with a cedilla.
+    const auto romanian = std::find_if(std::begin(stories), std::end(stories),
+                                       [](const auto& story) { return story.code == std::string_view("ro"); });
+    QString cedillas = QString::fromUtf16(romanian->text);
+    cedillas.replace(u'ș', u'ş').replace(u'ț', u'ţ');
+    QTest::newRow("ro, with cedillas") << cedillas << Digits{6, 1, 8} << u"ro"_qs;
     // Letters that none of the languages uses take their turns but favour
     // none of them.
     QTest::newRow("en, after Greek lines")
@@ -246,11 +254,13 @@ void TestGuessKeys::finds_the_key_and_the_language()
     const std::vector<cipher::KeyGuess> found = cipher::find_keys(enciphered, 12, 3);
     QVERIFY(!found.empty());
     QCOMPARE(key_text(found.front().key), key_text(key));
-    // Without its word breaks, Slovak's letters are still too like Czech's.
+    // Without its word breaks, Slovak's letters are still too like Czech's;
+    // but its ľ, which Czech never has, keeps it from reading as Czech.
+    const bool named = found.front().language == language;
     if (language == u"sk" && !plain.contains(u' '))
         QEXPECT_FAIL("", "Slovak without spaces is taken for Czech", Continue);
     QCOMPARE(found.front().language, language);
-    QVERIFY(found.front().reads);
+    QCOMPARE(found.front().reads, named);
 }
 
 // Texts that no shift of any of the languages explains get keys still,
@@ -264,6 +274,11 @@ void TestGuessKeys::nothing_reads_in_texts_no_shift_explains_data()
            u"vjkwm fpbhl ytrgc dnoua esiqx zvjkw mfpbh"_qs;
     QTest::newRow("random letters, one run")
         << u"xqpzjvkwmfbhlytrgcdnouaesiqxzvjkwmfpbhlytrgcdnouaesiwq"_qs;
+    // Catalan, which the tables do not know, is closest to Spanish; but its
+    // ò is a letter Spanish never has.
+    QTest::newRow("a language it does not know")
+        << u"El vell pescador s'asseia cada matí a la vora del llac i explicava als nens les "
+           u"tempestes que havia viscut. Però ningú no sabia si eren certes, ni tan sols ell."_qs;
     // Each story with its letters swapped by one fixed permutation.
     const QString from = u"abcdefghijklmnopqrstuvwxyz"_qs;
     const QString to = u"qwertyuiopasdfghjklzxcvbnm"_qs;
