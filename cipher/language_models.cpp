@@ -80,12 +80,38 @@ std::vector<LanguageModel> read_models()
 
 } // namespace
 
-const OtherLetterScore* LanguageModel::find_other(char32_t lower) const
+namespace {
+
+// Romanian's s and t with a comma below are often written with a cedilla,
+// as in the older encodings: the same letter to the reader.
+char32_t twin(char32_t lower)
+{
+    switch (lower) {
+    case 0x15F: return 0x219; // ş, ș
+    case 0x219: return 0x15F;
+    case 0x163: return 0x21B; // ţ, ț
+    case 0x21B: return 0x163;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+const OtherLetterScore* LanguageModel::find_exactly(char32_t lower) const
 {
     const auto it = std::lower_bound(
         other_scores.begin(), other_scores.end(), lower,
         [](const OtherLetterScore& o, char32_t c) { return o.letter < c; });
     return it != other_scores.end() && it->letter == lower ? &*it : nullptr;
+}
+
+const OtherLetterScore* LanguageModel::find_other(char32_t lower) const
+{
+    const OtherLetterScore* own = find_exactly(lower);
+    const OtherLetterScore* other = twin(lower) ? find_exactly(twin(lower)) : nullptr;
+    if (!own || (other && other->score > own->score))
+        return other;
+    return own;
 }
 
 int LanguageModel::other_score(char32_t lower) const

@@ -48,8 +48,12 @@ struct LanguageModel {
     double held_out_continuous_cost = 0;
 
     int other_score(char32_t lower) const;
-    // The entry of a letter the counts saw; null for any other.
+    // The entry of a letter the counts saw, or of its twin (ş for ș, say)
+    // if that is likelier; null for any other.
     const OtherLetterScore* find_other(char32_t lower) const;
+
+private:
+    const OtherLetterScore* find_exactly(char32_t lower) const;
 };
 
 // Every table in the resource folder :/languages/, in the order of their

@@ -3,9 +3,11 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
 
 #include <set>
+#include <string_view>
 
 using cipher::Direction;
 using Digits = std::vector<int>;
@@ -41,6 +43,8 @@ private Q_SLOTS:
     void nothing_reads_in_texts_no_shift_explains();
     void known_words_give_the_key_of_a_short_text_data();
     void known_words_give_the_key_of_a_short_text();
+    void a_key_with_a_wrong_digit_does_not_read_data();
+    void a_key_with_a_wrong_digit_does_not_read();
     void known_words_no_key_puts_anywhere_give_none_data();
     void known_words_no_key_puts_anywhere_give_none();
     void next_best_keys_give_other_texts();
@@ -225,6 +229,12 @@ void TestGuessKeys::finds_the_key_and_the_language_data()
         QTest::addRow("%s, without spaces", story.code)
             << letters_only(text) << Digits{3, 1, 4, 1, 5} << code;
     }
+    // Romanian's ș and ț, as often written, with a cedilla.
+    const auto romanian = std::find_if(std::begin(stories), std::end(stories),
+                                       [](const auto& story) { return story.code == std::string_view("ro"); });
+    QString cedillas = QString::fromUtf16(romanian->text);
+    cedillas.replace(u'ș', u'ş').replace(u'ț', u'ţ');
+    QTest::newRow("ro, with cedillas") << cedillas << Digits{6, 1, 8} << u"ro"_qs;
     // Letters that none of the languages uses take their turns but favour
     // none of them.
     QTest::newRow("en, after Greek lines")
@@ -244,11 +254,13 @@ void TestGuessKeys::finds_the_key_and_the_language()
     const std::vector<cipher::KeyGuess> found = cipher::find_keys(enciphered, 12, 3);
     QVERIFY(!found.empty());
     QCOMPARE(key_text(found.front().key), key_text(key));
-    // Without its word breaks, Slovak's letters are still too like Czech's.
+    // Without its word breaks, Slovak's letters are still too like Czech's;
+    // but its ľ, which Czech never has, keeps it from reading as Czech.
+    const bool named = found.front().language == language;
     if (language == u"sk" && !plain.contains(u' '))
         QEXPECT_FAIL("", "Slovak without spaces is taken for Czech", Continue);
     QCOMPARE(found.front().language, language);
-    QVERIFY(found.front().reads);
+    QCOMPARE(found.front().reads, named);
 }
 
 // Texts that no shift of any of the languages explains get keys still,
@@ -262,6 +274,11 @@ void TestGuessKeys::nothing_reads_in_texts_no_shift_explains_data()
            u"vjkwm fpbhl ytrgc dnoua esiqx zvjkw mfpbh"_qs;
     QTest::newRow("random letters, one run")
         << u"xqpzjvkwmfbhlytrgcdnouaesiqxzvjkwmfpbhlytrgcdnouaesiwq"_qs;
+    // Catalan, which the tables do not know, is closest to Spanish; but its
+    // ò is a letter Spanish never has.
+    QTest::newRow("a language it does not know")
+        << u"El vell pescador s'asseia cada matí a la vora del llac i explicava als nens les "
+           u"tempestes que havia viscut. Però ningú no sabia si eren certes, ni tan sols ell."_qs;
     // Each story with its letters swapped by one fixed permutation.
     const QString from = u"abcdefghijklmnopqrstuvwxyz"_qs;
     const QString to = u"qwertyuiopasdfghjklzxcvbnm"_qs;
@@ -325,6 +342,42 @@ void TestGuessKeys::known_words_give_the_key_of_a_short_text()
         for (const QString& crib : cribs)
             QVERIFY2(deciphered.contains(letters_only(crib).toLower()), qPrintable(key_text(guess.key)));
     }
+}
+
+// Known words set every digit of the key, and mending leaves them be: one
+// letter of the words wrong makes a key whose text reads but for every
+// twenty-fourth letter, which must not be said to read.
+namespace {
+const Digits long_key = {2, 7, 1, 8, 2, 8, 1, 8, 2, 8, 4, 5, 9, 0, 4, 5, 2, 3, 5, 3, 6, 0, 2, 8};
+}
+
+void TestGuessKeys::a_key_with_a_wrong_digit_does_not_read_data()
+{
+    QTest::addColumn<QString>("crib");
+    QTest::addColumn<Digits>("expected");
+    QTest::addColumn<bool>("reads");
+
+    QTest::newRow("the words as they stand")
+        << u"The old fisherman sat on the shore"_qs << long_key << true;
+    // d as c: the sixth digit 9 for 8.
+    Digits wrong = long_key;
+    wrong[5] = 9;
+    QTest::newRow("one letter of them wrong") << u"The olc fisherman sat on the shore"_qs << wrong << false;
+}
+
+void TestGuessKeys::a_key_with_a_wrong_digit_does_not_read()
+{
+    QFETCH(QString, crib);
+    QFETCH(Digits, expected);
+    QFETCH(bool, reads);
+
+    const QString enciphered =
+        cipher::shift_by_key(QString::fromUtf16(stories[0].text).repeated(2), long_key, Direction::Forward);
+    const std::vector<cipher::KeyGuess> found =
+        cipher::find_keys_with_cribs(enciphered, {crib}, int(long_key.size()), 1);
+    QCOMPARE(found.size(), std::size_t(1));
+    QCOMPARE(key_text(found.front().key), key_text(expected));
+    QCOMPARE(found.front().reads, reads);
 }
 
 void TestGuessKeys::known_words_no_key_puts_anywhere_give_none_data()

@@ -3,8 +3,8 @@
 // climbing, mending the best keys) are a few mutations away. The answer must keep within its limits, every key in its
 // shortest form; find_keys gives the same keys, each with a language it knows.
 //
-// The input: its first byte picks the longest key allowed (-1 to 3, small
-// ones most often; at most 2 for a text of 30 letters or more), the second how many
+// The input: its first byte picks the longest key allowed (-1 to 8; at
+// most 4 for a text of 60 letters or more), the second how many
 // keys to ask for (-1 to 6) and, in its top bit, whether the text is
 // repeated past the letters the guesser reads at most (the key limit then 1,
 // so that such a run stays short too). The rest is the text, a byte a
@@ -35,18 +35,18 @@
 
 namespace {
 
-// The longest keys allowed, a byte's choice: three digits reach every key
-// and climbing, and longer keys, in twenty languages, take longer than a
-// run may.
-constexpr int key_limits[] = {-1, 0, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3};
+// The longest keys allowed, a byte's choice: short keys are tried whole,
+// longer ones climbed to, and from five digits on a short text's key is
+// climbed to changing neighbouring digits in pairs too.
+constexpr int key_limits[] = {-1, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 8, 8};
 
 // Past the letters the guesser reads (2000), with some to spare.
 constexpr int repeat_to_letters = 2100;
 
-// From this many letters on, the key limit is 2 at most: with twenty
-// languages under the sanitizers and the fuzzer's own tracing, every key
-// of three digits in each language takes seconds a run on two cores.
-constexpr int short_text_letters = 30;
+// From this many letters on, the key limit is 4 at most: longer keys of
+// longer texts take the search no new way, only more time (a second a run
+// on one core under the sanitizers and the fuzzer's own tracing).
+constexpr int short_text_letters = 60;
 
 ORACLE void check(bool condition)
 {
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         text = text.repeated(repeat_to_letters / letters + 1);
         max_key_length = std::min(max_key_length, 1);
     } else if (letters >= short_text_letters) {
-        max_key_length = std::min(max_key_length, 2);
+        max_key_length = std::min(max_key_length, 4);
     }
 
     const auto keys = cipher::guess_keys(text, max_key_length, count);
