@@ -143,6 +143,7 @@ private Q_SLOTS:
     void pieces_walk_as_one();
     void fan_out_runs_each_task_once_data();
     void fan_out_runs_each_task_once();
+    void fan_out_throws_what_a_task_threw_data();
     void fan_out_throws_what_a_task_threw();
     void big_texts_walk_as_on_one_thread();
     void generated_keys_have_length_and_range();
@@ -494,12 +495,21 @@ void TestCipher::fan_out_runs_each_task_once()
 }
 
 // The first exception of a task comes out of fan_out, once its threads
-// are done; the tasks after it are left.
+// are done. On one thread the tasks after it are left; on several, how many
+// others start before they hear of it depends on the scheduler.
+void TestCipher::fan_out_throws_what_a_task_threw_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one thread") << 1;
+    QTest::newRow("four threads") << 4;
+}
+
 void TestCipher::fan_out_throws_what_a_task_threw()
 {
+    QFETCH(int, threads);
     std::atomic<int> ran {0};
     try {
-        cipher::fan_out(100000, 4, [&](std::size_t task) {
+        cipher::fan_out(100000, threads, [&](std::size_t task) {
             ++ran;
             if (task == 10)
                 throw std::runtime_error("task 10 failed");
@@ -508,7 +518,8 @@ void TestCipher::fan_out_throws_what_a_task_threw()
     } catch (const std::runtime_error& error) {
         QCOMPARE(QByteArray(error.what()), QByteArray("task 10 failed"));
     }
-    QVERIFY(ran < 100000);
+    if (threads == 1)
+        QCOMPARE(ran.load(), 11);
 }
 
 QTEST_GUILESS_MAIN(TestCipher)
