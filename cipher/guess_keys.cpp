@@ -1,5 +1,6 @@
 #include "cipher.h"
 
+#include "fan_out.h"
 #include "language_models.h"
 
 #include <QChar>
@@ -12,8 +13,6 @@
 #include <exception>
 #include <map>
 #include <random>
-#include <thread>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -752,37 +751,12 @@ std::vector<long long> fixed_scores(const Letters& letters, const std::vector<La
     return fixed;
 }
 
-// Runs work(l) for every language at once, a thread each: the answer is the
-// same as one after the other, in a fraction of the time on most machines.
+// Runs work(l) for every language, on as many cores as there are: the
+// answer is the same as one after the other, in a fraction of the time.
 template <typename Work>
 void for_each_language(std::size_t languages, const Work& work)
 {
-    std::vector<std::exception_ptr> failures(languages);
-    const auto run = [&](std::size_t l) {
-        try {
-            work(l);
-        } catch (...) {
-            failures[l] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> workers;
-    for (std::size_t l = 1; l < languages; ++l) {
-        try {
-            workers.emplace_back(run, l);
-        } catch (const std::system_error&) {
-            // No thread to be had: this one does the rest.
-            for (std::size_t rest = l; rest < languages; ++rest)
-                run(rest);
-            break;
-        }
-    }
-    run(0);
-    for (std::thread& t : workers)
-        t.join();
-    for (const std::exception_ptr& failure : failures) {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
+    fan_out(languages, available_cores(), work);
 }
 
 using KeyScores = std::map<std::vector<int>, long long>;
@@ -1031,15 +1005,13 @@ std::vector<KeyGuess> find_keys_with_cribs(QStringView text, const std::vector<Q
 {
     if (count <= 0 || max_key_length <= 0 || cribs.empty())
         return {};
-    Letters letters = read_letters(text);
+    // Only the first letters are searched for the words: read no further.
+    qsizetype end = 0;
+    for (int seen = 0; end < text.size() && seen < crib_letters_read; ++end)
+        seen += is_latin_letter(text[end].unicode());
+    Letters letters = read_letters(text.first(end));
     if (letters.latin < guess_keys_min_letters)
         return {};
-    if (letters.latin > crib_letters_read) {
-        qsizetype end = 0;
-        for (int seen = 0; end < text.size() && seen < crib_letters_read; ++end)
-            seen += is_latin_letter(text[end].unicode());
-        letters = read_letters(text.first(end));
-    }
     const bool spaced = has_word_breaks(letters);
 
     std::vector<std::size_t> sequence;
