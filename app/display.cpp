@@ -8,7 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <algorithm>
 
 namespace quindle {
 
@@ -48,11 +48,17 @@ public:
 private:
     static void hold(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        // Qt ends the program with a fatal message when no platform plugin
-        // could start: no display, or one that refused the connection.
-        if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin")))
-            end_without_display();
         const QByteArray line = qFormatLogMessage(type, context, message).toLocal8Bit() + '\n';
+        // Qt ends the program with a fatal message when no platform plugin
+        // could start. Where that is because no display answered, one line
+        // says what to do; a plugin that could not load (a library
+        // missing) keeps Qt's own words, which name it.
+        if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))
+            && std::any_of(current_->lines_.cbegin(), current_->lines_.cend(), [](const QByteArray& held) {
+                   return held.contains("could not connect to display")
+                          || held.contains("Failed to create wl_display");
+               }))
+            end_without_display();
         if (type != QtFatalMsg) {
             current_->lines_.append(line);
             return;
@@ -68,28 +74,18 @@ private:
     QByteArrayList lines_;
 };
 
-bool names_a_platform(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const char* argument = argv[i];
-        for (const char* option : {"-platform", "--platform", "-display", "--display"}) {
-            const std::size_t length = std::strlen(option);
-            if (std::strncmp(argument, option, length) == 0
-                && (argument[length] == '\0' || argument[length] == '='))
-                return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
-std::unique_ptr<QApplication> open_display(int& argc, char** argv)
+std::unique_ptr<QApplication> open_display(int& argc, char** argv, bool options_name_display)
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     // Nothing names a display: Qt would try X11's default and fail.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !names_a_platform(argc, argv))
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !options_name_display)
         end_without_display();
+#else
+    Q_UNUSED(options_name_display)
+#endif
     const HeldMessages held;
     return std::make_unique<QApplication>(argc, argv);
 }

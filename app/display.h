@@ -10,7 +10,8 @@
 namespace quindle {
 
 // The application, on the display that the environment or Qt's options
-// (-platform, -display) name. Ends the program when there is none.
-std::unique_ptr<QApplication> open_display(int& argc, char** argv);
+// (-platform, -display: `options_name_display`) name. Ends the program when
+// there is none.
+std::unique_ptr<QApplication> open_display(int& argc, char** argv, bool options_name_display);
 
 } // namespace quindle

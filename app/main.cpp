@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     quindle::end_cleanly_when_memory_runs_out();
     int qt_argc = int(arguments.qt_arguments.size());
     arguments.qt_arguments.push_back(nullptr);
-    const auto app = quindle::open_display(qt_argc, arguments.qt_arguments.data());
+    const auto app = quindle::open_display(qt_argc, arguments.qt_arguments.data(), arguments.names_display);
     QApplication::setApplicationName(QStringLiteral("quindles-decoder"));
     // The desktop entry's id: docks and Wayland compositors match the window
     // to its launcher by it. X11 matches the class, the application name.

@@ -57,6 +57,7 @@ StartArguments read_start_arguments(int argc, char** argv)
         const QByteArray name = equals < 0 ? option : option.left(equals);
         if (in(std::begin(qt_options_with_value), std::end(qt_options_with_value), name)) {
             arguments.qt_arguments.push_back(argv[i]);
+            arguments.names_display = arguments.names_display || name == "platform" || name == "display";
             if (equals < 0) {
                 if (i + 1 == argc) {
                     arguments.action = StartArguments::Action::Usage;

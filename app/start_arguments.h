@@ -28,6 +28,9 @@ struct StartArguments {
     // The program's name and Qt's own options, for QApplication; they point
     // into the argv they were read from.
     std::vector<char*> qt_arguments;
+    // Whether Qt's options name the platform or the display (-platform,
+    // -display), which the environment need not then.
+    bool names_display = false;
 };
 
 StartArguments read_start_arguments(int argc, char** argv);

@@ -85,7 +85,7 @@ void tell(ProgramState& state, const std::vector<cipher::KeyGuess>& guesses, qsi
                     QCoreApplication::translate("quindle", "Too few letters to find the key: the text holds %1 of the "
                                    "letters a to z, and it takes at least %2. Write or load a "
                                    "longer text.", nullptr, int(letters))
-                        .arg(count_locale().toString(letters), count_locale().toString(cipher::guess_keys_min_letters)));
+                        .arg(exact_count(letters), exact_count(cipher::guess_keys_min_letters)));
         return;
     }
     if (guesses.empty()) {

@@ -113,7 +113,7 @@ void load_dropped(ProgramState& state, const QList<QUrl>& urls)
         throw Failure(QStringLiteral("%1 files dropped: only one at a time").arg(urls.size()),
                       QCoreApplication::translate("quindle", "%1 files were dropped, and the input area takes one. Drop a "
                                      "single text file.", nullptr, int(urls.size()))
-                          .arg(count_locale().toString(urls.size())));
+                          .arg(exact_count(urls.size())));
     }
     const QUrl url = urls.value(0);
     const QString name = printable_path(url.fileName().isEmpty() ? url.host() : url.fileName());
