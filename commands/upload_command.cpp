@@ -96,15 +96,21 @@ void load_into_input(ProgramState& state, const QString& path)
         const QString text = read_text_file(
             path, [&](qint64 size) { check_file_size(state.memory, size, refusal); });
         progress.reached(0.5);
-        const TextShape shape = shape_of(text);
-        state.input.check_takes(shape, refusal);
-        progress.reached(0.6);
-        // A script that changes shape makes a text slow to wrap for its size.
-        progress.expect(wrap_cost(text));
-        state.input.set_text(text, shape);
-        progress.reached(1.0);
+        put_into_input(state, text, refusal, progress);
     }
     remember_file_folder(state, path);
+}
+
+void put_into_input(ProgramState& state, const QString& text, const RefusalWords& refusal,
+                    StepProgress& progress)
+{
+    const TextShape shape = shape_of(text);
+    state.input.check_takes(shape, refusal);
+    progress.reached(0.6);
+    // A script that changes shape makes a text slow to wrap for its size.
+    progress.expect(wrap_cost(text));
+    state.input.set_text(text, shape);
+    progress.reached(1.0);
 }
 
 void load_dropped(ProgramState& state, const QList<QUrl>& urls)

@@ -1,9 +1,9 @@
 #include "use_as_input.h"
 
-#include "input_area.h"
 #include "progress_strip.h"
 #include "text_limits.h"
 #include "text_view.h"
+#include "upload_command.h"
 
 #include <QCoreApplication>
 
@@ -19,11 +19,7 @@ void use_output_as_input(ProgramState& state)
                                memory_advice()};
     StepProgress progress(state.progress_strip,
                           QCoreApplication::translate("quindle", "Using the output as input"), text.size());
-    const TextShape shape = shape_of(text);
-    state.input.check_takes(shape, refusal);
-    progress.expect(wrap_cost(text));
-    state.input.set_text(text, shape);
-    progress.reached(1.0);
+    put_into_input(state, text, refusal, progress);
 }
 
 } // namespace quindle
