@@ -55,6 +55,7 @@ ParallelPieces::ParallelPieces(Input& input, const std::vector<int>& key_digits,
 
 ParallelPieces::~ParallelPieces()
 {
+    stop_reading_ = true;
     {
         const std::lock_guard lock(lock_);
         cancelled_ = true;
@@ -122,6 +123,7 @@ void ParallelPieces::work()
         if (!worker_failure_)
             worker_failure_ = std::current_exception();
         cancelled_ = true;
+        stop_reading_ = true;
         changed_.notify_all();
     }
 }
@@ -266,6 +268,19 @@ void ParallelPieces::read_from_file(std::size_t index, Chunk& chunk)
 
 // A stream is cut at the end of each read unless a character is cut there,
 // whose bytes so far then start the next chunk.
+// Waits until the stream has bytes or its end to read, or an error that
+// the read will tell; false when the program stops meanwhile.
+bool ParallelPieces::await_input() const
+{
+    pollfd ready {input_.descriptor(), POLLIN, 0};
+    while (!stop_reading_) {
+        const int n = ::poll(&ready, 1, 100);
+        if (n > 0 || (n < 0 && errno != EINTR))
+            return true;
+    }
+    return false;
+}
+
 void ParallelPieces::read_from_stream(Chunk& chunk)
 {
     char* const buffer = chunk.buffer.data();
@@ -279,6 +294,10 @@ void ParallelPieces::read_from_stream(Chunk& chunk)
     // that brings a line now and then has each line enciphered as it
     // comes, as a filter should, and a fast one fills whole chunks.
     for (bool first = true; !stream_ended_ && size < carried + chunk_size_; first = false) {
+        if (first && !await_input()) {
+            stream_ended_ = true; // the program stops: what was read is not wanted
+            break;
+        }
         if (!first) {
             pollfd ready {input_.descriptor(), POLLIN, 0};
             if (::poll(&ready, 1, 0) <= 0 || !(ready.revents & (POLLIN | POLLHUP)))

@@ -15,6 +15,7 @@
 #include <QByteArray>
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -82,6 +83,7 @@ private:
     void read_chunk(std::size_t index, Chunk& chunk);
     void read_from_file(std::size_t index, Chunk& chunk);
     void read_from_stream(Chunk& chunk);
+    bool await_input() const;
     Chunk& slot(std::size_t index) { return chunks_[index % chunks_.size()]; }
     // The next chunk given, ready; nullptr at the end.
     Chunk* take_next();
@@ -109,6 +111,9 @@ private:
     std::size_t carry_size_ = 0;
     std::uint64_t stream_offset_ = 0;
     bool stream_ended_ = false;
+    // Set when the program stops: a worker waiting for a silent writer's
+    // next bytes gives up rather than hold the end back.
+    std::atomic<bool> stop_reading_ {false};
 
     // Everything below, under lock_.
     std::mutex lock_;

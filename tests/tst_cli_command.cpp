@@ -92,6 +92,8 @@ private Q_SLOTS:
     void output_written_through();
     void input_file_is_output_file_data();
     void input_file_is_output_file();
+    void a_refusal_ends_while_the_writer_is_still_silent_data();
+    void a_refusal_ends_while_the_writer_is_still_silent();
     void full_disk_keeps_the_old_output();
     void file_size_limit_fails_the_write_data();
     void file_size_limit_fails_the_write();
@@ -443,6 +445,42 @@ void TestCliCommand::output_written_through()
     QCOMPARE(::stat(QFile::encodeName(log).constData(), &after), 0);
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(names_in(dir->path()), names);
+}
+
+void TestCliCommand::a_refusal_ends_while_the_writer_is_still_silent_data()
+{
+    QTest::addColumn<QString>("threads");
+    QTest::newRow("two threads") << u"2"_s;
+    QTest::newRow("eight threads") << u"8"_s;
+}
+
+// A bad byte ends the program at once, though the program writing into the
+// pipe keeps it open and sends nothing more: no worker may wait for it.
+void TestCliCommand::a_refusal_ends_while_the_writer_is_still_silent()
+{
+    QFETCH(QString, threads);
+    int in[2];
+    QCOMPARE(::pipe(in), 0);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    QVERIFY(nowhere >= 0);
+    QCOMPARE(::write(in[1], "ab\xff\n", 4), ssize_t(4));
+    const pid_t pid = start_cli({u"encode"_s, u"--key"_s, u"1"_s, u"--threads"_s, threads}, dir->path(),
+                                in[0], nowhere, nowhere);
+    ::close(in[0]);
+    ::close(nowhere);
+    QVERIFY(pid > 0);
+    int status = 0;
+    pid_t ended = 0;
+    for (int waited = 0; waited < 1000 && (ended = ::waitpid(pid, &status, WNOHANG)) == 0; ++waited)
+        QTest::qWait(10);
+    if (ended == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    ::close(in[1]);
+    QVERIFY2(ended == pid, "still waiting for its writer after 10 s");
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 65);
 }
 
 void TestCliCommand::input_file_is_output_file_data()
