@@ -106,19 +106,22 @@ void TestLongUse::memory_stays_flat()
         QCoreApplication::processEvents();
     };
 
-    for (int round = 0; round < 3; ++round)
+    // Undo keeps the texts of the last loads, a round's load among them: the
+    // warm-up fills that history, so that what grows after it is a leak.
+    const int warm_rounds = int(quindle::loads_kept_for_undo) + 1;
+    for (int round = 0; round < warm_rounds; ++round)
         one_round(round);
     const double warm_mib = resident_mib();
     const qsizetype warm_objects = w.screen->findChildren<QObject*>().size();
 
-    for (int round = 3; round < 25; ++round)
+    for (int round = warm_rounds; round < warm_rounds + 22; ++round)
         one_round(round);
     const double last_mib = resident_mib();
     const qsizetype last_objects = w.screen->findChildren<QObject*>().size();
 
     QCOMPARE(quindle::area_text(w.state.t1), plain);
     QCOMPARE(last_objects, warm_objects);
-    qInfo("resident memory after warm-up %.1f MiB, after 25 rounds %.1f MiB", warm_mib, last_mib);
+    qInfo("resident memory after warm-up %.1f MiB, after 22 rounds more %.1f MiB", warm_mib, last_mib);
     // Each round handles about 16 MiB of text; a leak of any of it shows.
     if (resident_memory_is_meaningful)
         QVERIFY2(last_mib - warm_mib < 8.0,
