@@ -208,11 +208,12 @@ void TestBigInput::a_first_big_upload_wraps_once_at_the_views_width()
     quindle::TextView* view = w->state.input.big_view()->view();
     QVERIFY(view->isVisible());
     check_rows_fill_the_view(view);
-    QCOMPARE(view->wraps(), 1);
+    // A text costly to wrap gets its whole rows from a thread.
+    QTRY_COMPARE(view->wraps(), 1);
     w->state.key_entry->setText(u"3"_qs);
     QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
     check_rows_fill_the_view(w->state.t2);
-    QCOMPARE(w->state.t2->wraps(), 1);
+    QTRY_COMPARE(w->state.t2->wraps(), 1);
     // A re-wrap after the window settles would come by now.
     QTest::qWait(1000);
     QCOMPARE(view->wraps(), 1);
@@ -596,11 +597,13 @@ void TestBigInput::long_steps_show_their_progress()
     QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
     QCOMPARE(shown, QStringList());
 
-    // Small, but in a script whose letters change shape: slow to wrap.
+    // Small, but in a script whose letters change shape: slow to wrap. The
+    // output shows its first rows at once and gets the rest from a thread:
+    // Encode is quick.
     const QString arabic = u"\u0645\u0631\u062D\u0628\u0627 "_qs;
     upload(arabic.repeated(quindle::slow_text_units / quindle::shaped_unit_cost / 5 + 1));
     QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
-    QCOMPARE(shown, (QStringList{u"Loading loaded.txt"_qs, u"Encoding"_qs}));
+    QCOMPARE(shown, (QStringList{u"Loading loaded.txt"_qs}));
     shown.clear();
 
     const QString text = u"a line of the big text\n"_qs.repeated(quindle::slow_text_units / 23 + 1);

@@ -110,6 +110,9 @@ private Q_SLOTS:
     void a_big_text_wraps_as_its_pieces_do();
     void a_big_text_rewraps_once_the_resizing_stops();
     void a_costly_text_rewraps_while_the_window_answers();
+    void first_rows_are_the_texts_own_the_rest_stand_in_data();
+    void first_rows_are_the_texts_own_the_rest_stand_in();
+    void a_big_text_shows_at_once_and_gets_its_rows_in_time();
     void a_line_wrapped_in_parts_wraps_as_one_data();
     void a_line_wrapped_in_parts_wraps_as_one();
     void the_wrap_cost_counts_every_shaped_unit_wherever_it_lies();
@@ -320,6 +323,7 @@ void TestTextView::a_big_text_wraps_as_its_pieces_do()
     const qsizetype copies = (5 << 20) / piece.size();
     const QString text = piece.repeated(copies);
     view->set_text(text);
+    QTRY_COMPARE(view->wraps(), 1);
     QCOMPARE(view->row_count(), copies * piece_rows.size() + 1);
     const qsizetype rows_a_piece = piece_rows.size();
     for (qsizetype row = 0; row + 1 < view->row_count(); ++row) {
@@ -434,6 +438,97 @@ void TestTextView::a_line_wrapped_in_parts_wraps_as_one()
     }
 }
 
+void TestTextView::first_rows_are_the_texts_own_the_rest_stand_in_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("units");
+    const QString line = u"The quick brown fox jumps over the lazy dog, again and again.\n"_qs;
+    QTest::newRow("lines") << line.repeated(2000) << qsizetype(1000);
+    QTest::newRow("CR LF lines") << QString(line).replace(u"\n"_qs, u"\r\n"_qs).repeated(2000) << qsizetype(1000);
+    // No paragraph break near: the first rows end inside the paragraph.
+    QTest::newRow("one long line") << u"abc xyz "_qs.repeated(40000) << qsizetype(1000);
+    QTest::newRow("a pair where the first rows end")
+        << (u"x"_qs.repeated(999) + u"\U0001F600"_qs).repeated(300) << qsizetype(1000);
+    QTest::newRow("Hebrew lines")
+        << u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD, again\n"_qs.repeated(3000)
+        << qsizetype(1000);
+    QTest::newRow("blank lines") << u"\n"_qs.repeated(50000) << qsizetype(1000);
+    QTest::newRow("shorter than the first rows") << line.repeated(10) << qsizetype(1000);
+    QTest::newRow("empty") << QString() << qsizetype(1000);
+}
+
+// The rows a big text shows at once: the first are those of the whole
+// wrap; the others stand in, each where the position it starts at is found,
+// and none shows a paragraph break.
+void TestTextView::first_rows_are_the_texts_own_the_rest_stand_in()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, units);
+    const QFont font = quindle::arial(14);
+    quindle::TextRows whole;
+    whole.build(text, font, 377, 80, 1);
+    quindle::TextRows first;
+    first.build_first(text, font, nullptr, 377, 80, units);
+    const qsizetype until = first.wrapped_until(text);
+    QVERIFY(until >= std::min(text.size(), units));
+    QCOMPARE(first.standing_in(), until < text.size());
+    for (qsizetype row = 0; row < first.count() && first.start(row) < until; ++row) {
+        if (first.start(row) != whole.start(row) || first.right_to_left(row) != whole.right_to_left(row))
+            QFAIL(qPrintable(QStringLiteral("row %1 starts at %2, not %3").arg(row).arg(first.start(row))
+                                 .arg(whole.start(row))));
+    }
+    if (!first.standing_in()) {
+        QCOMPARE(first.count(), whole.count());
+        return;
+    }
+    for (qsizetype row = 0; row < first.count(); ++row) {
+        const qsizetype start = first.start(row);
+        const qsizetype end = first.end(text, row);
+        const qsizetype next = row + 1 < first.count() ? first.start(row + 1) : text.size();
+        if (first.row_of(start) != row || end < start || end > next
+            || (quindle::paragraph_break_at(text, start) > 0 && end != start))
+            QFAIL(qPrintable(QStringLiteral("row %1: %2 to %3, next at %4").arg(row).arg(start).arg(end).arg(next)));
+        for (qsizetype k = start; k < end; ++k) {
+            if (quindle::paragraph_break_at(text, k) > 0)
+                QFAIL(qPrintable(QStringLiteral("row %1 shows a paragraph break at %2").arg(row).arg(k)));
+        }
+    }
+    QCOMPARE(first.row_of(text.size()), first.count() - 1);
+}
+
+// A big text shows its first rows at once: they can be read, the cursor
+// goes anywhere, all of it can be selected and a screen reader counts all
+// of it, while a thread wraps the whole; then its rows are those of a new
+// wrap. A text set meanwhile puts an end to the old one's wrap.
+void TestTextView::a_big_text_shows_at_once_and_gets_its_rows_in_time()
+{
+    const QString line = u"The quick brown fox jumps over the lazy dog, again and again.\n"_qs;
+    const QString text = line.repeated((6 << 20) / line.size());
+    const QString other = (u"abc "_qs + line).repeated((5 << 20) / (line.size() + 4));
+    view->set_text(other);
+    view->set_text(text);
+    QCOMPARE(view->wraps(), 0);
+    quindle::TextRows fresh;
+    fresh.build(text, view->font(), view->viewport()->width() - 8, 80);
+    for (qsizetype row = 0; row < 40; ++row)
+        QCOMPARE(view->row_text(row), text.mid(fresh.start(row), fresh.end(text, row) - fresh.start(row)));
+    QTest::keyClick(view.get(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(view->cursor_position(), text.size());
+    QTest::keyClick(view.get(), Qt::Key_Up);
+    QVERIFY(view->cursor_position() < text.size());
+    view->viewport()->repaint();
+    QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(view->selected_text().size(), text.size());
+    QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(view.get())->textInterface();
+    QCOMPARE(reader->characterCount(), text.size());
+
+    QTRY_COMPARE(view->wraps(), 1);
+    QCOMPARE(view->row_count(), fresh.count());
+    for (const qsizetype row : {qsizetype(0), fresh.count() / 3, fresh.count() - 2, fresh.count() - 1})
+        QCOMPARE(view->row_start(row), fresh.start(row));
+    QCOMPARE(view->text(), text);
+}
+
 // Dragging the window's edge resizes the view many times; a big text keeps
 // its rows until the size settles, then wraps once, as a new view would.
 void TestTextView::a_big_text_rewraps_once_the_resizing_stops()
@@ -441,6 +536,7 @@ void TestTextView::a_big_text_rewraps_once_the_resizing_stops()
     const QString text = u"abcdefghij klmnopqrst uvwxyz "_qs.repeated((5 << 20) / 29);
     set_wrap_width(*view, 200);
     view->set_text(text);
+    QTRY_COMPARE(view->wraps(), 1);
     const qsizetype narrow_rows = view->row_count();
     for (const int width : {300, 350, 400}) {
         set_wrap_width(*view, width);
@@ -451,6 +547,7 @@ void TestTextView::a_big_text_rewraps_once_the_resizing_stops()
     // As the text set anew at this width wraps.
     view->set_text(QString());
     view->set_text(text);
+    QTRY_COMPARE(view->wraps(), 1);
     QCOMPARE(view->row_count(), settled);
 }
 

@@ -287,6 +287,35 @@ void TextRows::clear()
 {
     starts_.assign(1, 0);
     right_to_left_.assign(1, false);
+    tail_from_ = 0;
+    tail_stride_ = 1;
+    tail_rows_ = 0;
+}
+
+void TextRows::build_first(QStringView text, const QFont& font, const LatinAdvances* advances, qreal width,
+                           qreal tab_stop, qsizetype units)
+{
+    const qsizetype n = text.size();
+    // To the end of the paragraph the wanted length ends in, if it ends soon.
+    qsizetype first = std::min(n, units);
+    const qsizetype look_until = std::min(n, first + 16 * 1024);
+    while (first < look_until && !is_paragraph_break(text[first].unicode()))
+        ++first;
+    if (first < look_until)
+        first += paragraph_break_at(text, first);
+    else if (first < n && QChar::isLowSurrogate(text[first].unicode()))
+        ++first;
+    build(text.first(first), font, advances, width, tab_stop, 1);
+    if (first == n)
+        return;
+    // The empty row after the last paragraph break is the first standing in.
+    if (starts_.size() > 1 && starts_.back() == first) {
+        starts_.pop_back();
+        right_to_left_.pop_back();
+    }
+    tail_from_ = first;
+    tail_stride_ = std::clamp<qsizetype>(first / qsizetype(starts_.size()), 1, longest_row);
+    tail_rows_ = (n - first + tail_stride_ - 1) / tail_stride_;
 }
 
 void TextRows::add_row(qsizetype start, bool new_paragraph)
@@ -304,9 +333,14 @@ void TextRows::set_right_to_left()
 }
 
 void TextRows::build_part(QStringView text, const QFont& font, const LatinAdvances& latin, qreal width,
-                          qreal tab_stop)
+                          qreal tab_stop, const std::atomic<bool>* stop)
 {
     clear();
+    // Asked every so many rows whether to go on.
+    constexpr size_t rows_between_looks = 256;
+    const auto stopped = [&] {
+        return stop && starts_.size() % rows_between_looks == 0 && stop->load(std::memory_order_relaxed);
+    };
     Advances advances(font, latin);
     Clusters clusters;
     const Fixed max_width = to_fixed(width);
@@ -385,6 +419,8 @@ void TextRows::build_part(QStringView text, const QFont& font, const LatinAdvanc
             shaped_row = false;
             k += paragraph_break_at(text, k);
             add_row(k, true);
+            if (stopped())
+                return;
             row_start = k;
             x = 0;
             direction_known = false;
@@ -411,6 +447,8 @@ void TextRows::build_part(QStringView text, const QFont& font, const LatinAdvanc
             if (cut_shaped_row(k + length))
                 continue;
             add_row(k, false);
+            if (stopped())
+                return;
             row_start = k;
             x = 0;
             if (c == u'\t')
@@ -517,19 +555,20 @@ void TextRows::build(QStringView text, const QFont& font, qreal width, qreal tab
 }
 
 void TextRows::build(QStringView text, const QFont& font, const LatinAdvances* advances, qreal width,
-                     qreal tab_stop, int most_threads)
+                     qreal tab_stop, int most_threads, const std::atomic<bool>* stop)
 {
     if (text.isEmpty()) {
         clear();
         return;
     }
+    tail_rows_ = 0;
     std::optional<LatinAdvances> own;
     if (!advances)
         advances = &own.emplace();
     const LatinAdvances& latin = *advances;
     const std::vector<Cut> cuts = cuts_for_threads(text, most_threads);
     if (cuts.size() == 2) {
-        build_part(text, font, latin, width, tab_stop);
+        build_part(text, font, latin, width, tab_stop, stop);
         return;
     }
 
@@ -539,8 +578,13 @@ void TextRows::build(QStringView text, const QFont& font, const LatinAdvances* a
     for (size_t i = 0; i < count; ++i)
         fonts.push_back(font_of_its_own(font));
     run_in_threads(count, [&](size_t i) {
-        parts[i].build_part(text.mid(cuts[i].at, cuts[i + 1].at - cuts[i].at), fonts[i], latin, width, tab_stop);
+        parts[i].build_part(text.mid(cuts[i].at, cuts[i + 1].at - cuts[i].at), fonts[i], latin, width, tab_stop,
+                            stop);
     });
+    if (stop && stop->load()) {
+        clear();
+        return;
+    }
     // A part cut off within a paragraph started a row at the cut, which the
     // whole text need not have. The part before it wraps on past the cut
     // until a row starts where the part has one too: from there on the
@@ -695,6 +739,16 @@ void TextRows::set_paragraph_direction(QStringView text, qsizetype position)
 
 qsizetype TextRows::end(QStringView text, qsizetype row) const
 {
+    if (row >= qsizetype(starts_.size())) {
+        // A row standing in shows up to a paragraph break it holds.
+        const qsizetype from = start(row);
+        const qsizetype to = row + 1 < count() ? start(row + 1) : text.size();
+        for (qsizetype k = from; k < to; ++k) {
+            if (is_paragraph_break(text[k].unicode()))
+                return k;
+        }
+        return to;
+    }
     if (row + 1 >= count())
         return text.size();
     const qsizetype next = start(row + 1);
@@ -707,6 +761,8 @@ qsizetype TextRows::end(QStringView text, qsizetype row) const
 
 qsizetype TextRows::row_of(qsizetype position) const
 {
+    if (tail_rows_ > 0 && position >= tail_from_)
+        return qsizetype(starts_.size()) + std::min(tail_rows_ - 1, (position - tail_from_) / tail_stride_);
     const auto after = std::upper_bound(starts_.begin(), starts_.end(), position);
     return qsizetype(after - starts_.begin()) - 1;
 }

@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QStringView>
 
+#include <atomic>
 #include <vector>
 
 namespace quindle {
@@ -33,13 +34,28 @@ public:
     void build(QStringView text, const QFont& font, qreal width, qreal tab_stop, int most_threads = 8);
     // The same with the font's shared table of advances, which measures
     // what it lacks as the wrap comes to it; without one, the wrap makes a
-    // table of its own.
+    // table of its own. With `stop` set meanwhile, it ends early, its rows
+    // of no use.
     void build(QStringView text, const QFont& font, const LatinAdvances* advances, qreal width, qreal tab_stop,
-               int most_threads = 8);
+               int most_threads = 8, const std::atomic<bool>* stop = nullptr);
+    // Rows for a text's first screenfuls only, at least `units` of it if it
+    // is that long: the rest stands in rows of the first rows' average
+    // length, cut anywhere, until the whole text has been wrapped. Those
+    // rows need no pass over the text.
+    void build_first(QStringView text, const QFont& font, const LatinAdvances* advances, qreal width,
+                     qreal tab_stop, qsizetype units);
+    // Whether rows past the first ones only stand in for the wrapped ones,
+    // and up to where the rows are the text's own.
+    bool standing_in() const { return tail_rows_ > 0; }
+    qsizetype wrapped_until(QStringView text) const { return tail_rows_ > 0 ? tail_from_ : text.size(); }
     void clear();
 
-    qsizetype count() const { return qsizetype(starts_.size()); }
-    qsizetype start(qsizetype row) const { return starts_[size_t(row)]; }
+    qsizetype count() const { return qsizetype(starts_.size()) + tail_rows_; }
+    qsizetype start(qsizetype row) const
+    {
+        const auto exact = qsizetype(starts_.size());
+        return row < exact ? starts_[size_t(row)] : tail_from_ + (row - exact) * tail_stride_;
+    }
     // The end of the row's characters, before any paragraph break.
     qsizetype end(QStringView text, qsizetype row) const;
     // The row a position is on; the end of a wrapped row belongs to the next.
@@ -48,7 +64,10 @@ public:
     bool starts_paragraph(QStringView text, qsizetype row) const;
     // Whether the row's paragraph reads from right to left: its first
     // strongly directed character is Hebrew, Arabic or the like.
-    bool right_to_left(qsizetype row) const { return right_to_left_[size_t(row)]; }
+    bool right_to_left(qsizetype row) const
+    {
+        return row < qsizetype(right_to_left_.size()) && right_to_left_[size_t(row)];
+    }
 
 private:
     struct Cut {
@@ -65,7 +84,7 @@ private:
     };
     static std::vector<Cut> cuts_for_threads(QStringView text, int most_threads);
     void build_part(QStringView text, const QFont& font, const LatinAdvances& latin, qreal width,
-                    qreal tab_stop);
+                    qreal tab_stop, const std::atomic<bool>* stop = nullptr);
     static Rejoin rejoin(QStringView text, const QFont& font, const LatinAdvances& latin, qreal width,
                          qreal tab_stop, qsizetype resume, qsizetype from, qsizetype to,
                          const std::vector<qsizetype>& part_starts);
@@ -78,6 +97,11 @@ private:
     std::vector<qsizetype> starts_{0};
     std::vector<bool> right_to_left_{false};
     qsizetype paragraph_row_ = 0;
+    // Rows standing in past the wrapped ones: `tail_rows_` of
+    // `tail_stride_` units from `tail_from_`, the last one shorter.
+    qsizetype tail_from_ = 0;
+    qsizetype tail_stride_ = 1;
+    qsizetype tail_rows_ = 0;
 };
 
 // The length of the paragraph break at `position`, 0 when there is none.

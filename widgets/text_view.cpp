@@ -31,6 +31,11 @@ constexpr qreal tab_stop = 80;
 // Past this, a screen reader is told that the text changed, not what to.
 constexpr qsizetype accessible_update_limit = 1 << 20;
 
+// Wrapping 100 Mi characters takes some 0.4 s, and 1 Mi of a script that
+// changes shape some 0.1 s: a text costing more than this is wrapped in a
+// thread of its own, the rows on screen first.
+constexpr qsizetype wrap_in_background_from = 4 * 1024 * 1024;
+
 } // namespace
 
 TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent)
@@ -58,7 +63,8 @@ void TextView::set_text(const QString& text)
     // A re-wrap under way holds the old text: it goes with the old text.
     drop_rewrap();
     text_ = text;
-    wrap_cost_ = wrap_cost(text_);
+    // A scan of a long text would cost as much as the rows on screen.
+    wrap_cost_ = text_.size() < wrap_in_background_from ? wrap_cost(text_) : text_.size();
     anchor_ = position_ = 0;
     goal_x_ = -1;
     rows_.clear();
@@ -193,16 +199,14 @@ void TextView::paintEvent(QPaintEvent*)
 void TextView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    // Re-wrapping 100 Mi characters takes some 0.4 s, and 1 Mi of a script
-    // that changes shape some 0.1 s: a text costly to wrap waits until the
-    // window has its new size, its old rows shown meanwhile, so that
-    // dragging the window's edge wraps it once, not at every step.
-    constexpr qsizetype rewrap_at_once_below = 4 * 1024 * 1024;
+    // A text costly to wrap waits until the window has its new size, its
+    // old rows shown meanwhile, so that dragging the window's edge wraps it
+    // once, not at every step.
     constexpr int settle_ms = 150;
     if (wrap_width() == wrapped_at_) {
         rewrap_later_.stop();
         update_scroll_range();
-    } else if (wrap_cost_ < rewrap_at_once_below) {
+    } else if (wrap_cost_ < wrap_in_background_from) {
         rewrap();
     } else {
         rewrap_later_.start(settle_ms, this);
@@ -352,7 +356,7 @@ int TextView::visible_rows() const
     return std::max(1, int((viewport()->height() - 2 * margin) / row_height()));
 }
 
-void TextView::rewrap()
+void TextView::measure_row_height()
 {
     // Rows as high as a laid-out line of the font, as a text document spaces them.
     QTextLayout sample(QStringLiteral("x"), font());
@@ -361,14 +365,33 @@ void TextView::rewrap()
     sample_line.setLineWidth(1000);
     sample.endLayout();
     row_height_ = std::max<qreal>(1, sample_line.height());
+}
 
+// Enough of the text to fill the area a few times over, for all but rows
+// of thousands of characters.
+qsizetype TextView::first_rows_units() const
+{
+    return std::max<qsizetype>(64 * 1024, qsizetype(visible_rows()) * 1024);
+}
+
+void TextView::rewrap()
+{
+    measure_row_height();
     const qsizetype top = row_start(std::min(first_visible_row(), row_count() - 1));
     layouts_.clear();
     rewrap_later_.stop();
     drop_rewrap();
     wrapped_at_ = wrap_width();
-    rows_.build(text_, font(), advances_.for_text(text_, font()).get(), wrapped_at_, tab_stop);
-    ++wraps_;
+    const std::shared_ptr<const LatinAdvances> advances = advances_.for_text(text_, font());
+    if (wrap_cost_ < wrap_in_background_from) {
+        rows_.build(text_, font(), advances.get(), wrapped_at_, tab_stop);
+        ++wraps_;
+    } else {
+        // The rows on screen at once; the window answers while a thread
+        // wraps the whole text, which then takes their place.
+        rows_.build_first(text_, font(), advances.get(), wrapped_at_, tab_stop, first_rows_units());
+        rewrap_in_background();
+    }
     update_scroll_range();
     verticalScrollBar()->setValue(int(rows_.row_of(top)));
     viewport()->update();
@@ -385,12 +408,13 @@ void TextView::rewrap_in_background()
     rewrapping_at_ = wrap_width();
     rewrapped_ = std::make_shared<TextRows>();
     rewrap_failure_ = std::make_shared<std::exception_ptr>();
+    rewrap_stop_ = std::make_shared<std::atomic<bool>>(false);
     // The thread holds its own share of the text, of the rows and of the font.
     rewrap_thread_.reset(QThread::create([text = text_, font = font_of_its_own(font()), width = rewrapping_at_,
                                           advances = advances_.for_text(text_, font()), rows = rewrapped_,
-                                          failure = rewrap_failure_] {
+                                          failure = rewrap_failure_, stop = rewrap_stop_] {
         try {
-            rows->build(text, font, advances.get(), width, tab_stop);
+            rows->build(text, font, advances.get(), width, tab_stop, 8, stop.get());
         } catch (...) {
             *failure = std::current_exception();
         }
@@ -408,6 +432,7 @@ void TextView::adopt_rewrap()
     rewrap_thread_.reset();
     const std::shared_ptr<TextRows> rows = std::move(rewrapped_);
     const std::shared_ptr<std::exception_ptr> failure = std::move(rewrap_failure_);
+    rewrap_stop_.reset();
     if (*failure)
         std::rethrow_exception(*failure);
     if (rewrapping_at_ != wrap_width()) {
@@ -429,10 +454,12 @@ void TextView::drop_rewrap()
 {
     if (!rewrap_thread_)
         return;
+    rewrap_stop_->store(true);
     rewrap_thread_->wait();
     rewrap_thread_.reset();
     rewrapped_.reset();
     rewrap_failure_.reset();
+    rewrap_stop_.reset();
 }
 
 void TextView::update_scroll_range()

@@ -11,6 +11,7 @@
 #include <QBasicTimer>
 #include <QString>
 
+#include <atomic>
 #include <exception>
 
 #include <map>
@@ -78,6 +79,8 @@ private:
     qreal wrap_width() const;
     qreal row_height() const;
     int visible_rows() const;
+    void measure_row_height();
+    qsizetype first_rows_units() const;
     void rewrap();
     void rewrap_in_background();
     void adopt_rewrap();
@@ -97,7 +100,9 @@ private:
     void notify_selection(qsizetype old_anchor, qsizetype old_position);
 
     QString text_;
-    qsizetype wrap_cost_ = 0; // of text_, in plain units (wrap_cost)
+    // Of text_, in plain units (wrap_cost); only its length, where that
+    // alone makes it costly.
+    qsizetype wrap_cost_ = 0;
     TextRows rows_;
     FontAdvances advances_; // of the font, for wrapping
     qreal wrapped_at_ = -1;
@@ -114,6 +119,7 @@ private:
     std::unique_ptr<QThread> rewrap_thread_;
     std::shared_ptr<TextRows> rewrapped_;
     std::shared_ptr<std::exception_ptr> rewrap_failure_;
+    std::shared_ptr<std::atomic<bool>> rewrap_stop_; // set when its rows would be of no use
     qreal rewrapping_at_ = -1;
     // Layouts of the rows painted lately, dropped when the text, the width
     // or the font changes, or when too many pile up.
