@@ -44,6 +44,11 @@ std::vector<int> parse_key_digits(QStringView key_text);
 // when it is a Latin letter. Everything else is copied unchanged and takes no
 // turn. Throws KeyWithoutDigits when `key_digits` is empty.
 QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direction direction);
+// The same, written into the memory of `storage` where that is its own and
+// about the text's size: the result then needs no fresh pages, which for a
+// big text cost as much as the walk. A text held elsewhere too is left be.
+QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direction direction,
+                     QString&& storage);
 
 // A key that may have turned a text into the one given, and what the text
 // deciphered by it reads as.

@@ -76,7 +76,8 @@ void walk_range(const char16_t* src, char16_t* dst, qsizetype begin, qsizetype e
 namespace detail {
 
 QString shift_by_key_in_pieces(QStringView text, const std::vector<int>& key_digits,
-                               Direction direction, qsizetype piece_units, int threads)
+                               Direction direction, qsizetype piece_units, int threads,
+                               QString&& storage)
 {
     const std::vector<unsigned char> turns = key_turns(key_digits);
     const std::size_t key_len = key_digits.size();
@@ -84,7 +85,14 @@ QString shift_by_key_in_pieces(QStringView text, const std::vector<int>& key_dig
     // Only ASCII letters change, so the result has the text's length in
     // UTF-16 units and can be written in place.
     const qsizetype n = text.size();
-    QString result(n, Qt::Uninitialized);
+    QString result = std::move(storage);
+    if (result.isDetached() && result.capacity() >= n && result.capacity() - n <= n / 8 + 4096) {
+        result.resize(n);
+    } else {
+        // The old memory goes before the new is taken.
+        result = QString();
+        result = QString(n, Qt::Uninitialized);
+    }
     const char16_t* src = text.utf16();
     char16_t* dst = reinterpret_cast<char16_t*>(result.data());
 
@@ -121,12 +129,18 @@ QString shift_by_key_in_pieces(QStringView text, const std::vector<int>& key_dig
 
 QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direction direction)
 {
+    return shift_by_key(text, key_digits, direction, QString());
+}
+
+QString shift_by_key(QStringView text, const std::vector<int>& key_digits, Direction direction,
+                     QString&& storage)
+{
     const qsizetype n = text.size();
     const int cores = available_cores();
     const int threads = int(
         std::min<qsizetype>({most_threads, cores, std::max<qsizetype>(n / least_piece_units, 1)}));
     return detail::shift_by_key_in_pieces(text, key_digits, direction, (n + threads - 1) / threads,
-                                          threads);
+                                          threads, std::move(storage));
 }
 
 } // namespace cipher

@@ -14,6 +14,7 @@ namespace cipher::detail {
 // among them. One piece is walked on the calling thread alone, without a
 // count. Throws as shift_by_key does.
 QString shift_by_key_in_pieces(QStringView text, const std::vector<int>& key_digits,
-                               Direction direction, qsizetype piece_units, int threads);
+                               Direction direction, qsizetype piece_units, int threads,
+                               QString&& storage = QString());
 
 } // namespace cipher::detail

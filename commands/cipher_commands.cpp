@@ -7,7 +7,6 @@
 #include "progress_strip.h"
 #include "run_command.h"
 #include "text_limits.h"
-#include "text_rows.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -53,16 +52,16 @@ Outcome shift_input_into_output(ProgramState& state, cipher::Direction direction
         // holds the input.
         const std::optional<TextShape> known_shape = state.input.known_shape();
         const TextShape shape = known_shape ? *known_shape : shape_of(text);
-        // The output view wraps the result, as slow as the input to wrap.
-        progress.expect(wrap_cost(text));
         // It must fit the output area while the result itself is held beside it.
         check_area_takes(state.memory, state.t2, shape, result_bytes, refusal);
         progress.reached(0.2);
         // Every refusal is behind: the key has its digits and the memory is
         // there. Should memory still run short while the result is made, the
         // output shows nothing, not an old text, and the notice says why.
+        QString old_output = area_text(state.t2);
         set_area_text(state.t2, QString());
-        const QString result = cipher::shift_by_key(text, key_digits, direction);
+        // Written over the old output's memory where it has the size.
+        const QString result = cipher::shift_by_key(text, key_digits, direction, std::move(old_output));
         progress.reached(0.5);
         // The input's copy is not needed while the output area fills; for a
         // big text that is the memory of a whole second copy.

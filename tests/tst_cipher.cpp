@@ -146,6 +146,8 @@ private Q_SLOTS:
     void fan_out_throws_what_a_task_threw_data();
     void fan_out_throws_what_a_task_threw();
     void big_texts_walk_as_on_one_thread();
+    void a_walk_into_old_memory_writes_only_its_own_data();
+    void a_walk_into_old_memory_writes_only_its_own();
     void generated_keys_have_length_and_range();
 };
 
@@ -441,6 +443,43 @@ void TestCipher::big_texts_walk_as_on_one_thread()
                                                                    text.size(), 1);
         QVERIFY2(walked == one, first_difference(walked, one, 0).constData());
     }
+}
+
+void TestCipher::a_walk_into_old_memory_writes_only_its_own_data()
+{
+    QTest::addColumn<qsizetype>("old_units");
+    QTest::addColumn<bool>("shared");
+    QTest::addColumn<bool>("reused");
+    QTest::newRow("the same size") << qsizetype(300'000) << false << true;
+    QTest::newRow("a little longer") << qsizetype(310'000) << false << true;
+    // Kept for a short result, it would hold memory for nothing.
+    QTest::newRow("far longer") << qsizetype(3'000'000) << false << false;
+    QTest::newRow("shorter") << qsizetype(1000) << false << false;
+    QTest::newRow("held elsewhere too") << qsizetype(300'000) << true << false;
+    QTest::newRow("none") << qsizetype(0) << false << false;
+}
+
+// The old output's memory serves the result where it is its own and about
+// its size; a text that someone else holds too is never written over.
+void TestCipher::a_walk_into_old_memory_writes_only_its_own()
+{
+    QFETCH(qsizetype, old_units);
+    QFETCH(bool, shared);
+    QFETCH(bool, reused);
+    QRandomGenerator rng(11);
+    const QString text = random_text_with_edges(rng, 3000).repeated(110).left(300'000);
+    const Digits key = {3, 1, 4, 1, 5};
+    const QString fresh = cipher::shift_by_key(text, key, Direction::Forward);
+    QString storage = old_units > 0 ? QString(old_units, u'q') : QString();
+    const QString other_holder = shared ? storage : QString();
+    const QChar* old_memory = storage.constData();
+    const QString walked = cipher::shift_by_key(text, key, Direction::Forward, std::move(storage));
+    QVERIFY2(walked == fresh, first_difference(walked, fresh, 0).constData());
+    // Freed, old memory may come back as new at the same place: the room
+    // the result has tells the two apart.
+    QCOMPARE(walked.constData() == old_memory && walked.capacity() >= old_units, reused);
+    if (shared)
+        QCOMPARE(other_holder, QString(old_units, u'q'));
 }
 
 void TestCipher::generated_keys_have_length_and_range()
