@@ -10,7 +10,7 @@
 // range.
 //
 // Usage: bench_outside [PROGRAM] [ROW ...]   (rows: keys, line, start,
-// road; all when none is named. On an X server: DISPLAY set, ideally
+// road, cipher; all when none is named. On an X server: DISPLAY set, ideally
 // with a window manager; PROGRAM defaults to the build's own executable).
 // Its test files (about 420 MiB) go in a folder it makes in the working
 // folder and removes after. With BENCH_OUTSIDE_SHOTS set to a folder, it saves a picture of the
@@ -1047,6 +1047,54 @@ struct Bench {
                   bare_peaks, "≤ 0.55", 1, "MiB");
     }
 
+    // The command line beside the program, as the build and the package put it.
+    QString command_line() const
+    {
+        const QDir folder = QFileInfo(program).dir();
+        for (const QString& path : {folder.filePath(QStringLiteral("quindles-decoder-cli")),
+                                    folder.filePath(QStringLiteral("cli/quindles-decoder-cli"))}) {
+            if (QFileInfo(path).isExecutable())
+                return path;
+        }
+        fail("no quindles-decoder-cli beside the program");
+    }
+
+    // The command line enciphering a file to /dev/null, as a whole process.
+    static double command_line_run(const QString& cli, const char* command, const QString& path)
+    {
+        QProcess run;
+        run.setStandardOutputFile(QProcess::nullDevice());
+        const auto start = Clock::now();
+        run.start(cli, {QLatin1String(command), QStringLiteral("--key"), QStringLiteral("5823140967"), path});
+        if (!run.waitForFinished(-1) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+            fail("the command line failed on a test file");
+        return seconds_between(start, Clock::now());
+    }
+
+    // Encode and Decode in the window against the command line doing the
+    // same to the same file, in alternated rounds, on the CPUs this bench
+    // may use (run it under taskset to pin both to fewer).
+    void cipher_steps()
+    {
+        make_files("100.txt", "100b.txt", 100 * mib, false);
+        const QString cli = command_line();
+        std::vector<double> encode, decode, cli_encode, cli_decode;
+        const int more_rounds = std::max(rounds, 5);
+        for (int round = 0; round < more_rounds; ++round) {
+            DrivenWindow window(desk);
+            start_program(window);
+            window.through_file_dialog(XK_o, QStringLiteral("Select file"), file("100.txt"), layout::work);
+            encode.push_back(window.key_step(layout::work, XK_e));
+            decode.push_back(window.key_step(layout::work, XK_d));
+            window.stop();
+            cli_encode.push_back(command_line_run(cli, "encode", file("100.txt")));
+            cli_decode.push_back(command_line_run(cli, "decode", file("100.txt")));
+        }
+        const QString cpus = QStringLiteral(" (%1 CPUs, %2 rounds)").arg(QThread::idealThreadCount()).arg(more_rounds);
+        print_row(qPrintable(u"Encode, 100 MiB of lines"_qs + cpus), encode, "command line", cli_encode, "≤ 1.5");
+        print_row(qPrintable(u"Decode, 100 MiB of lines"_qs + cpus), decode, "command line", cli_decode, "≤ 1.5");
+    }
+
     // 10 MiB in one line: the first upload in a new program against one
     // bare setPlainText.
     void long_line()
@@ -1112,14 +1160,14 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     Bench outside;
     const QStringList row_names = {QStringLiteral("keys"), QStringLiteral("line"), QStringLiteral("start"),
-                                   QStringLiteral("road")};
+                                   QStringLiteral("road"), QStringLiteral("cipher")};
     QStringList rows = args;
     QString program = QStringLiteral(QUINDLE_PROGRAM);
     if (!rows.isEmpty() && !row_names.contains(rows.front()))
         program = rows.takeFirst();
     for (const QString& row : rows) {
         if (!row_names.contains(row))
-            fail("unknown row: the rows are keys, line, start and road");
+            fail("unknown row: the rows are keys, line, start, road and cipher");
     }
     if (rows.isEmpty())
         rows = row_names;
@@ -1146,5 +1194,7 @@ int main(int argc, char** argv)
         outside.start_up();
     if (rows.contains(u"road"_qs))
         outside.big_road();
+    if (rows.contains(u"cipher"_qs))
+        outside.cipher_steps();
     return 0;
 }
