@@ -285,8 +285,9 @@ qsizetype paragraph_break_at(QStringView text, qsizetype position)
 
 void TextRows::clear()
 {
-    starts_.assign(1, 0);
-    right_to_left_.assign(1, false);
+    // The rows of a big text take megabytes: they go, not only their values.
+    starts_ = std::vector<qsizetype>{0};
+    right_to_left_ = std::vector<bool>{false};
     tail_from_ = 0;
     tail_stride_ = 1;
     tail_rows_ = 0;

@@ -420,7 +420,9 @@ void TextView::rewrap_in_background()
         }
     }));
     connect(rewrap_thread_.get(), &QThread::finished, this, &TextView::adopt_rewrap);
-    rewrap_thread_->start();
+    // Rows not on screen yet wait for a CPU the window leaves free: on one
+    // CPU, Encode would otherwise share it with the wrap of the input.
+    rewrap_thread_->start(QThread::IdlePriority);
 }
 
 void TextView::adopt_rewrap()
