@@ -23,9 +23,10 @@ constexpr qsizetype block_size = 1024;
 // pieces are walked on the calling thread alone.
 constexpr qsizetype least_piece_units = qsizetype(1) << 20;
 
-// Past about this many threads the walk waits on memory, not on the
-// processor, and more would only take cores from the rest of the machine.
-constexpr int most_threads = 8;
+// Every core helps a big result: its fresh pages are faulted in by the
+// threads that write them, and that work is the kernel's, not memory's.
+// A cap all the same, for machines of hundreds of cores.
+constexpr int most_threads = 64;
 
 // Where a piece or block that would end at `end` does end: a surrogate pair
 // stays whole. Only a real pair: an unpaired high surrogate may end a piece,
