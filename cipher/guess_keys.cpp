@@ -66,6 +66,19 @@ constexpr std::size_t repaired_keys = 4;
 constexpr double read_digit_charge = 3.0;
 constexpr double read_margin = 1.2;
 constexpr double read_short_margin = 3.0;
+// A text reads as a language only if it reads better in it than in any
+// other by at least this share of the margin the language's own held-out
+// prose shows over its nearest rival, less a slack for short texts: a
+// language no table knows (Galician, Catalan) reads nearly as well in two
+// of them (Portuguese and Spanish), Danish still far better in Danish than
+// in Norwegian. No more than half a nat a window is asked, though: that is
+// already twice what such a language shows, and the lead of a language far
+// from every other (Turkish, Hungarian) varies by more than that from one
+// short text to the next. Tuned on the program messages the margins are
+// measured on.
+constexpr double rival_share = 0.5;
+constexpr double rival_cap = 0.5;
+constexpr double rival_slack = 4.0;
 // A right digit beats its best rival by 40 nats on a median text of 40
 // letters and 12 digits and by 5 or more in 49 texts of 50; a wrong digit
 // that mending left in place wins, if at all, by a nat or two.
@@ -95,6 +108,15 @@ bool reads_as(const Reading& reading, std::size_t windows, std::size_t key_digit
     return reading.per_window + read_digit_charge * double(key_digits) / w
                <= language_cost + read_margin + read_short_margin / std::sqrt(w)
         && reading.least_margin >= least_digit_margin;
+}
+
+// Whether the text deciphered by the key reads enough better in the
+// language than in the best other one: `margin` is that difference a
+// window, and `typical` the language's own prose's (see rival_share).
+bool beats_rivals(double margin, std::size_t windows, double typical)
+{
+    const double w = double(std::max<std::size_t>(windows, 1));
+    return margin >= std::min(rival_share * typical, rival_cap) - rival_slack / std::sqrt(w);
 }
 
 // The Latin letters of a text as the model sees them: each letter's value
@@ -776,6 +798,30 @@ bool has_stranger(const Letters& letters, const LanguageModel& model,
     });
 }
 
+// How much better, a window, the text deciphered by `key` (with its
+// boundaries' digit) reads in language `own` than in the best other one
+// under the same key, the letters the key leaves counted too.
+double margin_over_rivals(const Letters& letters, bool spaced, const std::vector<long long>& fixed,
+                          const std::vector<int>& key, std::size_t own)
+{
+    const std::vector<LanguageModel>& models = detail::language_models();
+    PeriodSearch search(letters, int(key.size()) - 1);
+    long long own_score = 0;
+    long long best_other = std::numeric_limits<long long>::min();
+    for (std::size_t l = 0; l < models.size(); ++l) {
+        search.use(models[l], spaced);
+        const long long s = search.score(key) + fixed[l];
+        if (l == own)
+            own_score = s;
+        else
+            best_other = std::max(best_other, s);
+    }
+    if (best_other == std::numeric_limits<long long>::min())
+        return std::numeric_limits<double>::infinity();
+    const double windows = double(std::max<std::size_t>(search.windows(), 1));
+    return double(own_score - best_other) / model_score_scale / windows;
+}
+
 // The answer from the keys each language's search found: ranked by their
 // best language's score, the best few mended (when `mend`), each told
 // whether it reads, none giving the text of one before it.
@@ -855,9 +901,13 @@ std::vector<KeyGuess> answer(const Letters& letters, bool spaced, const std::vec
         key.push_back(0);
         const Reading reading = period_search.reading(key);
         const double language_cost = spaced ? model.held_out_cost : model.held_out_continuous_cost;
+        const double typical = spaced ? model.rival_margin : model.rival_continuous_margin;
         guesses.push_back({ranked[i].key, QString::fromLatin1(model.code),
                            reads_as(reading, windows, ranked[i].key.size(), language_cost)
-                               && !has_stranger(letters, model, models)});
+                               && !has_stranger(letters, model, models)
+                               && beats_rivals(margin_over_rivals(letters, spaced, fixed, key,
+                                                                  ranked[i].language),
+                                               windows, typical)});
     }
     return guesses;
 }
