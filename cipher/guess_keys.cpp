@@ -798,28 +798,38 @@ bool has_stranger(const Letters& letters, const LanguageModel& model,
     });
 }
 
-// How much better, a window, the text deciphered by `key` (with its
-// boundaries' digit) reads in language `own` than in the best other one
-// under the same key, the letters the key leaves counted too.
-double margin_over_rivals(const Letters& letters, bool spaced, const std::vector<long long>& fixed,
-                          const std::vector<int>& key, std::size_t own)
+// The text deciphered by `key` (with its boundaries' digit) in every
+// language: the one it reads best in, and by how much, a window, it reads
+// better there than in the next best, the letters the key leaves counted
+// too. A key found in one language's search may read better still in
+// another's.
+struct Best {
+    std::size_t language = 0;
+    double margin = std::numeric_limits<double>::infinity();
+};
+
+Best best_language(const Letters& letters, bool spaced, const std::vector<long long>& fixed,
+                   const std::vector<int>& key)
 {
     const std::vector<LanguageModel>& models = detail::language_models();
     PeriodSearch search(letters, int(key.size()) - 1);
-    long long own_score = 0;
-    long long best_other = std::numeric_limits<long long>::min();
+    std::vector<long long> scores(models.size());
     for (std::size_t l = 0; l < models.size(); ++l) {
         search.use(models[l], spaced);
-        const long long s = search.score(key) + fixed[l];
-        if (l == own)
-            own_score = s;
-        else
-            best_other = std::max(best_other, s);
+        scores[l] = search.score(key) + fixed[l];
     }
-    if (best_other == std::numeric_limits<long long>::min())
-        return std::numeric_limits<double>::infinity();
-    const double windows = double(std::max<std::size_t>(search.windows(), 1));
-    return double(own_score - best_other) / model_score_scale / windows;
+    Best best;
+    best.language = std::size_t(std::max_element(scores.begin(), scores.end()) - scores.begin());
+    long long next = std::numeric_limits<long long>::min();
+    for (std::size_t l = 0; l < models.size(); ++l) {
+        if (l != best.language)
+            next = std::max(next, scores[l]);
+    }
+    if (next != std::numeric_limits<long long>::min()) {
+        const double windows = double(std::max<std::size_t>(search.windows(), 1));
+        best.margin = double(scores[best.language] - next) / model_score_scale / windows;
+    }
+    return best;
 }
 
 // The answer from the keys each language's search found: ranked by their
@@ -894,20 +904,19 @@ std::vector<KeyGuess> answer(const Letters& letters, bool spaced, const std::vec
         if (std::find(texts.begin(), texts.end(), plain) != texts.end())
             continue;
         texts.push_back(std::move(plain));
-        const LanguageModel& model = models[ranked[i].language];
-        PeriodSearch period_search(letters, int(ranked[i].key.size()));
-        period_search.use(model, spaced);
         std::vector<int> key = ranked[i].key;
         key.push_back(0);
+        const Best best = best_language(letters, spaced, fixed, key);
+        const LanguageModel& model = models[best.language];
+        PeriodSearch period_search(letters, int(ranked[i].key.size()));
+        period_search.use(model, spaced);
         const Reading reading = period_search.reading(key);
         const double language_cost = spaced ? model.held_out_cost : model.held_out_continuous_cost;
         const double typical = spaced ? model.rival_margin : model.rival_continuous_margin;
         guesses.push_back({ranked[i].key, QString::fromLatin1(model.code),
                            reads_as(reading, windows, ranked[i].key.size(), language_cost)
                                && !has_stranger(letters, model, models)
-                               && beats_rivals(margin_over_rivals(letters, spaced, fixed, key,
-                                                                  ranked[i].language),
-                                               windows, typical)});
+                               && beats_rivals(best.margin, windows, typical)});
     }
     return guesses;
 }
