@@ -74,8 +74,10 @@ constexpr double read_short_margin = 3.0;
 // in Norwegian. No more than half a nat a window is asked, though: that is
 // already twice what such a language shows, and the lead of a language far
 // from every other (Turkish, Hungarian) varies by more than that from one
-// short text to the next. Tuned on the program messages the margins are
-// measured on.
+// short text to the next. The slack is about two standard errors of the
+// lead (a window's lead varies by some 2 nats): less tells Galician from
+// Portuguese more often, but also leaves more short Danish or Slovak texts
+// unsure. Tuned on the program messages the margins are measured on.
 constexpr double rival_share = 0.5;
 constexpr double rival_cap = 0.5;
 constexpr double rival_slack = 4.0;
