@@ -66,6 +66,21 @@ constexpr std::size_t repaired_keys = 4;
 constexpr double read_digit_charge = 3.0;
 constexpr double read_margin = 1.2;
 constexpr double read_short_margin = 3.0;
+// A text reads as a language only if it reads better in it than in any
+// other by at least this share of the margin the language's own held-out
+// prose shows over its nearest rival, less a slack for short texts: a
+// language no table knows (Galician, Catalan) reads nearly as well in two
+// of them (Portuguese and Spanish), Danish still far better in Danish than
+// in Norwegian. No more than half a nat a window is asked, though: that is
+// already twice what such a language shows, and the lead of a language far
+// from every other (Turkish, Hungarian) varies by more than that from one
+// short text to the next. The slack is about two standard errors of the
+// lead (a window's lead varies by some 2 nats): less tells Galician from
+// Portuguese more often, but also leaves more short Danish or Slovak texts
+// unsure. Tuned on the program messages the margins are measured on.
+constexpr double rival_share = 0.5;
+constexpr double rival_cap = 0.5;
+constexpr double rival_slack = 4.0;
 // A right digit beats its best rival by 40 nats on a median text of 40
 // letters and 12 digits and by 5 or more in 49 texts of 50; a wrong digit
 // that mending left in place wins, if at all, by a nat or two.
@@ -95,6 +110,15 @@ bool reads_as(const Reading& reading, std::size_t windows, std::size_t key_digit
     return reading.per_window + read_digit_charge * double(key_digits) / w
                <= language_cost + read_margin + read_short_margin / std::sqrt(w)
         && reading.least_margin >= least_digit_margin;
+}
+
+// Whether the text deciphered by the key reads enough better in the
+// language than in the best other one: `margin` is that difference a
+// window, and `typical` the language's own prose's (see rival_share).
+bool beats_rivals(double margin, std::size_t windows, double typical)
+{
+    const double w = double(std::max<std::size_t>(windows, 1));
+    return margin >= std::min(rival_share * typical, rival_cap) - rival_slack / std::sqrt(w);
 }
 
 // The Latin letters of a text as the model sees them: each letter's value
@@ -776,6 +800,40 @@ bool has_stranger(const Letters& letters, const LanguageModel& model,
     });
 }
 
+// The text deciphered by `key` (with its boundaries' digit) in every
+// language: the one it reads best in, and by how much, a window, it reads
+// better there than in the next best, the letters the key leaves counted
+// too. A key found in one language's search may read better still in
+// another's.
+struct Best {
+    std::size_t language = 0;
+    double margin = std::numeric_limits<double>::infinity();
+};
+
+Best best_language(const Letters& letters, bool spaced, const std::vector<long long>& fixed,
+                   const std::vector<int>& key)
+{
+    const std::vector<LanguageModel>& models = detail::language_models();
+    PeriodSearch search(letters, int(key.size()) - 1);
+    std::vector<long long> scores(models.size());
+    for (std::size_t l = 0; l < models.size(); ++l) {
+        search.use(models[l], spaced);
+        scores[l] = search.score(key) + fixed[l];
+    }
+    Best best;
+    best.language = std::size_t(std::max_element(scores.begin(), scores.end()) - scores.begin());
+    long long next = std::numeric_limits<long long>::min();
+    for (std::size_t l = 0; l < models.size(); ++l) {
+        if (l != best.language)
+            next = std::max(next, scores[l]);
+    }
+    if (next != std::numeric_limits<long long>::min()) {
+        const double windows = double(std::max<std::size_t>(search.windows(), 1));
+        best.margin = double(scores[best.language] - next) / model_score_scale / windows;
+    }
+    return best;
+}
+
 // The answer from the keys each language's search found: ranked by their
 // best language's score, the best few mended (when `mend`), each told
 // whether it reads, none giving the text of one before it.
@@ -848,16 +906,19 @@ std::vector<KeyGuess> answer(const Letters& letters, bool spaced, const std::vec
         if (std::find(texts.begin(), texts.end(), plain) != texts.end())
             continue;
         texts.push_back(std::move(plain));
-        const LanguageModel& model = models[ranked[i].language];
-        PeriodSearch period_search(letters, int(ranked[i].key.size()));
-        period_search.use(model, spaced);
         std::vector<int> key = ranked[i].key;
         key.push_back(0);
+        const Best best = best_language(letters, spaced, fixed, key);
+        const LanguageModel& model = models[best.language];
+        PeriodSearch period_search(letters, int(ranked[i].key.size()));
+        period_search.use(model, spaced);
         const Reading reading = period_search.reading(key);
         const double language_cost = spaced ? model.held_out_cost : model.held_out_continuous_cost;
+        const double typical = spaced ? model.rival_margin : model.rival_continuous_margin;
         guesses.push_back({ranked[i].key, QString::fromLatin1(model.code),
                            reads_as(reading, windows, ranked[i].key.size(), language_cost)
-                               && !has_stranger(letters, model, models)});
+                               && !has_stranger(letters, model, models)
+                               && beats_rivals(best.margin, windows, typical)});
     }
     return guesses;
 }

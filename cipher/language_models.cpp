@@ -20,8 +20,8 @@ namespace cipher::detail {
 namespace {
 
 // The layout tools/make_quadgrams.py writes, little-endian.
-constexpr char magic[4] = {'Q', 'G', 'M', '1'};
-constexpr std::size_t header_size = 70;
+constexpr char magic[4] = {'Q', 'G', 'M', '2'};
+constexpr std::size_t header_size = 74;
 constexpr std::size_t other_size = 8;
 
 struct Reader {
@@ -57,6 +57,8 @@ LanguageModel read_model(const QString& path)
     model.held_out_continuous_cost = in.u16(16) / 1000.0;
     for (std::size_t i = 0; i < 26; ++i)
         model.letters[i] = std::int16_t(in.i16(18 + 2 * i));
+    model.rival_margin = in.u16(70) / 1000.0;
+    model.rival_continuous_margin = in.u16(72) / 1000.0;
     for (std::size_t i = 0; i < others; ++i) {
         const std::size_t at = header_size + i * other_size;
         model.other_scores.push_back({in.u32(at), in.i16(at + 4)});

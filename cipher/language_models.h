@@ -46,6 +46,11 @@ struct LanguageModel {
     // spaced and continuous: measured on prose kept out of the counts.
     double held_out_cost = 0;
     double held_out_continuous_cost = 0;
+    // How much better a window of its own held-out prose reads in it than in
+    // the nearest other language, in nats, spaced and continuous: a text of
+    // a language no table knows reads about as well in two of them.
+    double rival_margin = 0;
+    double rival_continuous_margin = 0;
 
     int other_score(char32_t lower) const;
     // The entry of a letter the counts saw, or of its twin (ş for ș, say)

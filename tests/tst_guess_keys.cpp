@@ -279,6 +279,19 @@ void TestGuessKeys::nothing_reads_in_texts_no_shift_explains_data()
     QTest::newRow("a language it does not know")
         << u"El vell pescador s'asseia cada matí a la vora del llac i explicava als nens les "
            u"tempestes que havia viscut. Però ningú no sabia si eren certes, ni tan sols ell."_qs;
+    // Galician, with no letter Portuguese lacks, and Catalan without its ò
+    // or ç read almost as well as Spanish as they read as Portuguese: no
+    // better in one language than in its nearest rival, they read as none.
+    QTest::newRow("a language near two it knows")
+        << u"O vello pescador sentaba cada día á beira do lago e contáballes aos nenos as "
+           u"treboadas que vivira cando era novo. Ninguén sabía se eran certas, nin sequera "
+           u"el mesmo. Pola tarde volvía á casa co peixe que collera e preparaba unha cea "
+           u"sinxela para toda a familia, que o esperaba sentada arredor da mesa."_qs;
+    QTest::newRow("a language near two it knows, no marks")
+        << u"El vell pescador s'asseia cada dia a la vora del llac i explicava als nens les "
+           u"tempestes que havia viscut quan era jove. Ningu no sabia si eren certes, ni tan "
+           u"sols ell mateix. A la tarda tornava a casa amb el peix que havia agafat i "
+           u"preparava un sopar senzill per a tota la familia, que l'esperava asseguda."_qs;
     // Each story with its letters swapped by one fixed permutation.
     const QString from = u"abcdefghijklmnopqrstuvwxyz"_qs;
     const QString to = u"qwertyuiopasdfghjklzxcvbnm"_qs;

@@ -11,12 +11,14 @@ dialogue. SOURCES below names them. A translation's paragraphs that are word
 for word its English original (not yet translated) are left out. Texts that
 bench/fixtures holds are never counted.
 
-Usage: tools/make_quadgrams.py [--debs FOLDER] [--jobs N] [CODE ...]
+Usage: tools/make_quadgrams.py [--debs FOLDER] [--jobs N] [--margins-only] [CODE ...]
 
 The packages are fetched with `apt-get download` into a temporary folder and
 unpacked there (no root needed, nothing installed); with --debs, the .deb
 files already in FOLDER are used instead. The output depends only on the
-packages' texts: running it again gives the same files.
+packages' texts: running it again gives the same files. With --margins-only
+the tables are left as they are and only their margins over the nearest
+rival (below) are measured again.
 
 Per language, two tables of 27 symbols (26 letters, case folded, and a
 boundary), each -ln P(d | a b c) for every four symbols a b c d, smoothed by
@@ -30,7 +32,7 @@ A letter outside a to z that is one of them with a mark (é, ä, ł) counts as
 that letter: the cipher leaves it alone, and the guesser reads it so too.
 
 The file, little-endian:
-  0   "QGM1"
+  0   "QGM2"
   4   the ISO 639-1 code, ASCII, NUL-padded to 4 bytes
   8   u16 how many other letters follow the header
   10  i16 ln P(a letter is one of a to z), in 1/16 nat
@@ -38,7 +40,10 @@ The file, little-endian:
   14  u16 what a window of held-out prose costs on average, spaced, and
   16  u16 continuous, in 1/1000 nat
   18  i16 x 26 ln P(letter) of a to z alone, in 1/16 nat
-  70  per other letter: u32 code point (lower case), i16 ln P in 1/16 nat,
+  70  u16 how much better a window of held-out prose reads in its own
+  72  language than in the nearest other one, spaced, and continuous, in
+      1/1000 nat (see RIVAL_CATALOGUES)
+  74  per other letter: u32 code point (lower case), i16 ln P in 1/16 nat,
       2 bytes of padding; in order of code point
   then the spaced table and the continuous table, 27^4 bytes each.
 The held-out prose of a language is each kind of its texts in turn, scored
@@ -70,7 +75,8 @@ OUT = os.path.join(ROOT, "languages")
 SYMBOLS = 27
 BOUNDARY = 26
 SCALE = 16
-MAGIC = b"QGM1"
+MAGIC = b"QGM2"
+HEADER_SIZE = 74
 # Absolute discounting: each seen n-gram gives up this much of its count to
 # the shorter history's estimate, which unseen ones share.
 DISCOUNT = 0.75
@@ -88,6 +94,25 @@ MOST_PER_SOURCE = 3_000_000
 # How much of a kind of text is scored to tell what prose the table was not
 # counted from costs.
 HELD_OUT_SIZE = 200_000
+
+# The margin of a language over its nearest rival is measured on program
+# messages that no table is counted from: the longer strings of these
+# packages' catalogues (English: their originals), in pieces of this many
+# Latin letters, each scored in every table with the same letters; the
+# median piece's margin is kept. A text of a language no table knows reads
+# about as well in two of them, so its margin falls far short of this.
+RIVAL_CATALOGUES = [("coreutils", "coreutils", "GPL-3+"), ("tar", "tar", "GPL-3+"),
+                    ("sed", "sed", "GPL-3+"), ("grep", "grep", "GPL-3+"),
+                    ("findutils", "findutils", "GPL-3+"), ("wget", "wget", "GPL-3+"),
+                    ("bash", "bash", "GPL-3+"), ("gettext-base", "gettext-runtime", "GPL-3+"),
+                    ("libglib2.0-data", "glib20", "LGPL-2.1+"),
+                    ("libgtk2.0-common", "gtk20", "LGPL-2+"),
+                    ("libgstreamer1.0-0", "gstreamer-1.0", "LGPL-2+"),
+                    ("appstream", "appstream", "LGPL-2.1+"), ("packagekit", "PackageKit", "GPL-2+"),
+                    ("shared-mime-info", "shared-mime-info", "GPL-2+")]
+RIVAL_PIECE_LETTERS = 300
+# The catalogues' own name for a language, where it is not its code.
+RIVAL_FOLDERS = {"pt": "pt_BR"}
 
 # --- The packages and what they hold -----------------------------------------
 
@@ -569,11 +594,141 @@ def make_table(code, sources):
     header += struct.pack("<HhhHH", len(kept), scaled(latin / all_), scaled(0.5 / UNSEEN_AMONG),
                           round(spaced_cost * 1000), round(continuous_cost * 1000))
     header += struct.pack("<26h", *letters)
+    header += struct.pack("<HH", 0, 0)  # measured once every table is made
     for point, score in kept:
         header += struct.pack("<Ihxx", point, score)
     with open(os.path.join(OUT, code + ".qgm"), "wb") as out:
         out.write(header + spaced_table + continuous_table)
     return code, latin, spaced_cost, continuous_cost
+
+
+# --- The margin over the nearest rival ----------------------------------------
+
+def read_table(code):
+    """A table as written: its header's fields the guesser scores with, and
+    its two tables. One of the older layout, without the margins, gains them."""
+    with open(os.path.join(OUT, code + ".qgm"), "rb") as f:
+        data = f.read()
+    if data[:4] == b"QGM1":
+        data = MAGIC + data[4:70] + struct.pack("<HH", 0, 0) + data[70:]
+    others, latin, floor = struct.unpack_from("<Hhh", data, 8)
+    scores = {}
+    for i in range(others):
+        point, score = struct.unpack_from("<Ih", data, HEADER_SIZE + 8 * i)
+        scores[chr(point)] = score
+    start = HEADER_SIZE + 8 * others
+    return {"data": data, "latin": latin, "floor": floor, "others": scores,
+            "spaced": data[start:start + SYMBOLS ** 4],
+            "continuous": data[start + SYMBOLS ** 4:start + 2 * SYMBOLS ** 4]}
+
+
+# Romanian's s and t with a comma below, often written with a cedilla.
+TWINS = {"\u015f": "\u0219", "\u0219": "\u015f", "\u0163": "\u021b", "\u021b": "\u0163"}
+
+
+def other_score(table, c):
+    own = table["others"].get(c)
+    twin = table["others"].get(TWINS.get(c))
+    if own is None or (twin is not None and twin > own):
+        own = twin
+    return table["floor"] if own is None else own
+
+
+def piece_costs(tables, piece):
+    """What a piece costs a window in each table, spaced and continuous, its
+    letters outside a to z counted as the guesser counts them."""
+    plain = folded(piece)
+    sequences = {"spaced": spaced(plain),
+                 "continuous": [BOUNDARY] * 3 + symbols("".join(re.findall(r"[A-Za-z]", plain)))
+                 + [BOUNDARY]}
+    latin = sum(1 for c in piece if "a" <= c <= "z" or "A" <= c <= "Z")
+    others = [c.lower()[0] for c in piece if ord(c) >= 0x80 and c.isalpha()]
+    others = [c for c in others if any(other_score(t, c) != t["floor"] for t in tables.values())]
+    costs = {}
+    for code, table in tables.items():
+        fixed = table["latin"] * latin + sum(other_score(table, c) for c in others)
+        for form, sequence in sequences.items():
+            grid = table[form]
+            total = 0
+            index = 0
+            for i, s in enumerate(sequence):
+                index = (index * SYMBOLS + s) % SYMBOLS ** 4
+                if i >= 3:
+                    total += grid[index]
+            costs[code, form] = (total - fixed) / SCALE / (len(sequence) - 3)
+    return costs
+
+
+def pieces(paragraphs, letters=RIVAL_PIECE_LETTERS):
+    """The text in pieces of `letters` Latin letters, cut between words."""
+    out = []
+    current = []
+    count_ = 0
+    for word in " ".join(paragraphs).split():
+        current.append(word)
+        count_ += sum(1 for c in word if "a" <= c <= "z" or "A" <= c <= "Z")
+        if count_ >= letters:
+            out.append(" ".join(current))
+            current = []
+            count_ = 0
+    return out
+
+
+def catalogue_paragraphs(packages, code):
+    """The longer strings of RIVAL_CATALOGUES in one language."""
+    folder = "de" if code == "en" else RIVAL_FOLDERS.get(code, code)
+    paths = []
+    for package, domain, _ in RIVAL_CATALOGUES:
+        member = "./usr/share/locale/%s/LC_MESSAGES/%s.mo" % (folder, domain)
+        try:
+            root = packages.root(package, member)
+        except subprocess.CalledProcessError:
+            continue  # the package has no catalogue of this language
+        paths.append(os.path.join(root, member))
+    paragraphs = []
+    for path in sorted(paths):
+        try:
+            paragraphs += message_paragraphs([path], code == "en", 4)
+        except UnicodeDecodeError:
+            continue  # a catalogue that says it is UTF-8 but is not (Slovenian wget's)
+    return normalised(paragraphs)
+
+
+def rival_margin(arguments):
+    debs, work, code, codes = arguments
+    tables = {c: read_table(c) for c in codes}
+    held = pieces(sample(catalogue_paragraphs(Packages(debs, work), code)))
+    margins = {}
+    for form in ("spaced", "continuous"):
+        found = []
+        for piece in held:
+            costs = piece_costs(tables, piece)
+            own = costs[code, form]
+            found.append(min(costs[c, form] for c in codes if c != code) - own)
+        found.sort()
+        margins[form] = found[len(found) // 2] if found else 0.0
+    return code, margins["spaced"], margins["continuous"], len(held)
+
+
+def write_rival_margins(debs, work, codes, jobs):
+    """Measures every table's margin over its nearest rival and writes it
+    into the table's header."""
+    with multiprocessing.Pool(jobs) as pool:
+        measured = pool.map(rival_margin,
+                            [(debs, os.path.join(work, "m" + c), c, codes) for c in codes])
+    for code, spaced_margin, continuous_margin, count_ in measured:
+        data = bytearray(read_table(code)["data"])
+        struct.pack_into("<HH", data, 70, round(spaced_margin * 1000),
+                         round(continuous_margin * 1000))
+        with open(os.path.join(OUT, code + ".qgm"), "wb") as out:
+            out.write(bytes(data))
+        print("languages/%s.qgm: %.2f nats a window over the nearest rival spaced, %.2f "
+              "continuous (%d pieces)" % (code, spaced_margin, continuous_margin, count_))
+
+
+def fetch_rival_catalogues(packages):
+    for package, _, _ in RIVAL_CATALOGUES:
+        packages.deb(package)
 
 
 def gather(arguments):
@@ -607,7 +762,35 @@ def sources_file(packages, codes):
                 code, NAMES[code], what, folder, package, versions[package], licence))
     lines.append("")
     with open(os.path.join(OUT, "SOURCES.md"), "w", encoding="utf-8") as out:
-        out.write("\n".join(lines))
+        out.write("\n".join(lines) + rival_section(packages))
+
+
+RIVAL_HEADING = "## The margins over the nearest rival"
+
+
+def rival_section(packages):
+    """The part of SOURCES.md that names the catalogues the margins are
+    measured on; none of them is counted into a table."""
+    lines = ["", RIVAL_HEADING, "",
+             "Each table's header holds how much better held-out prose reads in its own",
+             "language than in the nearest other one; it is measured on the longer",
+             "strings of these programs' message catalogues (for English, their",
+             "originals), which no table is counted from. Only that number is kept.", "",
+             "| catalogue | Debian 12 package, version | licence |", "|---|---|---|"]
+    for package, domain, licence in RIVAL_CATALOGUES:
+        lines.append("| `%s` | %s %s | %s |" % (domain, package, packages.version(package),
+                                               licence))
+    return "\n".join(lines) + "\n"
+
+
+def replace_rival_section(packages):
+    path = os.path.join(OUT, "SOURCES.md")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    if RIVAL_HEADING in text:
+        text = text[:text.index(RIVAL_HEADING)].rstrip("\n") + "\n"
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text + rival_section(packages))
 
 
 COPYRIGHT = os.path.join(ROOT, "packaging", "copyright")
@@ -663,13 +846,24 @@ def main():
     arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     arguments.add_argument("--debs", help="a folder holding the packages' .deb files")
     arguments.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
+    arguments.add_argument("--margins-only", action="store_true",
+                           help="measure only the margins over the nearest rival again")
     arguments.add_argument("languages", nargs="*", help="codes of the languages to count")
     options = arguments.parse_args()
     codes = options.languages or list(SOURCES)
     os.makedirs(OUT, exist_ok=True)
     with tempfile.TemporaryDirectory() as work:
         packages = Packages(options.debs, work)
+        if options.margins_only:
+            if not options.debs:
+                fetch_rival_catalogues(packages)
+                options.debs = os.path.join(work, "debs")
+            # A margin is over every other table: all of them are read.
+            write_rival_margins(options.debs, work, list(SOURCES), options.jobs)
+            replace_rival_section(Packages(options.debs, work))
+            return
         if not options.debs:
+            fetch_rival_catalogues(packages)
             # Fetched once, before the languages are read side by side.
             for code in codes:
                 for kind, folder in SOURCES[code]:
@@ -683,6 +877,7 @@ def main():
                 print("wrote languages/%s.qgm: %d Latin letters, held-out prose %.2f nats a "
                       "window spaced, %.2f continuous" % (code, latin, spaced_cost,
                                                           continuous_cost))
+        write_rival_margins(options.debs, work, list(SOURCES), options.jobs)
         sources_file(Packages(options.debs, work), list(SOURCES))
         write_copyright(list(SOURCES))
 
