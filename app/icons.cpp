@@ -1,5 +1,6 @@
 #include "icons.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -9,16 +10,25 @@ namespace quindle {
 
 namespace {
 
+[[noreturn]] void refuse_icon(const QString& path, const QString& why)
+{
+    throw std::runtime_error("cannot load icon \"" + path.toStdString() + "\": " + why.toStdString());
+}
+
 QIcon load_icon(const QString& path)
 {
     // QIcon(path) is not null even for a missing file, so read the image
-    // itself and check it.
-    QImageReader reader(path, "png");
+    // itself and check it. Only as PNG: a reader left to guess the format
+    // loads every image plugin installed, and the libraries they need,
+    // to ask each whether it knows the file.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        refuse_icon(path, file.errorString());
+    QImageReader reader(&file, "png");
+    reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
-    if (image.isNull()) {
-        throw std::runtime_error("cannot load icon \"" + path.toStdString()
-                                 + "\": " + reader.errorString().toStdString());
-    }
+    if (image.isNull())
+        refuse_icon(path, reader.errorString());
     return QIcon(QPixmap::fromImage(image));
 }
 
