@@ -4,6 +4,7 @@
 #include "cipher_commands.h"
 #include "colours.h"
 #include "dark_radio_style.h"
+#include "filled_frame.h"
 #include "find_key_action.h"
 #include "use_as_input_action.h"
 #include "fonts.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,6 +48,21 @@ QFrame* make_frame(const char* name, QWidget* parent)
     auto* frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
     return frame;
+}
+
+QFrame* make_filled_frame(const char* name, const char* colour, QWidget* parent)
+{
+    auto* frame = new FilledFrame(QColor(QLatin1String(colour)), parent);
+    frame->setObjectName(QLatin1String(name));
+    return frame;
+}
+
+// A label's own text colour, whatever the desktop's palette.
+void set_text_colour(QLabel* label, const char* colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
+    label->setPalette(palette);
 }
 
 // A button of the left column. Its shortcut works anywhere in the window,
@@ -79,6 +96,7 @@ InputEditor* make_text_area(const char* name, const QFont& font)
 void build_left_bar(ProgramState& state, const Icons& icons, QFrame* left_bar)
 {
     left_bar->setFixedWidth(220);
+    left_bar->setStyleSheet(with_colours(QLatin1String(left_bar_style) + QLatin1String(dark_radio_style)));
     auto* column = new QVBoxLayout(left_bar);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -139,15 +157,17 @@ void build_top_bar(ProgramState& state, QFrame* top_bar)
     prompt->setObjectName(QStringLiteral("prompt_label"));
     prompt->setFont(arial(14));
     prompt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    set_text_colour(prompt, colours::dark);
     row->addWidget(prompt, 1);
 
-    auto* key_frame = make_frame("key_frame", top_bar);
+    auto* key_frame = make_filled_frame("key_frame", window_colours::top_bar, top_bar);
     auto* key_row = new QHBoxLayout(key_frame);
     key_row->setContentsMargins(0, 0, 0, 0);
     key_row->setSpacing(0);
     auto* key_label = new QLabel(QCoreApplication::translate("quindle", "Key:"));
     key_label->setObjectName(QStringLiteral("key_label"));
     key_label->setFont(segoe_ui(10));
+    set_text_colour(key_label, window_colours::key_label_text);
     key_row->addWidget(key_label);
     key_row->addSpacing(5 + 10);
 
@@ -179,7 +199,6 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     auto screen = std::make_unique<QWidget>();
     state.screen = screen.get();
     screen->setObjectName(QStringLiteral("screen"));
-    screen->setAttribute(Qt::WA_StyledBackground);
     screen->setWindowTitle(QStringLiteral("Quindle's decoder"));
     fit_on_screen(*screen, QSize(1000, 650));
 
@@ -191,13 +210,13 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     build_left_bar(state, icons, left_bar);
     row->addWidget(left_bar);
 
-    auto* main = make_frame("main", screen.get());
+    auto* main = make_filled_frame("main", window_colours::main, screen.get());
     auto* work_column = new QVBoxLayout(main);
     work_column->setContentsMargins(0, 0, 0, 0);
     work_column->setSpacing(0);
     row->addWidget(main, 1);
 
-    auto* top_bar = make_frame("top_bar", main);
+    auto* top_bar = make_filled_frame("top_bar", window_colours::top_bar, main);
     build_top_bar(state, top_bar);
     work_column->addWidget(top_bar);
     // Between the strip and the input area, pushing the areas down.
@@ -242,12 +261,12 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     state.t2 = new TextView;
     state.t2->setObjectName(QStringLiteral("t2"));
     state.t2->setFont(arial_black(14));
+    state.t2->setStyleSheet(with_colours(QLatin1String(output_style)));
     // Read-only; the text can be selected and copied, and Tab moves on.
     state.t2->setAccessibleName(QCoreApplication::translate("quindle", "output text"));
     work_column->addWidget(state.t2, 1);
     set_area_text(state.t2, QCoreApplication::translate("quindle", "output here"));
     add_use_as_input_action(state);
-    screen->setStyleSheet(with_colours(QLatin1String(main_window_style) + QLatin1String(dark_radio_style)));
     give_command_shortcuts_precedence(screen.get());
     accept_file_drops(state);
     // So that a user can type at once.

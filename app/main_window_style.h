@@ -1,18 +1,23 @@
-// The main window's colours, margins and paddings, as one style sheet.
-// Every background set here comes with its text colour (and, where text can
-// be selected, its selection colours): a dark desktop palette would
-// otherwise draw its light text on these light backgrounds.
+// The main window's colours, margins and paddings. The plain strips are
+// filled frames; the left bar's buttons and radio buttons and the output
+// area keep style sheets of their own, set on them alone, so that the rest
+// of the window is drawn by the desktop's style directly. Every background
+// set here comes with its text colour (and, where text can be selected,
+// its selection colours): a dark desktop palette would otherwise draw its
+// light text on these light backgrounds.
 #pragma once
 
 namespace quindle {
 
-inline constexpr char main_window_style[] = R"(
-QWidget#screen { background: #595454; }
+namespace window_colours {
+inline constexpr char main[] = "#f0f0f0";
+// The top strip and the key's frame and label.
+inline constexpr char top_bar[] = "#e6e6e6";
+inline constexpr char key_label_text[] = "black";
+} // namespace window_colours
+
+inline constexpr char left_bar_style[] = R"(
 QFrame#left_bar { background: @dark; }
-QFrame#main { background: #f0f0f0; }
-QFrame#top_bar, QFrame#key_frame, QLabel#key_label { background: #e6e6e6; }
-QLabel#key_label { color: black; }
-QLabel#prompt_label { color: @dark; }
 
 QFrame#left_bar QPushButton {
     background: @raised; color: white; border: 0;
@@ -24,7 +29,9 @@ QFrame#left_bar QPushButton:focus { outline: 1px dotted white; }
 /* Margins less the 2 px of the focus frame (dark_radio_style.h). */
 QRadioButton#mode_single { margin: 8px 0 3px 8px; }
 QRadioButton#mode_multi { margin: 0 0 0 8px; }
+)";
 
+inline constexpr char output_style[] = R"(
 quindle--TextView#t2 {
     background: #D9D9D9; color: black;
     selection-background-color: @raised; selection-color: white;
