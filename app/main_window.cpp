@@ -38,6 +38,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 
 namespace quindle {
 
@@ -68,10 +70,9 @@ void set_text_colour(QLabel* label, const char* colour)
 // A button of the left column. Its shortcut works anywhere in the window,
 // the text areas included, and is named in its tooltip; Enter presses it
 // when it has the focus.
-QPushButton* add_button(QBoxLayout* column, const char* name, const QString& label,
-                        const QIcon& icon, QKeySequence shortcut)
+QPushButton* add_button(QBoxLayout* column, const char* name, const QString& label, QKeySequence shortcut)
 {
-    auto* button = new QPushButton(icon, label);
+    auto* button = new QPushButton(label);
     button->setObjectName(QLatin1String(name));
     button->setIconSize(QSize(24, 24));
     button->setShortcut(shortcut);
@@ -93,7 +94,7 @@ InputEditor* make_text_area(const char* name, const QFont& font)
     return area;
 }
 
-void build_left_bar(ProgramState& state, const Icons& icons, QFrame* left_bar)
+void build_left_bar(ProgramState& state, QFrame* left_bar)
 {
     left_bar->setFixedWidth(220);
     left_bar->setStyleSheet(with_colours(QLatin1String(left_bar_style) + QLatin1String(dark_radio_style)));
@@ -101,16 +102,16 @@ void build_left_bar(ProgramState& state, const Icons& icons, QFrame* left_bar)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* btn3 = add_button(column, "btn3", QCoreApplication::translate("quindle", "Decode"), icons.unlockicon,
+    auto* btn3 = add_button(column, "btn3", QCoreApplication::translate("quindle", "Decode"),
                             Qt::CTRL | Qt::Key_D);
-    auto* btn2 = add_button(column, "btn2", QCoreApplication::translate("quindle", "Encode"), icons.lockicon,
+    auto* btn2 = add_button(column, "btn2", QCoreApplication::translate("quindle", "Encode"),
                             Qt::CTRL | Qt::Key_E);
-    auto* btn1 = add_button(column, "btn1", QCoreApplication::translate("quindle", "Upload a text file"), icons.loadicon,
+    auto* btn1 = add_button(column, "btn1", QCoreApplication::translate("quindle", "Upload a text file"),
                             Qt::CTRL | Qt::Key_O);
-    auto* btn4 = add_button(column, "btn4", QCoreApplication::translate("quindle", "save"), icons.saveicon,
+    auto* btn4 = add_button(column, "btn4", QCoreApplication::translate("quindle", "save"),
                             Qt::CTRL | Qt::Key_S);
-    auto* btn = add_button(column, "btn", QCoreApplication::translate("quindle", "Generate a key"), icons.gicon,
-                           Qt::CTRL | Qt::Key_G);
+    auto* btn = add_button(column, "btn", QCoreApplication::translate("quindle", "Generate a key"),
+                            Qt::CTRL | Qt::Key_G);
 
     auto* mode_single = new QRadioButton(QCoreApplication::translate("quindle", "Single digit key"));
     mode_single->setObjectName(QStringLiteral("mode_single"));
@@ -121,7 +122,7 @@ void build_left_bar(ProgramState& state, const Icons& icons, QFrame* left_bar)
     column->addWidget(mode_multi, 0, Qt::AlignLeft);
     tab_enters_on_checked({mode_single, mode_multi});
 
-    auto* btn5 = add_button(column, "btn5", QCoreApplication::translate("quindle", "quit"), icons.endicon,
+    auto* btn5 = add_button(column, "btn5", QCoreApplication::translate("quindle", "quit"),
                             Qt::CTRL | Qt::Key_Q);
     column->addStretch(1);
 
@@ -190,7 +191,21 @@ void build_top_bar(ProgramState& state, QFrame* top_bar)
     row->addSpacing(10);
 }
 
+// Which picture each button of the left column shows.
+constexpr std::pair<const char*, QIcon Icons::*> button_icons[] = {
+    {"btn3", &Icons::unlockicon}, {"btn2", &Icons::lockicon}, {"btn1", &Icons::loadicon},
+    {"btn4", &Icons::saveicon},   {"btn", &Icons::gicon},     {"btn5", &Icons::endicon},
+};
+
 } // namespace
+
+void show_icons(QWidget& screen, const Icons& icons)
+{
+    for (const auto& [name, icon] : button_icons) {
+        if (auto* button = screen.findChild<QPushButton*>(QLatin1String(name)))
+            button->setIcon(icons.*icon);
+    }
+}
 
 std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& icons)
 {
@@ -207,7 +222,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     row->setSpacing(0);
 
     auto* left_bar = make_frame("left_bar", screen.get());
-    build_left_bar(state, icons, left_bar);
+    build_left_bar(state, left_bar);
     row->addWidget(left_bar);
 
     auto* main = make_filled_frame("main", window_colours::main, screen.get());
@@ -269,6 +284,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     add_use_as_input_action(state);
     give_command_shortcuts_precedence(screen.get());
     accept_file_drops(state);
+    show_icons(*screen, icons);
     // So that a user can type at once.
     state.t1->setFocus();
 
