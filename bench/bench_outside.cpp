@@ -1071,11 +1071,14 @@ struct Bench {
     }
 
     // The whole process until its window first shows painted, the program
-    // and a bare editor window in turn.
+    // and a bare editor window in turn. A start takes some 50 ms, and a
+    // shared machine's noise moves one by as much as a quarter: the median
+    // needs many pairs to hold still within a few hundredths.
     void start_up()
     {
+        constexpr int pairs = 25;
         std::vector<double> program_seconds, bare_seconds;
-        for (int round = 0; round < 3 * rounds; ++round) {
+        for (int round = 0; round < pairs; ++round) {
             {
                 DrivenWindow window(desk);
                 program_seconds.push_back(window.start(program, {}, program_folder));
@@ -1085,8 +1088,8 @@ struct Bench {
                 bare_seconds.push_back(window.start(self, {QStringLiteral("bare-start")}, QDir::currentPath()));
             }
         }
-        print_row("start-up to the first painted window (9 pairs)", program_seconds, "bare QPlainTextEdit",
-                  bare_seconds, "≤ 1.15");
+        print_row(qPrintable(QStringLiteral("start-up to the first painted window (%1 pairs)").arg(pairs)),
+                  program_seconds, "bare QPlainTextEdit", bare_seconds, "≤ 1.10");
     }
 };
 
