@@ -3,6 +3,7 @@
 #include "area_text.h"
 #include "cipher_commands.h"
 #include "colours.h"
+#include "dark_button_style.h"
 #include "dark_radio_style.h"
 #include "filled_frame.h"
 #include "find_key_action.h"
@@ -37,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <utility>
 
@@ -44,13 +46,6 @@
 namespace quindle {
 
 namespace {
-
-QFrame* make_frame(const char* name, QWidget* parent)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    return frame;
-}
 
 QFrame* make_filled_frame(const char* name, const char* colour, QWidget* parent)
 {
@@ -70,9 +65,11 @@ void set_text_colour(QLabel* label, const char* colour)
 // A button of the left column. Its shortcut works anywhere in the window,
 // the text areas included, and is named in its tooltip; Enter presses it
 // when it has the focus.
-QPushButton* add_button(QBoxLayout* column, const char* name, const QString& label, QKeySequence shortcut)
+QPushButton* add_button(QBoxLayout* column, QStyle* style, const char* name, const QString& label,
+                        QKeySequence shortcut)
 {
     auto* button = new QPushButton(label);
+    button->setStyle(style);
     button->setObjectName(QLatin1String(name));
     button->setIconSize(QSize(24, 24));
     button->setShortcut(shortcut);
@@ -97,32 +94,36 @@ InputEditor* make_text_area(const char* name, const QFont& font)
 void build_left_bar(ProgramState& state, QFrame* left_bar)
 {
     left_bar->setFixedWidth(220);
-    left_bar->setStyleSheet(with_colours(QLatin1String(left_bar_style) + QLatin1String(dark_radio_style)));
+    // One style for all the bar's buttons, gone with the bar.
+    auto* style = new DarkButtonStyle;
+    style->setParent(left_bar);
     auto* column = new QVBoxLayout(left_bar);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* btn3 = add_button(column, "btn3", QCoreApplication::translate("quindle", "Decode"),
+    auto* btn3 = add_button(column, style, "btn3", QCoreApplication::translate("quindle", "Decode"),
                             Qt::CTRL | Qt::Key_D);
-    auto* btn2 = add_button(column, "btn2", QCoreApplication::translate("quindle", "Encode"),
+    auto* btn2 = add_button(column, style, "btn2", QCoreApplication::translate("quindle", "Encode"),
                             Qt::CTRL | Qt::Key_E);
-    auto* btn1 = add_button(column, "btn1", QCoreApplication::translate("quindle", "Upload a text file"),
+    auto* btn1 = add_button(column, style, "btn1", QCoreApplication::translate("quindle", "Upload a text file"),
                             Qt::CTRL | Qt::Key_O);
-    auto* btn4 = add_button(column, "btn4", QCoreApplication::translate("quindle", "save"),
+    auto* btn4 = add_button(column, style, "btn4", QCoreApplication::translate("quindle", "save"),
                             Qt::CTRL | Qt::Key_S);
-    auto* btn = add_button(column, "btn", QCoreApplication::translate("quindle", "Generate a key"),
+    auto* btn = add_button(column, style, "btn", QCoreApplication::translate("quindle", "Generate a key"),
                             Qt::CTRL | Qt::Key_G);
 
     auto* mode_single = new QRadioButton(QCoreApplication::translate("quindle", "Single digit key"));
     mode_single->setObjectName(QStringLiteral("mode_single"));
     auto* mode_multi = new QRadioButton(QCoreApplication::translate("quindle", "Multi digit key"));
     mode_multi->setObjectName(QStringLiteral("mode_multi"));
+    for (QRadioButton* mode : {mode_single, mode_multi})
+        mode->setStyleSheet(with_colours(QLatin1String(mode_radio_style) + QLatin1String(dark_radio_style)));
     (state.mode == cipher::KeyMode::Multi ? mode_multi : mode_single)->setChecked(true);
     column->addWidget(mode_single, 0, Qt::AlignLeft);
     column->addWidget(mode_multi, 0, Qt::AlignLeft);
     tab_enters_on_checked({mode_single, mode_multi});
 
-    auto* btn5 = add_button(column, "btn5", QCoreApplication::translate("quindle", "quit"),
+    auto* btn5 = add_button(column, style, "btn5", QCoreApplication::translate("quindle", "quit"),
                             Qt::CTRL | Qt::Key_Q);
     column->addStretch(1);
 
@@ -221,7 +222,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    auto* left_bar = make_frame("left_bar", screen.get());
+    auto* left_bar = make_filled_frame("left_bar", window_colours::left_bar, screen.get());
     build_left_bar(state, left_bar);
     row->addWidget(left_bar);
 
