@@ -6,8 +6,8 @@
 // their last change has shown on screen. Each step is set against the same
 // done in a bare window of Qt widgets (run from this executable, driven and
 // timed the same way), or against the floor of its work done in this
-// process. Three rounds; each row gives the median of its ratios and their
-// range.
+// process. Three rounds (start-up: 25 pairs); each row gives the median of
+// its ratios and their range.
 //
 // Usage: bench_outside [PROGRAM] [ROW ...]   (rows: keys, line, start,
 // road; all when none is named. On an X server: DISPLAY set, ideally
