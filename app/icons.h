@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 
 namespace quindle {
 
@@ -16,8 +17,23 @@ struct Icons {
     QIcon unlockicon;
 };
 
+// The same as decoded images: they can be read on any thread, while the
+// window is built on the main one.
+struct IconImages {
+    QImage endicon;
+    QImage saveicon;
+    QImage logo;
+    QImage loadicon;
+    QImage gicon;
+    QImage lockicon;
+    QImage unlockicon;
+};
+
 // Throws std::runtime_error naming the first file that is missing or is not
 // a readable PNG image.
-Icons loadiamges();
+IconImages read_icon_images();
+
+// On the main thread: pixmaps belong to it.
+Icons icons_of(const IconImages& images);
 
 } // namespace quindle

@@ -1,5 +1,6 @@
 #include "catalogues.h"
 #include "display.h"
+#include "font_warm_up.h"
 #include "program_state.h"
 #include "start_arguments.h"
 #include "start_files.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/quindles-decoder"));
 
     quindle::end_cleanly_when_memory_runs_out();
+    std::future<void> fonts = quindle::warm_up_fonts();
     int qt_argc = int(arguments.qt_arguments.size());
     arguments.qt_arguments.push_back(nullptr);
     const auto app = quindle::open_display(qt_argc, arguments.qt_arguments.data(), arguments.names_display);
@@ -47,6 +49,8 @@ int main(int argc, char** argv)
     // The desktop entry's id: docks and Wayland compositors match the window
     // to its launcher by it. X11 matches the class, the application name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quindle.decoder"));
+    // Read by now, unless the machine is busy: the window's first label waits for it.
+    fonts.wait();
     // Before any widget is made: each takes its words as it is built.
     const quindle::Catalogues catalogues(QLocale::system());
 

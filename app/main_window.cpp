@@ -3,7 +3,9 @@
 #include "area_text.h"
 #include "cipher_commands.h"
 #include "colours.h"
+#include "dark_button_style.h"
 #include "dark_radio_style.h"
+#include "filled_frame.h"
 #include "find_key_action.h"
 #include "use_as_input_action.h"
 #include "fonts.h"
@@ -32,29 +34,42 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+
+#include <utility>
 
 
 namespace quindle {
 
 namespace {
 
-QFrame* make_frame(const char* name, QWidget* parent)
+QFrame* make_filled_frame(const char* name, const char* colour, QWidget* parent)
 {
-    auto* frame = new QFrame(parent);
+    auto* frame = new FilledFrame(QColor(QLatin1String(colour)), parent);
     frame->setObjectName(QLatin1String(name));
     return frame;
+}
+
+// A label's own text colour, whatever the desktop's palette.
+void set_text_colour(QLabel* label, const char* colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
+    label->setPalette(palette);
 }
 
 // A button of the left column. Its shortcut works anywhere in the window,
 // the text areas included, and is named in its tooltip; Enter presses it
 // when it has the focus.
-QPushButton* add_button(QBoxLayout* column, const char* name, const QString& label,
-                        const QIcon& icon, QKeySequence shortcut)
+QPushButton* add_button(QBoxLayout* column, QStyle* style, const char* name, const QString& label,
+                        QKeySequence shortcut)
 {
-    auto* button = new QPushButton(icon, label);
+    auto* button = new QPushButton(label);
+    button->setStyle(style);
     button->setObjectName(QLatin1String(name));
     button->setIconSize(QSize(24, 24));
     button->setShortcut(shortcut);
@@ -76,34 +91,39 @@ InputEditor* make_text_area(const char* name, const QFont& font)
     return area;
 }
 
-void build_left_bar(ProgramState& state, const Icons& icons, QFrame* left_bar)
+void build_left_bar(ProgramState& state, QFrame* left_bar)
 {
     left_bar->setFixedWidth(220);
+    // One style for all the bar's buttons, gone with the bar.
+    auto* style = new DarkButtonStyle;
+    style->setParent(left_bar);
     auto* column = new QVBoxLayout(left_bar);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* btn3 = add_button(column, "btn3", QCoreApplication::translate("quindle", "Decode"), icons.unlockicon,
+    auto* btn3 = add_button(column, style, "btn3", QCoreApplication::translate("quindle", "Decode"),
                             Qt::CTRL | Qt::Key_D);
-    auto* btn2 = add_button(column, "btn2", QCoreApplication::translate("quindle", "Encode"), icons.lockicon,
+    auto* btn2 = add_button(column, style, "btn2", QCoreApplication::translate("quindle", "Encode"),
                             Qt::CTRL | Qt::Key_E);
-    auto* btn1 = add_button(column, "btn1", QCoreApplication::translate("quindle", "Upload a text file"), icons.loadicon,
+    auto* btn1 = add_button(column, style, "btn1", QCoreApplication::translate("quindle", "Upload a text file"),
                             Qt::CTRL | Qt::Key_O);
-    auto* btn4 = add_button(column, "btn4", QCoreApplication::translate("quindle", "save"), icons.saveicon,
+    auto* btn4 = add_button(column, style, "btn4", QCoreApplication::translate("quindle", "save"),
                             Qt::CTRL | Qt::Key_S);
-    auto* btn = add_button(column, "btn", QCoreApplication::translate("quindle", "Generate a key"), icons.gicon,
-                           Qt::CTRL | Qt::Key_G);
+    auto* btn = add_button(column, style, "btn", QCoreApplication::translate("quindle", "Generate a key"),
+                            Qt::CTRL | Qt::Key_G);
 
     auto* mode_single = new QRadioButton(QCoreApplication::translate("quindle", "Single digit key"));
     mode_single->setObjectName(QStringLiteral("mode_single"));
     auto* mode_multi = new QRadioButton(QCoreApplication::translate("quindle", "Multi digit key"));
     mode_multi->setObjectName(QStringLiteral("mode_multi"));
+    for (QRadioButton* mode : {mode_single, mode_multi})
+        mode->setStyleSheet(with_colours(QLatin1String(mode_radio_style) + QLatin1String(dark_radio_style)));
     (state.mode == cipher::KeyMode::Multi ? mode_multi : mode_single)->setChecked(true);
     column->addWidget(mode_single, 0, Qt::AlignLeft);
     column->addWidget(mode_multi, 0, Qt::AlignLeft);
     tab_enters_on_checked({mode_single, mode_multi});
 
-    auto* btn5 = add_button(column, "btn5", QCoreApplication::translate("quindle", "quit"), icons.endicon,
+    auto* btn5 = add_button(column, style, "btn5", QCoreApplication::translate("quindle", "quit"),
                             Qt::CTRL | Qt::Key_Q);
     column->addStretch(1);
 
@@ -139,15 +159,17 @@ void build_top_bar(ProgramState& state, QFrame* top_bar)
     prompt->setObjectName(QStringLiteral("prompt_label"));
     prompt->setFont(arial(14));
     prompt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    set_text_colour(prompt, colours::dark);
     row->addWidget(prompt, 1);
 
-    auto* key_frame = make_frame("key_frame", top_bar);
+    auto* key_frame = make_filled_frame("key_frame", window_colours::top_bar, top_bar);
     auto* key_row = new QHBoxLayout(key_frame);
     key_row->setContentsMargins(0, 0, 0, 0);
     key_row->setSpacing(0);
     auto* key_label = new QLabel(QCoreApplication::translate("quindle", "Key:"));
     key_label->setObjectName(QStringLiteral("key_label"));
     key_label->setFont(segoe_ui(10));
+    set_text_colour(key_label, window_colours::key_label_text);
     key_row->addWidget(key_label);
     key_row->addSpacing(5 + 10);
 
@@ -170,7 +192,21 @@ void build_top_bar(ProgramState& state, QFrame* top_bar)
     row->addSpacing(10);
 }
 
+// Which picture each button of the left column shows.
+constexpr std::pair<const char*, QIcon Icons::*> button_icons[] = {
+    {"btn3", &Icons::unlockicon}, {"btn2", &Icons::lockicon}, {"btn1", &Icons::loadicon},
+    {"btn4", &Icons::saveicon},   {"btn", &Icons::gicon},     {"btn5", &Icons::endicon},
+};
+
 } // namespace
+
+void show_icons(QWidget& screen, const Icons& icons)
+{
+    for (const auto& [name, icon] : button_icons) {
+        if (auto* button = screen.findChild<QPushButton*>(QLatin1String(name)))
+            button->setIcon(icons.*icon);
+    }
+}
 
 std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& icons)
 {
@@ -179,7 +215,6 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     auto screen = std::make_unique<QWidget>();
     state.screen = screen.get();
     screen->setObjectName(QStringLiteral("screen"));
-    screen->setAttribute(Qt::WA_StyledBackground);
     screen->setWindowTitle(QStringLiteral("Quindle's decoder"));
     fit_on_screen(*screen, QSize(1000, 650));
 
@@ -187,17 +222,17 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    auto* left_bar = make_frame("left_bar", screen.get());
-    build_left_bar(state, icons, left_bar);
+    auto* left_bar = make_filled_frame("left_bar", window_colours::left_bar, screen.get());
+    build_left_bar(state, left_bar);
     row->addWidget(left_bar);
 
-    auto* main = make_frame("main", screen.get());
+    auto* main = make_filled_frame("main", window_colours::main, screen.get());
     auto* work_column = new QVBoxLayout(main);
     work_column->setContentsMargins(0, 0, 0, 0);
     work_column->setSpacing(0);
     row->addWidget(main, 1);
 
-    auto* top_bar = make_frame("top_bar", main);
+    auto* top_bar = make_filled_frame("top_bar", window_colours::top_bar, main);
     build_top_bar(state, top_bar);
     work_column->addWidget(top_bar);
     // Between the strip and the input area, pushing the areas down.
@@ -242,14 +277,15 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     state.t2 = new TextView;
     state.t2->setObjectName(QStringLiteral("t2"));
     state.t2->setFont(arial_black(14));
+    state.t2->setStyleSheet(with_colours(QLatin1String(output_style)));
     // Read-only; the text can be selected and copied, and Tab moves on.
     state.t2->setAccessibleName(QCoreApplication::translate("quindle", "output text"));
     work_column->addWidget(state.t2, 1);
     set_area_text(state.t2, QCoreApplication::translate("quindle", "output here"));
     add_use_as_input_action(state);
-    screen->setStyleSheet(with_colours(QLatin1String(main_window_style) + QLatin1String(dark_radio_style)));
     give_command_shortcuts_precedence(screen.get());
     accept_file_drops(state);
+    show_icons(*screen, icons);
     // So that a user can type at once.
     state.t1->setFocus();
 

@@ -14,4 +14,7 @@ namespace quindle {
 // connects each button to its command. `state` must outlive the window.
 std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& icons);
 
+// Gives the buttons of a window build_main_window made their pictures.
+void show_icons(QWidget& screen, const Icons& icons);
+
 } // namespace quindle

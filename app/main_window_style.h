@@ -1,30 +1,33 @@
-// The main window's colours, margins and paddings, as one style sheet.
-// Every background set here comes with its text colour (and, where text can
-// be selected, its selection colours): a dark desktop palette would
-// otherwise draw its light text on these light backgrounds.
+// The main window's colours, margins and paddings. The bars are filled
+// frames and the left bar's buttons have a style of their own
+// (dark_button_style.h); its radio buttons and the output area keep style
+// sheets, set on them alone, so that the rest of the window is drawn by
+// the desktop's style directly. Every background
+// set here comes with its text colour (and, where text can be selected,
+// its selection colours): a dark desktop palette would otherwise draw its
+// light text on these light backgrounds.
 #pragma once
+
+#include "colours.h"
 
 namespace quindle {
 
-inline constexpr char main_window_style[] = R"(
-QWidget#screen { background: #595454; }
-QFrame#left_bar { background: @dark; }
-QFrame#main { background: #f0f0f0; }
-QFrame#top_bar, QFrame#key_frame, QLabel#key_label { background: #e6e6e6; }
-QLabel#key_label { color: black; }
-QLabel#prompt_label { color: @dark; }
+namespace window_colours {
+inline constexpr char main[] = "#f0f0f0";
+inline constexpr const char* left_bar = colours::dark;
+// The top strip and the key's frame and label.
+inline constexpr char top_bar[] = "#e6e6e6";
+inline constexpr char key_label_text[] = "black";
+} // namespace window_colours
 
-QFrame#left_bar QPushButton {
-    background: @raised; color: white; border: 0;
-    padding: 8px 12px; margin: 5px 10px;
-}
-QFrame#left_bar QPushButton:pressed { background: #4a4a4a; }
-QFrame#left_bar QPushButton:focus { outline: 1px dotted white; }
-
-/* Margins less the 2 px of the focus frame (dark_radio_style.h). */
+// Each radio button of the left bar takes it with dark_radio_style.
+// Margins less the 2 px of the focus frame (dark_radio_style.h).
+inline constexpr char mode_radio_style[] = R"(
 QRadioButton#mode_single { margin: 8px 0 3px 8px; }
 QRadioButton#mode_multi { margin: 0 0 0 8px; }
+)";
 
+inline constexpr char output_style[] = R"(
 quindle--TextView#t2 {
     background: #D9D9D9; color: black;
     selection-background-color: @raised; selection-color: white;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <csignal>
+#include <future>
 
 namespace quindle {
 
@@ -18,10 +19,15 @@ std::unique_ptr<QWidget> start_up(ProgramState& state)
     // the save reports like any other failure.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    const Icons icons = loadiamges();
+    // Decoded on a thread of their own while the window is built: reading
+    // them took a millisecond or more of the start.
+    std::future<IconImages> images = std::async(std::launch::async, read_icon_images);
+    std::unique_ptr<QWidget> screen = build_main_window(state, Icons{});
+    const Icons icons = icons_of(images.get());
     // Every top-level window, the save dialogs included, carries the logo.
     QApplication::setWindowIcon(icons.logo);
-    return build_main_window(state, icons);
+    show_icons(*screen, icons);
+    return screen;
 }
 
 } // namespace quindle

@@ -6,8 +6,8 @@
 // their last change has shown on screen. Each step is set against the same
 // done in a bare window of Qt widgets (run from this executable, driven and
 // timed the same way), or against the floor of its work done in this
-// process. Three rounds; each row gives the median of its ratios and their
-// range.
+// process. Three rounds (start-up: 25 pairs); each row gives the median of
+// its ratios and their range.
 //
 // Usage: bench_outside [PROGRAM] [ROW ...]   (rows: keys, line, start,
 // road, cipher; all when none is named. On an X server: DISPLAY set, ideally
@@ -1119,11 +1119,14 @@ struct Bench {
     }
 
     // The whole process until its window first shows painted, the program
-    // and a bare editor window in turn.
+    // and a bare editor window in turn. A start takes some 50 ms, and a
+    // shared machine's noise moves one by as much as a quarter: the median
+    // needs many pairs to hold still within a few hundredths.
     void start_up()
     {
+        constexpr int pairs = 25;
         std::vector<double> program_seconds, bare_seconds;
-        for (int round = 0; round < 3 * rounds; ++round) {
+        for (int round = 0; round < pairs; ++round) {
             {
                 DrivenWindow window(desk);
                 program_seconds.push_back(window.start(program, {}, program_folder));
@@ -1133,8 +1136,8 @@ struct Bench {
                 bare_seconds.push_back(window.start(self, {QStringLiteral("bare-start")}, QDir::currentPath()));
             }
         }
-        print_row("start-up to the first painted window (9 pairs)", program_seconds, "bare QPlainTextEdit",
-                  bare_seconds, "≤ 1.15");
+        print_row(qPrintable(QStringLiteral("start-up to the first painted window (%1 pairs)").arg(pairs)),
+                  program_seconds, "bare QPlainTextEdit", bare_seconds, "≤ 1.10");
     }
 };
 

@@ -5,6 +5,10 @@
 #include "progress_strip.h"
 
 #include "area_text.h"
+#include "colours.h"
+#include "dark_button_style.h"
+#include "filled_frame.h"
+#include "fonts.h"
 #include "input_editor.h"
 #include "cipher.h"
 #include "key_field.h"
@@ -17,7 +21,12 @@
 #include <QHash>
 #include <QLabel>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
+#include <QBoxLayout>
+#include <QPixmap>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -217,6 +226,10 @@ private Q_SLOTS:
     void quit_and_closing_end_the_event_loop();
     void texts_stand_out_under_any_palette_data();
     void texts_stand_out_under_any_palette();
+    void left_bar_buttons_look_as_their_style_sheet_drew_them_data();
+    void left_bar_buttons_look_as_their_style_sheet_drew_them();
+    void named_fonts_match_as_their_whole_lists_did_data();
+    void named_fonts_match_as_their_whole_lists_did();
 
 private:
     std::unique_ptr<TestWindow> w;
@@ -587,6 +600,140 @@ void TestMainWindow::texts_stand_out_under_any_palette()
     }
     }
     QVERIFY2(found >= wanted, qPrintable(u"contrast %1:1"_qs.arg(found, 0, 'f', 2)));
+}
+
+namespace {
+
+// The left bar's buttons as a style sheet drew them before they had a style
+// of their own.
+constexpr char left_bar_button_sheet[] = R"(
+QFrame#left_bar { background: @dark; }
+QFrame#left_bar QPushButton {
+    background: @raised; color: white; border: 0;
+    padding: 8px 12px; margin: 5px 10px;
+}
+QFrame#left_bar QPushButton:pressed { background: #4a4a4a; }
+QFrame#left_bar QPushButton:focus { outline: 1px dotted white; }
+)";
+
+QIcon test_icon()
+{
+    QPixmap pixmap(48, 48);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0xf5, 0xb8, 0x2e));
+    painter.drawEllipse(QRectF(6, 6, 36, 36));
+    painter.end();
+    return QIcon(pixmap);
+}
+
+enum class ButtonState { Plain, Pressed, Focused, Disabled };
+
+// A bar of the left column's width holding one button in `state`, drawn
+// either by the style sheet or by the buttons' own style.
+QImage left_bar_button(bool own_style, ButtonState state)
+{
+    std::unique_ptr<QFrame> bar;
+    if (own_style)
+        bar = std::make_unique<quindle::FilledFrame>(QColor(QLatin1String(quindle::colours::dark)));
+    else
+        bar = std::make_unique<QFrame>();
+    bar->setObjectName(u"left_bar"_qs);
+    if (!own_style)
+        bar->setStyleSheet(quindle::with_colours(QLatin1String(left_bar_button_sheet)));
+    bar->setFixedSize(220, 60);
+    auto* column = new QVBoxLayout(bar.get());
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* button = new QPushButton(test_icon(), u"Encode"_qs);
+    button->setIconSize(QSize(24, 24));
+    button->setAutoDefault(true);
+    quindle::DarkButtonStyle style;
+    if (own_style)
+        button->setStyle(&style);
+    column->addWidget(button);
+    column->addStretch(1);
+    bar->show();
+    QApplication::setActiveWindow(bar.get());
+    if (!QTest::qWaitForWindowExposed(bar.get()))
+        return {};
+    switch (state) {
+    case ButtonState::Plain:
+        break;
+    case ButtonState::Pressed:
+        button->setDown(true);
+        break;
+    case ButtonState::Focused:
+        button->setFocus(Qt::TabFocusReason);
+        if (!QTest::qWaitFor([&] { return button->hasFocus(); }))
+            return {};
+        break;
+    case ButtonState::Disabled:
+        button->setEnabled(false);
+        break;
+    }
+    return bar->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+void TestMainWindow::left_bar_buttons_look_as_their_style_sheet_drew_them_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("dark");
+    const std::pair<const char*, ButtonState> states[] = {{"plain", ButtonState::Plain},
+                                                          {"pressed", ButtonState::Pressed},
+                                                          {"focused", ButtonState::Focused},
+                                                          {"disabled", ButtonState::Disabled}};
+    for (const bool dark : {false, true}) {
+        for (const auto& [name, state] : states)
+            QTest::addRow("%s, %s palette", name, dark ? "dark" : "light") << int(state) << dark;
+    }
+}
+
+// Pixel for pixel, in every state a user can see.
+void TestMainWindow::left_bar_buttons_look_as_their_style_sheet_drew_them()
+{
+    QFETCH(int, state);
+    QFETCH(bool, dark);
+    w.reset();
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+    QApplication::setPalette(dark ? dark_palette() : QApplication::style()->standardPalette());
+    const QImage sheet = left_bar_button(false, ButtonState(state));
+    const QImage own = left_bar_button(true, ButtonState(state));
+    QVERIFY(!sheet.isNull());
+    QCOMPARE(own.size(), sheet.size());
+    QVERIFY(own == sheet);
+}
+
+void TestMainWindow::named_fonts_match_as_their_whole_lists_did_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QStringList>("families");
+    QTest::newRow("Arial") << quindle::arial(14)
+                           << QStringList{u"Arial"_qs, u"Liberation Sans"_qs, u"Arimo"_qs, u"DejaVu Sans"_qs};
+    QTest::newRow("Arial Black") << quindle::arial_black(14)
+                                 << QStringList{u"Arial Black"_qs, u"Liberation Sans"_qs, u"Arimo"_qs,
+                                                u"DejaVu Sans"_qs};
+    QTest::newRow("Segoe UI") << quindle::segoe_ui(10)
+                              << QStringList{u"Segoe UI"_qs, u"Noto Sans"_qs, u"Open Sans"_qs,
+                                             u"DejaVu Sans"_qs, u"Liberation Sans"_qs};
+}
+
+// A font names only the family it will be drawn in, the one Qt picks from
+// the whole list of stand-ins.
+void TestMainWindow::named_fonts_match_as_their_whole_lists_did()
+{
+    QFETCH(QFont, font);
+    QFETCH(QStringList, families);
+    QFont whole = font;
+    whole.setFamilies(families);
+    QCOMPARE(QFontInfo(font).family(), QFontInfo(whole).family());
+    QCOMPARE(QFontInfo(font).weight(), QFontInfo(whole).weight());
+    if (font.families().size() == 1)
+        QVERIFY(QFontDatabase::families().contains(font.families().front(), Qt::CaseInsensitive));
 }
 
 QTEST_MAIN(TestMainWindow)

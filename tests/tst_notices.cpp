@@ -387,7 +387,9 @@ void TestNotices::every_style_sheet_names_real_colours()
     QTest::mouseClick(w->button("btn4"), Qt::LeftButton);
     QDialog* dialog = w->screen->findChild<QDialog*>(u"save_dialog"_qs);
     QVERIFY(dialog);
+    // Styled as it shows, not before.
     quindle::ProgressStrip strip(w->screen.get());
+    strip.start(u"Encoding"_qs);
     QList<QWidget*> styled = w->screen->findChildren<QWidget*>();
     styled << w->screen.get();
     int sheets = 0;

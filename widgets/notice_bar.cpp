@@ -148,7 +148,6 @@ NoticeBar::NoticeBar(QWidget* parent)
 
     close_ = new QPushButton;
     close_->setObjectName(QStringLiteral("notice_close"));
-    close_->setIcon(close_icon());
     close_->setAccessibleName(QCoreApplication::translate("quindle", "Close notice"));
     close_->setToolTip(QCoreApplication::translate("quindle", "Close (Esc)"));
     close_->setAutoDefault(true);
@@ -170,6 +169,9 @@ void NoticeBar::show_notice(NoticeKind kind, const QString& text, const NoticeAc
     kind_ = kind;
     ++shown_count_;
     setStyleSheet(with_colours(bar_style(kind)));
+    // Drawn when first needed: most windows never show a notice.
+    if (close_->icon().isNull())
+        close_->setIcon(close_icon());
     const int side = style()->pixelMetric(QStyle::PM_SmallIconSize) * 3 / 2;
     icon_->setPixmap(style()
                          ->standardIcon(kind == NoticeKind::Error ? QStyle::SP_MessageBoxCritical

@@ -37,7 +37,6 @@ ProgressStrip::ProgressStrip(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("progress_strip"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(with_colours(QLatin1String(strip_style)));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 4, 8, 4);
     what_ = new QLabel;
@@ -61,6 +60,10 @@ ProgressStrip::ProgressStrip(QWidget* parent) : QFrame(parent)
 
 void ProgressStrip::start(const QString& what, std::function<void()> cancel)
 {
+    // Styled when first shown: most runs never show the strip, and a style
+    // sheet set while the window starts costs its every widget's polish.
+    if (styleSheet().isEmpty())
+        setStyleSheet(with_colours(QLatin1String(strip_style)));
     what_->setText(what + QStringLiteral("\u2026"));
     bar_->setAccessibleName(what);
     bar_->setValue(0);
