@@ -39,7 +39,7 @@ QIcon icon_of(const QImage& image)
 
 } // namespace
 
-IconImages read_icon_images()
+IconImages loadiamges()
 {
     IconImages images;
     images.endicon = read_image(QStringLiteral("icons/end.png"));

@@ -31,7 +31,7 @@ struct IconImages {
 
 // Throws std::runtime_error naming the first file that is missing or is not
 // a readable PNG image.
-IconImages read_icon_images();
+IconImages loadiamges();
 
 // On the main thread: pixmaps belong to it.
 Icons icons_of(const IconImages& images);

@@ -212,7 +212,8 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
 {
     // For the key field and the file dialogs' name fields alike.
     install_line_edit_accessible();
-    auto screen = std::make_unique<QWidget>();
+    // Grey behind the bars, which cover it all.
+    auto screen = std::make_unique<FilledFrame>(QColor(QLatin1String(window_colours::screen)));
     state.screen = screen.get();
     screen->setObjectName(QStringLiteral("screen"));
     screen->setWindowTitle(QStringLiteral("Quindle's decoder"));

@@ -13,6 +13,7 @@
 namespace quindle {
 
 namespace window_colours {
+inline constexpr char screen[] = "#595454";
 inline constexpr char main[] = "#f0f0f0";
 inline constexpr const char* left_bar = colours::dark;
 // The top strip and the key's frame and label.

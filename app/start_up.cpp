@@ -21,7 +21,7 @@ std::unique_ptr<QWidget> start_up(ProgramState& state)
 #endif
     // Decoded on a thread of their own while the window is built: reading
     // them took a millisecond or more of the start.
-    std::future<IconImages> images = std::async(std::launch::async, read_icon_images);
+    std::future<IconImages> images = std::async(std::launch::async, loadiamges);
     std::unique_ptr<QWidget> screen = build_main_window(state, Icons{});
     const Icons icons = icons_of(images.get());
     // Every top-level window, the save dialogs included, carries the logo.

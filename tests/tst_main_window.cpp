@@ -275,6 +275,11 @@ void TestMainWindow::state_at_start()
     }
     QVERIFY(w->screen->findChild<QRadioButton*>(u"mode_multi"_qs)->y() < w->button("btn5")->y());
     QCOMPARE(w->state.key_entry->maxLength(), int(quindle::longest_key_text));
+    // The window's own grey, behind the bars.
+    QImage behind(w->screen->size(), QImage::Format_RGB32);
+    behind.fill(Qt::white);
+    w->screen->render(&behind, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    QCOMPARE(QColor(behind.pixel(behind.width() / 2, behind.height() / 2)), QColor(u"#595454"_qs));
 }
 
 void TestMainWindow::encode_then_decode_restores_the_text()
