@@ -140,17 +140,20 @@ LICENCES = {
     "history": ("the help and the nations' histories of the game Freeciv, their longer strings",
                 CIVILOPEDIA, "GPL-2+"),
     "school": ("the Debian Edu manual", "debian-edu-doc-{code}", "GPL-2+"),
+    "family": ("the program messages of Gramps, their longer strings", "gramps", "GPL-2+"),
 }
 
 # Each source: (kind, the package's own name for the language).
 SOURCES = {
     "en": [("help", "C"), ("install", "en"), ("reference", "en"), ("office", "en-US"),
-           ("dialogue", "en"), ("manual", "en")],
-    "de": [("help", "de"), ("install", "de"), ("reference", "de"), ("dialogue", "de")],
-    "fr": [("help", "fr"), ("install", "fr"), ("reference", "fr"), ("dialogue", "fr")],
+           ("dialogue", "en"), ("manual", "en"), ("story", "en")],
+    "de": [("help", "de"), ("install", "de"), ("reference", "de"), ("dialogue", "de"),
+           ("story", "de")],
+    "fr": [("help", "fr"), ("install", "fr"), ("reference", "fr"), ("dialogue", "fr"),
+           ("story", "fr")],
     "es": [("help", "es"), ("install", "es"), ("reference", "es"), ("dialogue", "es")],
     "it": [("help", "it"), ("install", "it"), ("reference", "it"), ("dialogue", "it")],
-    "nl": [("help", "nl"), ("install", "nl"), ("office", "nl")],
+    "nl": [("help", "nl"), ("install", "nl"), ("office", "nl"), ("history", "nl")],
     "pt": [("help", "pt"), ("help", "pt_BR"), ("install", "pt"), ("reference", "pt"),
            ("dialogue", "pt_BR")],
     "pl": [("help", "pl"), ("office", "pl"), ("story", "pl"), ("history", "pl")],
@@ -160,9 +163,9 @@ SOURCES = {
     "nb": [("messages", "nb"), ("browser", "nb-NO"), ("school", "nb-no"), ("story", "nb")],
     "fi": [("help", "fi"), ("office", "fi"), ("history", "fi")],
     "cs": [("help", "cs"), ("install", "cs"), ("office", "cs"), ("dialogue", "cs")],
-    "sk": [("office", "sk"), ("messages", "sk"), ("browser", "sk")],
+    "sk": [("office", "sk"), ("messages", "sk"), ("browser", "sk"), ("family", "sk")],
     "hr": [("help", "hr"), ("messages", "hr"), ("browser", "hr")],
-    "sl": [("help", "sl"), ("office", "sl")],
+    "sl": [("help", "sl"), ("office", "sl"), ("family", "sl")],
     "ro": [("help", "ro"), ("install", "ro"), ("messages", "ro"), ("browser", "ro")],
     "hu": [("help", "hu"), ("office", "hu"), ("dialogue", "hu"), ("story", "hu")],
     "tr": [("help", "tr"), ("office", "tr")],
@@ -294,7 +297,8 @@ def message_paragraphs(paths, english, least_words):
         for original, translated in sorted(catalogue(path).items()):
             if not english and translated == original:
                 continue
-            text = MESSAGE_NOISE.sub(" ", original if english else translated)
+            # A message's context (before \x04) is no part of its text.
+            text = MESSAGE_NOISE.sub(" ", original.split("\x04")[-1] if english else translated)
             if len(text.split()) >= least_words:
                 paragraphs.append(text)
     return paragraphs
@@ -411,15 +415,19 @@ def source_paragraphs(packages, kind, folder):
         english = set()
         own = normalised(fluent_paragraphs(
             glob.glob(os.path.join(root, "usr/lib/firefox-esr/browser/extensions", "*.xpi"))[0], 4))
-    elif kind in ("story", "history"):
-        package = STORY if kind == "story" else CIVILOPEDIA
-        domains = ["cataclysm-dda"] if kind == "story" else ["freeciv-core", "freeciv-nations"]
-        members = ["./usr/share/locale/%s/LC_MESSAGES/%s.mo" % (folder, d) for d in domains]
+    elif kind in ("story", "history", "family"):
+        package, domains = {"story": (STORY, ["cataclysm-dda"]),
+                            "history": (CIVILOPEDIA, ["freeciv-core", "freeciv-nations"]),
+                            "family": ("gramps", ["gramps"])}[kind]
+        # English: the originals of its fullest translation.
+        language = {"story": "es_ES", "history": "de"}.get(kind) if folder == "en" else folder
+        members = ["./usr/share/locale/%s/LC_MESSAGES/%s.mo" % (language, d) for d in domains]
         root = packages.root(package, *members)
         english = set()
         # Its names of things are single words; its descriptions, talk and
         # histories run to whole sentences.
-        own = normalised(message_paragraphs([os.path.join(root, m) for m in members], False, 6))
+        own = normalised(message_paragraphs([os.path.join(root, m) for m in members],
+                                            folder == "en", 6))
     elif kind == "school":
         english = set(normalised(school_paragraphs(packages.root(package_of(kind, "en")), "en")))
         own = normalised(school_paragraphs(packages.root(package_of(kind, folder)), folder))
@@ -834,6 +842,7 @@ HOLDERS = {
              " translators",
     "history": "1996-2022 the Freeciv project and the translators",
     "school": "2007-2023 Holger Levsen, the Debian Edu team and the translators",
+    "family": "2000-2020 Alex Roitman, Donald N. Allingham, the Gramps project and the translators",
 }
 
 
