@@ -148,11 +148,12 @@ SOURCES = {
     "en": [("help", "C"), ("install", "en"), ("reference", "en"), ("office", "en-US"),
            ("dialogue", "en"), ("manual", "en"), ("story", "en")],
     "de": [("help", "de"), ("install", "de"), ("reference", "de"), ("dialogue", "de"),
-           ("story", "de")],
+           ("story", "de"), ("history", "de")],
     "fr": [("help", "fr"), ("install", "fr"), ("reference", "fr"), ("dialogue", "fr"),
            ("story", "fr")],
     "es": [("help", "es"), ("install", "es"), ("reference", "es"), ("dialogue", "es")],
-    "it": [("help", "it"), ("install", "it"), ("reference", "it"), ("dialogue", "it")],
+    "it": [("help", "it"), ("install", "it"), ("reference", "it"), ("dialogue", "it"),
+           ("story", "it_IT"), ("history", "it")],
     "nl": [("help", "nl"), ("install", "nl"), ("office", "nl"), ("history", "nl")],
     "pt": [("help", "pt"), ("help", "pt_BR"), ("install", "pt"), ("reference", "pt"),
            ("dialogue", "pt_BR")],
@@ -167,9 +168,10 @@ SOURCES = {
     "hr": [("help", "hr"), ("messages", "hr"), ("browser", "hr")],
     "sl": [("help", "sl"), ("office", "sl"), ("family", "sl")],
     "ro": [("help", "ro"), ("install", "ro"), ("messages", "ro"), ("browser", "ro")],
-    "hu": [("help", "hu"), ("office", "hu"), ("dialogue", "hu"), ("story", "hu")],
-    "tr": [("help", "tr"), ("office", "tr")],
-    "id": [("help", "id"), ("install", "id"), ("office", "id")],
+    "hu": [("help", "hu"), ("office", "hu"), ("dialogue", "hu"), ("story", "hu"),
+           ("history", "hu")],
+    "tr": [("help", "tr"), ("office", "tr"), ("history", "tr")],
+    "id": [("help", "id"), ("install", "id"), ("office", "id"), ("history", "id")],
 }
 
 NAMES = {
