@@ -141,6 +141,7 @@ LICENCES = {
                 CIVILOPEDIA, "GPL-2+"),
     "school": ("the Debian Edu manual", "debian-edu-doc-{code}", "GPL-2+"),
     "family": ("the program messages of Gramps, their longer strings", "gramps", "GPL-2+"),
+    "image": ("the GIMP manual", "gimp-help-{code}", "GFDL-1.2+ (no invariant sections)"),
 }
 
 # Each source: (kind, the package's own name for the language).
@@ -165,8 +166,8 @@ SOURCES = {
     "fi": [("help", "fi"), ("office", "fi"), ("history", "fi")],
     "cs": [("help", "cs"), ("install", "cs"), ("office", "cs"), ("dialogue", "cs")],
     "sk": [("office", "sk"), ("messages", "sk"), ("browser", "sk"), ("family", "sk")],
-    "hr": [("help", "hr"), ("messages", "hr"), ("browser", "hr")],
-    "sl": [("help", "sl"), ("office", "sl"), ("family", "sl")],
+    "hr": [("help", "hr"), ("messages", "hr"), ("browser", "hr"), ("image", "hr")],
+    "sl": [("help", "sl"), ("office", "sl"), ("family", "sl"), ("image", "sl")],
     "ro": [("help", "ro"), ("install", "ro"), ("messages", "ro"), ("browser", "ro")],
     "hu": [("help", "hu"), ("office", "hu"), ("dialogue", "hu"), ("story", "hu"),
            ("history", "hu")],
@@ -278,6 +279,11 @@ def school_paragraphs(root, folder):
     # The newest release's manual only: the older ones are much the same text.
     return html_paragraphs(glob.glob(os.path.join(
         root, "usr/share/doc/debian-edu-doc-" + folder, "debian-edu-bookworm-manual.html")))
+
+
+def image_paragraphs(root, folder):
+    return html_paragraphs(glob.glob(os.path.join(root, "usr/share/gimp/2.0/help", folder, "**",
+                                                  "*.html"), recursive=True))
 
 
 # Markup, placeholders and mnemonics of program messages: not words.
@@ -430,6 +436,9 @@ def source_paragraphs(packages, kind, folder):
         # histories run to whole sentences.
         own = normalised(message_paragraphs([os.path.join(root, m) for m in members],
                                             folder == "en", 6))
+    elif kind == "image":
+        english = set(normalised(image_paragraphs(packages.root(package_of(kind, "en")), "en")))
+        own = normalised(image_paragraphs(packages.root(package_of(kind, folder)), folder))
     elif kind == "school":
         english = set(normalised(school_paragraphs(packages.root(package_of(kind, "en")), "en")))
         own = normalised(school_paragraphs(packages.root(package_of(kind, folder)), folder))
@@ -845,6 +854,7 @@ HOLDERS = {
     "history": "1996-2022 the Freeciv project and the translators",
     "school": "2007-2023 Holger Levsen, the Debian Edu team and the translators",
     "family": "2000-2020 Alex Roitman, Donald N. Allingham, the Gramps project and the translators",
+    "image": "2002-2023 the GIMP Documentation Team and the translators",
 }
 
 
@@ -910,7 +920,7 @@ def main():
             for code in codes:
                 for kind, folder in SOURCES[code]:
                     packages.deb(package_of(kind, folder))
-                    if kind in ("reference", "office", "school"):
+                    if kind in ("reference", "office", "school", "image"):
                         packages.deb(package_of(kind, "en-us" if kind == "office" else "en"))
             options.debs = os.path.join(work, "debs")
         with multiprocessing.Pool(options.jobs) as pool:
