@@ -254,13 +254,8 @@ void TestGuessKeys::finds_the_key_and_the_language()
     const std::vector<cipher::KeyGuess> found = cipher::find_keys(enciphered, 12, 3);
     QVERIFY(!found.empty());
     QCOMPARE(key_text(found.front().key), key_text(key));
-    // Without its word breaks, Slovak's letters are still too like Czech's;
-    // but its ľ, which Czech never has, keeps it from reading as Czech.
-    const bool named = found.front().language == language;
-    if (language == u"sk" && !plain.contains(u' '))
-        QEXPECT_FAIL("", "Slovak without spaces is taken for Czech", Continue);
     QCOMPARE(found.front().language, language);
-    QCOMPARE(found.front().reads, named);
+    QVERIFY(found.front().reads);
 }
 
 // Texts that no shift of any of the languages explains get keys still,

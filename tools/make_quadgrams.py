@@ -6,8 +6,9 @@ packaging/copyright that covers them.
 
 Each language is counted from running prose of several kinds that Debian
 packages ship: desktop help, system guides, office help, program messages
-(the longer strings of a large program's translated catalogue) and game
-dialogue. SOURCES below names them. A translation's paragraphs that are word
+(the longer strings of a large program's translated catalogue), game
+dialogue and the longer texts of games (descriptions, talk, histories).
+SOURCES below names them. A translation's paragraphs that are word
 for word its English original (not yet translated) are left out. Texts that
 bench/fixtures holds are never counted.
 
@@ -119,6 +120,8 @@ RIVAL_FOLDERS = {"pt": "pt_BR"}
 HELP = "gnome-user-docs"
 INSTALL = "installation-guide-amd64"
 DIALOGUE = "freedroidrpg-data"
+STORY = "cataclysm-dda-data"
+CIVILOPEDIA = "freeciv-data"
 
 LICENCES = {
     "help": ("the GNOME desktop help", HELP, "CC-BY-SA-3.0"),
@@ -132,32 +135,45 @@ LICENCES = {
     "browser": ("the Firefox ESR program messages, their longer strings",
                 "firefox-esr-l10n-{code}", "MPL-2.0"),
     "manual": ("the GNU Coreutils manual", "coreutils", "GFDL-1.3+ (no invariant sections)"),
+    "story": ("the text of the game Cataclysm: Dark Days Ahead, its longer strings", STORY,
+              "CC-BY-SA-3.0"),
+    "history": ("the help and the nations' histories of the game Freeciv, their longer strings",
+                CIVILOPEDIA, "GPL-2+"),
+    "school": ("the Debian Edu manual", "debian-edu-doc-{code}", "GPL-2+"),
+    "family": ("the program messages of Gramps, their longer strings", "gramps", "GPL-2+"),
+    "image": ("the GIMP manual", "gimp-help-{code}", "GFDL-1.2+ (no invariant sections)"),
 }
 
 # Each source: (kind, the package's own name for the language).
 SOURCES = {
     "en": [("help", "C"), ("install", "en"), ("reference", "en"), ("office", "en-US"),
-           ("dialogue", "en"), ("manual", "en")],
-    "de": [("help", "de"), ("install", "de"), ("reference", "de"), ("dialogue", "de")],
-    "fr": [("help", "fr"), ("install", "fr"), ("reference", "fr"), ("dialogue", "fr")],
+           ("dialogue", "en"), ("manual", "en"), ("story", "en")],
+    "de": [("help", "de"), ("install", "de"), ("reference", "de"), ("dialogue", "de"),
+           ("story", "de"), ("history", "de")],
+    "fr": [("help", "fr"), ("install", "fr"), ("reference", "fr"), ("dialogue", "fr"),
+           ("story", "fr")],
     "es": [("help", "es"), ("install", "es"), ("reference", "es"), ("dialogue", "es")],
-    "it": [("help", "it"), ("install", "it"), ("reference", "it"), ("dialogue", "it")],
-    "nl": [("help", "nl"), ("install", "nl"), ("office", "nl")],
+    "it": [("help", "it"), ("install", "it"), ("reference", "it"), ("dialogue", "it"),
+           ("story", "it_IT"), ("history", "it")],
+    "nl": [("help", "nl"), ("install", "nl"), ("office", "nl"), ("history", "nl")],
     "pt": [("help", "pt"), ("help", "pt_BR"), ("install", "pt"), ("reference", "pt"),
            ("dialogue", "pt_BR")],
-    "pl": [("help", "pl"), ("office", "pl")],
+    "pl": [("help", "pl"), ("office", "pl"), ("story", "pl"), ("history", "pl")],
     "sv": [("help", "sv"), ("install", "sv"), ("office", "sv"), ("dialogue", "sv")],
-    "da": [("help", "da"), ("install", "da"), ("office", "da")],
-    "nb": [("messages", "nb"), ("browser", "nb-NO")],
-    "fi": [("help", "fi"), ("office", "fi")],
+    "da": [("help", "da"), ("install", "da"), ("office", "da"), ("school", "da"), ("history", "da"),
+           ("messages", "da"), ("browser", "da")],
+    "nb": [("messages", "nb"), ("browser", "nb-NO"), ("school", "nb-no"), ("story", "nb"),
+           ("history", "nb")],
+    "fi": [("help", "fi"), ("office", "fi"), ("history", "fi")],
     "cs": [("help", "cs"), ("install", "cs"), ("office", "cs"), ("dialogue", "cs")],
-    "sk": [("office", "sk"), ("messages", "sk"), ("browser", "sk")],
-    "hr": [("help", "hr"), ("messages", "hr"), ("browser", "hr")],
-    "sl": [("help", "sl"), ("office", "sl")],
+    "sk": [("office", "sk"), ("messages", "sk"), ("browser", "sk"), ("family", "sk")],
+    "hr": [("help", "hr"), ("messages", "hr"), ("browser", "hr"), ("image", "hr")],
+    "sl": [("help", "sl"), ("office", "sl"), ("family", "sl"), ("image", "sl")],
     "ro": [("help", "ro"), ("install", "ro"), ("messages", "ro"), ("browser", "ro")],
-    "hu": [("help", "hu"), ("office", "hu"), ("dialogue", "hu")],
-    "tr": [("help", "tr"), ("office", "tr")],
-    "id": [("help", "id"), ("install", "id"), ("office", "id")],
+    "hu": [("help", "hu"), ("office", "hu"), ("dialogue", "hu"), ("story", "hu"),
+           ("history", "hu")],
+    "tr": [("help", "tr"), ("office", "tr"), ("history", "tr")],
+    "id": [("help", "id"), ("install", "id"), ("office", "id"), ("history", "id")],
 }
 
 NAMES = {
@@ -260,6 +276,17 @@ def office_paragraphs(root, folder):
                            if not p.startswith(os.path.join(base, "sbasic") + os.sep))
 
 
+def school_paragraphs(root, folder):
+    # The newest release's manual only: the older ones are much the same text.
+    return html_paragraphs(glob.glob(os.path.join(
+        root, "usr/share/doc/debian-edu-doc-" + folder, "debian-edu-bookworm-manual.html")))
+
+
+def image_paragraphs(root, folder):
+    return html_paragraphs(glob.glob(os.path.join(root, "usr/share/gimp/2.0/help", folder, "**",
+                                                  "*.html"), recursive=True))
+
+
 # Markup, placeholders and mnemonics of program messages: not words.
 MESSAGE_NOISE = re.compile(r"<[^>]*>|%\d*\$?[a-zA-Z]|%\d+|\$\{?\w+\}?|\{[^}]*\}|&\w+;|\\n|[~_&]")
 
@@ -279,7 +306,8 @@ def message_paragraphs(paths, english, least_words):
         for original, translated in sorted(catalogue(path).items()):
             if not english and translated == original:
                 continue
-            text = MESSAGE_NOISE.sub(" ", original if english else translated)
+            # A message's context (before \x04) is no part of its text.
+            text = MESSAGE_NOISE.sub(" ", original.split("\x04")[-1] if english else translated)
             if len(text.split()) >= least_words:
                 paragraphs.append(text)
     return paragraphs
@@ -396,6 +424,25 @@ def source_paragraphs(packages, kind, folder):
         english = set()
         own = normalised(fluent_paragraphs(
             glob.glob(os.path.join(root, "usr/lib/firefox-esr/browser/extensions", "*.xpi"))[0], 4))
+    elif kind in ("story", "history", "family"):
+        package, domains = {"story": (STORY, ["cataclysm-dda"]),
+                            "history": (CIVILOPEDIA, ["freeciv-core", "freeciv-nations"]),
+                            "family": ("gramps", ["gramps"])}[kind]
+        # English: the originals of its fullest translation.
+        language = {"story": "es_ES", "history": "de"}.get(kind) if folder == "en" else folder
+        members = ["./usr/share/locale/%s/LC_MESSAGES/%s.mo" % (language, d) for d in domains]
+        root = packages.root(package, *members)
+        english = set()
+        # Its names of things are single words; its descriptions, talk and
+        # histories run to whole sentences.
+        own = normalised(message_paragraphs([os.path.join(root, m) for m in members],
+                                            folder == "en", 6))
+    elif kind == "image":
+        english = set(normalised(image_paragraphs(packages.root(package_of(kind, "en")), "en")))
+        own = normalised(image_paragraphs(packages.root(package_of(kind, folder)), folder))
+    elif kind == "school":
+        english = set(normalised(school_paragraphs(packages.root(package_of(kind, "en")), "en")))
+        own = normalised(school_paragraphs(packages.root(package_of(kind, folder)), folder))
     elif kind == "dialogue":
         root = packages.root(DIALOGUE, "./usr/share/locale/*/LC_MESSAGES/freedroidrpg-dialogs.mo")
         english = set()
@@ -803,6 +850,12 @@ HOLDERS = {
     "browser": "1998-2024 the Mozilla contributors and the translators",
     "dialogue": "2002-2020 the FreedroidRPG developers and the translators",
     "manual": "1994-2022 Free Software Foundation, Inc.",
+    "story": "2013-2021 Kevin Granade, the Cataclysm: Dark Days Ahead contributors and the"
+             " translators",
+    "history": "1996-2022 the Freeciv project and the translators",
+    "school": "2007-2023 Holger Levsen, the Debian Edu team and the translators",
+    "family": "2000-2020 Alex Roitman, Donald N. Allingham, the Gramps project and the translators",
+    "image": "2002-2023 the GIMP Documentation Team and the translators",
 }
 
 
@@ -868,7 +921,7 @@ def main():
             for code in codes:
                 for kind, folder in SOURCES[code]:
                     packages.deb(package_of(kind, folder))
-                    if kind in ("reference", "office"):
+                    if kind in ("reference", "office", "school", "image"):
                         packages.deb(package_of(kind, "en-us" if kind == "office" else "en"))
             options.debs = os.path.join(work, "debs")
         with multiprocessing.Pool(options.jobs) as pool:
