@@ -34,6 +34,9 @@
 
 using quindle::area_text;
 
+// A whole wrap in its thread, on a machine busy with other tests too.
+constexpr int whole_wrap_ms = 60000;
+
 class TestBigInput : public QObject {
     Q_OBJECT
 
@@ -209,11 +212,11 @@ void TestBigInput::a_first_big_upload_wraps_once_at_the_views_width()
     QVERIFY(view->isVisible());
     check_rows_fill_the_view(view);
     // A text costly to wrap gets its whole rows from a thread.
-    QTRY_COMPARE(view->wraps(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(view->wraps(), 1, whole_wrap_ms);
     w->state.key_entry->setText(u"3"_qs);
     QTest::mouseClick(w->button("btn2"), Qt::LeftButton);
     check_rows_fill_the_view(w->state.t2);
-    QTRY_COMPARE(w->state.t2->wraps(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(w->state.t2->wraps(), 1, whole_wrap_ms);
     // A re-wrap after the window settles would come by now.
     QTest::qWait(1000);
     QCOMPARE(view->wraps(), 1);

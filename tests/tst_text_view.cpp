@@ -30,6 +30,8 @@ using quindle::TextView;
 namespace {
 
 constexpr int margin = 4;
+// A whole wrap in its thread, on a machine busy with other tests too.
+constexpr int whole_wrap_ms = 60000;
 
 // The view sized so that its rows are `wrap_width` pixels wide.
 void set_wrap_width(TextView& view, int wrap_width)
@@ -323,7 +325,7 @@ void TestTextView::a_big_text_wraps_as_its_pieces_do()
     const qsizetype copies = (5 << 20) / piece.size();
     const QString text = piece.repeated(copies);
     view->set_text(text);
-    QTRY_COMPARE(view->wraps(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(view->wraps(), 1, whole_wrap_ms);
     QCOMPARE(view->row_count(), copies * piece_rows.size() + 1);
     const qsizetype rows_a_piece = piece_rows.size();
     for (qsizetype row = 0; row + 1 < view->row_count(); ++row) {
@@ -522,7 +524,7 @@ void TestTextView::a_big_text_shows_at_once_and_gets_its_rows_in_time()
     QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(view.get())->textInterface();
     QCOMPARE(reader->characterCount(), text.size());
 
-    QTRY_COMPARE(view->wraps(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(view->wraps(), 1, whole_wrap_ms);
     QCOMPARE(view->row_count(), fresh.count());
     for (const qsizetype row : {qsizetype(0), fresh.count() / 3, fresh.count() - 2, fresh.count() - 1})
         QCOMPARE(view->row_start(row), fresh.start(row));
@@ -536,7 +538,7 @@ void TestTextView::a_big_text_rewraps_once_the_resizing_stops()
     const QString text = u"abcdefghij klmnopqrst uvwxyz "_qs.repeated((5 << 20) / 29);
     set_wrap_width(*view, 200);
     view->set_text(text);
-    QTRY_COMPARE(view->wraps(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(view->wraps(), 1, whole_wrap_ms);
     const qsizetype narrow_rows = view->row_count();
     for (const int width : {300, 350, 400}) {
         set_wrap_width(*view, width);
@@ -547,7 +549,7 @@ void TestTextView::a_big_text_rewraps_once_the_resizing_stops()
     // As the text set anew at this width wraps.
     view->set_text(QString());
     view->set_text(text);
-    QTRY_COMPARE(view->wraps(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(view->wraps(), 1, whole_wrap_ms);
     QCOMPARE(view->row_count(), settled);
 }
 

@@ -19,6 +19,12 @@
 
 #include <cmath>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace quindle {
 
 namespace {
@@ -30,6 +36,18 @@ constexpr qreal tab_stop = 80;
 
 // Past this, a screen reader is told that the text changed, not what to.
 constexpr qsizetype accessible_update_limit = 1 << 20;
+
+// Rows not on screen yet give way to the window: on one CPU, Encode would
+// otherwise share it evenly with the wrap of the input. A lower share, not
+// none: a thread that runs only on idle CPUs could wait for minutes on a
+// busy machine. The threads this one starts take its share too.
+void yield_to_the_window()
+{
+#ifdef Q_OS_LINUX
+    // On Linux a thread has a nice value of its own.
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
+#endif
+}
 
 // Wrapping 100 Mi characters takes some 0.4 s, and 1 Mi of a script that
 // changes shape some 0.1 s: a text costing more than this is wrapped in a
@@ -414,15 +432,14 @@ void TextView::rewrap_in_background()
                                           advances = advances_.for_text(text_, font()), rows = rewrapped_,
                                           failure = rewrap_failure_, stop = rewrap_stop_] {
         try {
+            yield_to_the_window();
             rows->build(text, font, advances.get(), width, tab_stop, 8, stop.get());
         } catch (...) {
             *failure = std::current_exception();
         }
     }));
     connect(rewrap_thread_.get(), &QThread::finished, this, &TextView::adopt_rewrap);
-    // Rows not on screen yet wait for a CPU the window leaves free: on one
-    // CPU, Encode would otherwise share it with the wrap of the input.
-    rewrap_thread_->start(QThread::IdlePriority);
+    rewrap_thread_->start();
 }
 
 void TextView::adopt_rewrap()
