@@ -81,6 +81,19 @@ constexpr double read_short_margin = 3.0;
 constexpr double rival_share = 0.5;
 constexpr double rival_cap = 0.5;
 constexpr double rival_slack = 4.0;
+// The lead counts for less by this share of what a window costs beyond the
+// language's own held-out prose: a language no table knows costs more in
+// every table, the two it reads nearly as well in too, while a known one's
+// own prose costs about what its held-out prose does. A quarter is the most
+// that still lets 98.5 % of right keys of 80 letters of the program
+// messages read (those lost are of many languages, Slovak, Croatian and
+// Slovenian most); it keeps more than half of the Catalan messages of 150
+// letters that read from reading, and about half of the Galician. Only
+// text with word breaks is weighed so: a short text without them costs a
+// good deal more than its language's held-out prose even when it is that
+// language's (a nat a window for a few sentences of Slovak), and none was
+// tuned on.
+constexpr double rival_excess_share = 0.25;
 // A right digit beats its best rival by 40 nats on a median text of 40
 // letters and 12 digits and by 5 or more in 49 texts of 50; a wrong digit
 // that mending left in place wins, if at all, by a nat or two.
@@ -114,11 +127,14 @@ bool reads_as(const Reading& reading, std::size_t windows, std::size_t key_digit
 
 // Whether the text deciphered by the key reads enough better in the
 // language than in the best other one: `margin` is that difference a
-// window, and `typical` the language's own prose's (see rival_share).
-bool beats_rivals(double margin, std::size_t windows, double typical)
+// window, `excess` how much more a window costs in the language than its
+// own held-out prose does, and `typical` the language's own prose's margin
+// (see rival_share and rival_excess_share).
+bool beats_rivals(double margin, double excess, std::size_t windows, double typical)
 {
     const double w = double(std::max<std::size_t>(windows, 1));
-    return margin >= std::min(rival_share * typical, rival_cap) - rival_slack / std::sqrt(w);
+    return margin - rival_excess_share * std::max(excess, 0.0)
+        >= std::min(rival_share * typical, rival_cap) - rival_slack / std::sqrt(w);
 }
 
 // The Latin letters of a text as the model sees them: each letter's value
@@ -918,7 +934,9 @@ std::vector<KeyGuess> answer(const Letters& letters, bool spaced, const std::vec
         guesses.push_back({ranked[i].key, QString::fromLatin1(model.code),
                            reads_as(reading, windows, ranked[i].key.size(), language_cost)
                                && !has_stranger(letters, model, models)
-                               && beats_rivals(best.margin, windows, typical)});
+                               && beats_rivals(best.margin,
+                                               spaced ? reading.per_window - language_cost : 0.0,
+                                               windows, typical)});
     }
     return guesses;
 }

@@ -287,6 +287,17 @@ void TestGuessKeys::nothing_reads_in_texts_no_shift_explains_data()
            u"tempestes que havia viscut quan era jove. Ningu no sabia si eren certes, ni tan "
            u"sols ell mateix. A la tarda tornava a casa amb el peix que havia agafat i "
            u"preparava un sopar senzill per a tota la familia, que l'esperava asseguda."_qs;
+    // Texts of such a language that lead their nearest known language by
+    // enough, but cost more in it a window than its own prose does: the
+    // lead counts for less by that.
+    QTest::newRow("a language near two it knows, costly in both")
+        << u"Cando chegou o inverno, a familia pechou as fiestras e acendeu o lume na cocina. "
+           u"O avo contaba historias de marineiros que sairan ao mar e nunca volveran, mentres "
+           u"os netos escoitaban en silencio."_qs;
+    QTest::newRow("another language near two it knows, costly in both")
+        << u"Quan va arribar l'estiu, la familia va anar a la platja com cada any. Els nens "
+           u"jugaven a la sorra tot el dia i la mare llegia un llibre sota el para-sol, mentre "
+           u"el pare pescava a les roques."_qs;
     // Each story with its letters swapped by one fixed permutation.
     const QString from = u"abcdefghijklmnopqrstuvwxyz"_qs;
     const QString to = u"qwertyuiopasdfghjklzxcvbnm"_qs;
