@@ -40,7 +40,6 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include <utility>
 
 
 namespace quindle {
@@ -91,7 +90,17 @@ InputEditor* make_text_area(const char* name, const QFont& font)
     return area;
 }
 
-void build_left_bar(ProgramState& state, QFrame* left_bar)
+// The left column's buttons, which take their pictures once the window is built.
+struct LeftBarButtons {
+    QPushButton* decode;
+    QPushButton* encode;
+    QPushButton* upload;
+    QPushButton* save;
+    QPushButton* generate;
+    QPushButton* quit;
+};
+
+LeftBarButtons build_left_bar(ProgramState& state, QFrame* left_bar)
 {
     left_bar->setFixedWidth(220);
     // One style for all the bar's buttons, gone with the bar.
@@ -146,6 +155,7 @@ void build_left_bar(ProgramState& state, QFrame* left_bar)
             state.mode = cipher::KeyMode::Multi;
     });
     QObject::connect(btn5, &QPushButton::clicked, qApp, &QCoreApplication::quit);
+    return {btn3, btn2, btn1, btn4, btn, btn5};
 }
 
 void build_top_bar(ProgramState& state, QFrame* top_bar)
@@ -192,23 +202,24 @@ void build_top_bar(ProgramState& state, QFrame* top_bar)
     row->addSpacing(10);
 }
 
-// Which picture each button of the left column shows.
-constexpr std::pair<const char*, QIcon Icons::*> button_icons[] = {
-    {"btn3", &Icons::unlockicon}, {"btn2", &Icons::lockicon}, {"btn1", &Icons::loadicon},
-    {"btn4", &Icons::saveicon},   {"btn", &Icons::gicon},     {"btn5", &Icons::endicon},
-};
+void show_icons(const LeftBarButtons& buttons, const Icons& icons)
+{
+    buttons.decode->setIcon(icons.unlockicon);
+    buttons.encode->setIcon(icons.lockicon);
+    buttons.upload->setIcon(icons.loadicon);
+    buttons.save->setIcon(icons.saveicon);
+    buttons.generate->setIcon(icons.gicon);
+    buttons.quit->setIcon(icons.endicon);
+}
 
 } // namespace
 
-void show_icons(QWidget& screen, const Icons& icons)
+std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& icons)
 {
-    for (const auto& [name, icon] : button_icons) {
-        if (auto* button = screen.findChild<QPushButton*>(QLatin1String(name)))
-            button->setIcon(icons.*icon);
-    }
+    return build_main_window(state, [&icons] { return icons; });
 }
 
-std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& icons)
+std::unique_ptr<QWidget> build_main_window(ProgramState& state, const std::function<Icons()>& icons_when_built)
 {
     // For the key field and the file dialogs' name fields alike.
     install_line_edit_accessible();
@@ -224,7 +235,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     row->setSpacing(0);
 
     auto* left_bar = make_filled_frame("left_bar", window_colours::left_bar, screen.get());
-    build_left_bar(state, left_bar);
+    const LeftBarButtons buttons = build_left_bar(state, left_bar);
     row->addWidget(left_bar);
 
     auto* main = make_filled_frame("main", window_colours::main, screen.get());
@@ -286,7 +297,7 @@ std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& ico
     add_use_as_input_action(state);
     give_command_shortcuts_precedence(screen.get());
     accept_file_drops(state);
-    show_icons(*screen, icons);
+    show_icons(buttons, icons_when_built());
     // So that a user can type at once.
     state.t1->setFocus();
 

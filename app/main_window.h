@@ -4,6 +4,7 @@
 #include "icons.h"
 #include "program_state.h"
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -13,8 +14,8 @@ namespace quindle {
 // Creates the window with all its widgets, records them in `state` and
 // connects each button to its command. `state` must outlive the window.
 std::unique_ptr<QWidget> build_main_window(ProgramState& state, const Icons& icons);
-
-// Gives the buttons of a window build_main_window made their pictures.
-void show_icons(QWidget& screen, const Icons& icons);
+// The same with pictures that may still be on their way: asked for once
+// the widgets are built.
+std::unique_ptr<QWidget> build_main_window(ProgramState& state, const std::function<Icons()>& icons_when_built);
 
 } // namespace quindle

@@ -22,12 +22,12 @@ std::unique_ptr<QWidget> start_up(ProgramState& state)
     // Decoded on a thread of their own while the window is built: reading
     // them took a millisecond or more of the start.
     std::future<IconImages> images = std::async(std::launch::async, loadiamges);
-    std::unique_ptr<QWidget> screen = build_main_window(state, Icons{});
-    const Icons icons = icons_of(images.get());
-    // Every top-level window, the save dialogs included, carries the logo.
-    QApplication::setWindowIcon(icons.logo);
-    show_icons(*screen, icons);
-    return screen;
+    return build_main_window(state, [&images] {
+        const Icons icons = icons_of(images.get());
+        // Every top-level window, the save dialogs included, carries the logo.
+        QApplication::setWindowIcon(icons.logo);
+        return icons;
+    });
 }
 
 } // namespace quindle

@@ -409,6 +409,10 @@ void TestDesktop::icons_are_sharp_at_twice_the_scale()
     QCOMPARE(screen->devicePixelRatio(), qreal(2));
     QCOMPARE(screen->findChild<QFrame*>(u"left_bar"_qs)->width(), 220);
     QCOMPARE(screen->findChild<QFrame*>(u"top_bar"_qs)->height(), 40);
+    // The pictures, read on a thread of their own, reach every button of the column.
+    for (QPushButton* button : screen->findChild<QFrame*>(u"left_bar"_qs)->findChildren<QPushButton*>())
+        QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
+    QCOMPARE(screen->findChild<QFrame*>(u"left_bar"_qs)->findChildren<QPushButton*>().size(), 6);
     for (QPushButton* button : screen->findChildren<QPushButton*>()) {
         if (button->icon().isNull())
             continue; // a notice's action button, with words only
